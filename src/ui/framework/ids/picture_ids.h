@@ -1,0 +1,9 @@
+// The ids of the bitmaps and icons that the code loads from the model's resource module.
+#pragma once
+
+#include <windows.h>
+
+// The first bitmaps of the image lists.
+inline constexpr UINT IDB_LAYOUT_FIRST = 1994;
+inline constexpr UINT IDB_BOOKLET_FIRST = 2106;
+inline constexpr UINT IDB_COLLATE_FIRST = 2171;
