@@ -1,0 +1,54 @@
+// The spooler's forms, which a printer may offer as papers beside its model's own.
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/core_types.h"
+#include "printer/capabilities.h"
+
+// Forms are measured in thousandths of a millimetre, papers in tenths.
+inline constexpr LONG kFormUnitsPerTenth = 100;
+
+// The items of FID_PAPER_SIZE from here on are the user's sizes and forms, not the model's papers.
+inline constexpr ItemID kFirstAddedPaper = 1000;
+
+struct PrinterForm {
+  ItemID number;  // Its paper number, which comes from its place in the spooler's list.
+  std::wstring name;
+  SIZEL size;
+  RECTL imageableArea;
+};
+
+// Nothing when the spooler fails.
+std::optional<std::vector<PrinterForm>> EnumPrinterForms(HANDLE printer);
+
+// How a form compares with the limits of the user-defined size.
+enum class FormFit { kTooSmall, kFits, kOversize };
+
+// Judges forms against one model, whose papers it reads once.
+class FormFilter {
+ public:
+  // Without strings, only the papers with a literal name have one.
+  FormFilter(UICore::IUICore& core, IUIResource* strings);
+
+  // Whether one of the model's papers, even a hidden one, has the form's name or its size.
+  bool IsFormListedAsPaper(const PrinterForm& form) const;
+  FormFit ClassifyFormSize(const PrinterForm& form) const noexcept;
+  PaperExtent Largest() const noexcept { return largest_; }
+
+ private:
+  struct Paper {
+    std::optional<std::wstring> name;
+    std::optional<uint32_t> width;
+    std::optional<uint32_t> height;
+  };
+
+  std::vector<Paper> papers_;
+  PaperExtent smallest_;
+  PaperExtent largest_;
+};
