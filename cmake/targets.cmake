@@ -66,3 +66,10 @@ function(vqui_module target folder)
   target_link_libraries(${target} PRIVATE ${ARGN})
   vqui_configure(${target})
 endfunction()
+
+# Makes a program one that installs the driver and shows its windows.
+function(vqui_use_host target)
+  target_sources(${target} PRIVATE "${PROJECT_SOURCE_DIR}/host/program.rc")
+  target_link_libraries(${target} PRIVATE vqui_host)
+  add_dependencies(${target} vqui_runtime)
+endfunction()

@@ -1,0 +1,37 @@
+// The tools that other tests lean on must be able to fail.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+#include <vector>
+
+#include "base/handles.h"
+#include "tests/support/leaks.h"
+#include "tests/support/mutator.h"
+
+namespace {
+
+template <typename Make>
+bool SeesLeakOf(Make make) {
+  std::vector<decltype(make())> kept;
+  kept.reserve(100);
+  return LeaksNothing(20, [&] { make(); }) && !LeaksNothing(20, [&] { kept.push_back(make()); });
+}
+
+TEST(LeakCounters, SeeEachKindOfLeak) {
+  EXPECT_TRUE(SeesLeakOf([] { return std::make_unique<char>(); }));
+  EXPECT_TRUE(SeesLeakOf([] { return UniqueKernelHandle{CreateEventW(nullptr, FALSE, FALSE, nullptr)}; }));
+  EXPECT_TRUE(SeesLeakOf([] { return UniqueBrush{CreateSolidBrush(0)}; }));
+  EXPECT_TRUE(SeesLeakOf([] { return UniqueHandle<DWORD, TlsFree>{TlsAlloc()}; }));
+}
+
+TEST(Mutator, VariesWithTheSeedAlone) {
+  const Bytes original(200, '7');
+  std::set<Bytes> results;
+  for (uint32_t seed = 0; seed < 100; ++seed) results.insert(Mutate(original, seed));
+  EXPECT_GT(results.size(), 80u);
+  EXPECT_TRUE(results.contains(Mutate(original, 42)));
+}
+
+}  // namespace

@@ -1,0 +1,91 @@
+#include "tests/support/leaks.h"
+
+#include <windows.h>
+
+#include <winternl.h>
+
+#include <algorithm>
+#include <span>
+#include <vector>
+
+#include "base/bytes.h"
+
+namespace {
+
+void CountHeaps(Holdings& holdings) {
+  HANDLE heaps[256];
+  const DWORD count = std::min<DWORD>(GetProcessHeaps(std::size(heaps), heaps), std::size(heaps));
+  for (const HANDLE heap : std::span{heaps, count}) {
+    HeapLock(heap);
+    for (PROCESS_HEAP_ENTRY entry{}; HeapWalk(heap, &entry);) {
+      if (!(entry.wFlags & PROCESS_HEAP_ENTRY_BUSY)) continue;
+      ++holdings.heapBlocks;
+      holdings.heapBytes += entry.cbData;
+    }
+    HeapUnlock(heap);
+  }
+}
+
+int64_t CountKernelHandles() {
+  constexpr int kGapAtEnd = 512;  // Handles are given out lowest first.
+  int64_t count = 0;
+  DWORD flags = 0;
+  for (ULONG_PTR handle = 4, gap = 0; gap < kGapAtEnd; handle += 4, ++gap) {
+    if (!GetHandleInformation(reinterpret_cast<HANDLE>(handle), &flags)) continue;
+    ++count;
+    gap = 0;
+  }
+  return count;
+}
+
+int64_t CountGdiObjects() {
+  struct Cell {
+    BYTE owner[14];
+    BYTE type;
+    BYTE rest[9];
+  };
+  constexpr size_t kTableInPeb = 0xF8;
+  constexpr size_t kCells = 65536;
+  const auto* peb = reinterpret_cast<const BYTE*>(NtCurrentTeb()->ProcessEnvironmentBlock);
+  const auto* table = reinterpret_cast<const Cell*>(LoadUnaligned<ULONG_PTR>(peb + kTableInPeb));
+  return table ? std::ranges::count_if(std::span{table, kCells}, [](const Cell& cell) { return cell.type != 0; }) : 0;
+}
+
+// Counts the thread-local and fiber-local slots that are taken, as a negative number of free ones.
+int64_t CountTlsSlots() {
+  std::vector<DWORD> tls;
+  std::vector<DWORD> fls;
+  for (DWORD slot; (slot = TlsAlloc()) != TLS_OUT_OF_INDEXES;) tls.push_back(slot);
+  for (DWORD slot; (slot = FlsAlloc(nullptr)) != FLS_OUT_OF_INDEXES;) fls.push_back(slot);
+  std::ranges::for_each(tls, TlsFree);
+  std::ranges::for_each(fls, FlsFree);
+  return -std::ssize(tls) - std::ssize(fls);
+}
+
+}  // namespace
+
+Holdings Holdings::Now() {
+  Holdings holdings{.kernelHandles = CountKernelHandles(), .gdiObjects = CountGdiObjects(), .tlsSlots = CountTlsSlots()};
+  CountHeaps(holdings);
+  return holdings;
+}
+
+testing::AssertionResult LeaksNothing(int rounds, const std::function<void()>& work) {
+  constexpr int kWarmUp = 3;
+  for (int round = 0; round < kWarmUp; ++round) work();
+  const Holdings before = Holdings::Now();
+  for (int round = 0; round < rounds; ++round) work();
+  const Holdings after = Holdings::Now();
+
+  // The platform's own tables come and go by a few blocks. A leak costs at least one block a round.
+  const int64_t blocks = after.heapBlocks - before.heapBlocks;
+  const int64_t bytes = after.heapBytes - before.heapBytes;
+  if (blocks < (rounds + 1) / 2 && bytes < 16384 && after.kernelHandles <= before.kernelHandles &&
+      after.gdiObjects <= before.gdiObjects && after.tlsSlots <= before.tlsSlots) {
+    return testing::AssertionSuccess();
+  }
+  return testing::AssertionFailure() << rounds << " rounds left " << blocks << " heap blocks of " << bytes << " bytes, "
+                                     << after.kernelHandles - before.kernelHandles << " handles, "
+                                     << after.gdiObjects - before.gdiObjects << " GDI objects and "
+                                     << after.tlsSlots - before.tlsSlots << " TLS slots";
+}
