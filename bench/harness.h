@@ -20,7 +20,8 @@ double Median(std::vector<double> values);
 // The median times of both, run in turns after one run each to warm up.
 Measurement Compare(const Work& measured, const Work& baseline, int runs = 15);
 // The same for work that times itself, in order to leave its preparation out.
-Measurement CompareTimes(const std::function<double()>& measured, const std::function<double()>& baseline, int runs = 15);
+Measurement CompareTimes(const std::function<double()>& measured, const std::function<double()>& baseline,
+                         int runs = 15);
 
 // Define one at namespace scope: const bench::Benchmark read{"store.read", 8, MeasureRead};
 // `measure` must check that the work succeeded (host::Require), as failing is usually fast.

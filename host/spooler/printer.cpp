@@ -35,7 +35,7 @@ Printer::Printer(const ModelFiles& model, PrinterOptions options)
   InstallDriver(model);
   // Wine has sent this event with bare file names, which lead nowhere.
   if (options_.sendDriverEvent) SendDriverEvent(DRIVER_EVENT_INITIALIZE);
-  AddPrinter();
+  InstallPrinter();
   if (options_.sendPrinterEvent) SendPrinterEvent(PRINTER_EVENT_INITIALIZE);
   undo.Dismiss();
 }
@@ -61,7 +61,7 @@ void Printer::InstallDriver(const ModelFiles& model) {
   driver_.emplace(files_.folder() + kDriverFile);
 }
 
-void Printer::AddPrinter() {
+void Printer::InstallPrinter() {
   // Without a DEVMODE Wine asks the driver for one, about a printer that does not exist yet.
   DEVMODEW first{.dmSpecVersion = DM_SPECVERSION, .dmSize = sizeof first};
   wchar_t processor[] = L"WinPrint";
@@ -127,8 +127,9 @@ Devmode Printer::DefaultDevmode() const {
 
 Devmode Printer::Validated(Devmode devmode) const {
   Devmode result{Bytes(DocumentPropertiesW(nullptr, handle(), name(), nullptr, nullptr, 0))};
-  Require(DocumentPropertiesW(nullptr, handle(), name(), result.get(), devmode.get(), DM_IN_BUFFER | DM_OUT_BUFFER) == IDOK,
-          L"the driver refuses the DEVMODE");
+  Require(
+      DocumentPropertiesW(nullptr, handle(), name(), result.get(), devmode.get(), DM_IN_BUFFER | DM_OUT_BUFFER) == IDOK,
+      L"the driver refuses the DEVMODE");
   return result;
 }
 

@@ -94,7 +94,7 @@ class Printer {
 
  private:
   void InstallDriver(const ModelFiles& model);
-  void AddPrinter();
+  void InstallPrinter();
   void Uninstall() noexcept;
 
   PrinterOptions options_;

@@ -14,8 +14,11 @@ BOOL WINAPI DrvConvertDevMode(LPWSTR printerName, DEVMODEW* in, DEVMODEW* out, L
   return Guarded(0, [&] { return CVQPageDDI{}.DrvConvertDevMode(printerName, in, out, needed, mode); });
 }
 
-DWORD WINAPI DrvDeviceCapabilities(HANDLE printer, LPWSTR deviceName, WORD capability, void* output, DEVMODEW* devmode) {
-  return Guarded(0, [&] { return CVQPageDDI{}.DrvDeviceCapabilities({printer, deviceName, capability, output, devmode}); });
+DWORD WINAPI DrvDeviceCapabilities(HANDLE printer, LPWSTR deviceName, WORD capability, void* output,
+                                   DEVMODEW* devmode) {
+  return Guarded(0, [&] {
+    return CVQPageDDI{}.DrvDeviceCapabilities({printer, deviceName, capability, output, devmode});
+  });
 }
 
 LONG WINAPI DrvDevicePropertySheets(PROPSHEETUI_INFO* info, LPARAM lParam) {

@@ -1,10 +1,10 @@
 // The tools that other tests lean on must be able to fail.
 
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <set>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "base/handles.h"
 #include "tests/support/leaks.h"

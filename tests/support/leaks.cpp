@@ -65,7 +65,8 @@ int64_t CountTlsSlots() {
 }  // namespace
 
 Holdings Holdings::Now() {
-  Holdings holdings{.kernelHandles = CountKernelHandles(), .gdiObjects = CountGdiObjects(), .tlsSlots = CountTlsSlots()};
+  Holdings holdings{
+      .kernelHandles = CountKernelHandles(), .gdiObjects = CountGdiObjects(), .tlsSlots = CountTlsSlots()};
   CountHeaps(holdings);
   return holdings;
 }

@@ -1,10 +1,10 @@
 // Counts what the process holds. Wine's GetGuiResources and GetProcessHandleCount always answer 0, so these look.
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <cstdint>
 #include <functional>
+
+#include <gtest/gtest.h>
 
 struct Holdings {
   int64_t heapBlocks = 0;

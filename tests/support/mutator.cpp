@@ -1,10 +1,10 @@
 #include "tests/support/mutator.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <random>
 #include <string_view>
+
+#include <gtest/gtest.h>
 
 #include "base/text.h"
 #include "host/spooler/host.h"

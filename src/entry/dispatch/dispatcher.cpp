@@ -247,8 +247,12 @@ BOOL CVQCommonDDI::PrinterProperties(HWND owner, HANDLE printer, PFNPROPSHEETUI 
 
 LONG CVQCommonDDI::DocumentPropertiesCommon(HWND owner, HANDLE printer, LPWSTR deviceName, DEVMODEW* out, DEVMODEW* in,
                                             DWORD mode, PFNPROPSHEETUI callback) {
-  DOCUMENTPROPERTYHEADER header{.cbSize = sizeof header, .hPrinter = printer, .pszPrinterName = deviceName,
-                                .pdmIn = in, .pdmOut = out, .fMode = mode};
+  DOCUMENTPROPERTYHEADER header{.cbSize = sizeof header,
+                                .hPrinter = printer,
+                                .pszPrinterName = deviceName,
+                                .pdmIn = in,
+                                .pdmOut = out,
+                                .fMode = mode};
   if (mode & DM_IN_PROMPT) return static_cast<LONG>(CallCommonPropertySheetUI(owner, callback, &header, CPSUI_CANCEL));
   const auto imp = MakeImp<IDrvDocumentPropertySheetsImp>();
   return imp ? imp->SimpleDocumentProperties(header) : 0;

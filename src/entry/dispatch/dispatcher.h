@@ -29,7 +29,8 @@ class IOptionalPrinterInterfaceDLL {
   virtual ~IOptionalPrinterInterfaceDLL() = default;
   virtual int DrvDocumentEvent(int code, const DocumentEvent& event) = 0;
   virtual BOOL DrvDriverEvent(DWORD event, DWORD level, BYTE* driverInfo, LPARAM lParam) = 0;
-  virtual BOOL DrvQueryColorProfile(HANDLE printer, DEVMODEW* devmode, ULONG queryMode, void* profile, ULONG* size, FLONG* flags) = 0;
+  virtual BOOL DrvQueryColorProfile(HANDLE printer, DEVMODEW* devmode, ULONG queryMode, void* profile, ULONG* size,
+                                    FLONG* flags) = 0;
   virtual BOOL DrvQueryJobAttributes(HANDLE printer, DEVMODEW* devmode, DWORD level, BYTE* attributes) = 0;
   virtual BOOL DrvUpgradePrinter(DWORD level, BYTE* upgradeInfo) = 0;
 };
@@ -38,8 +39,10 @@ class IOptionalPrinterInterfaceDLL {
 class IOldPrinterInterfaceDLL {
  public:
   virtual ~IOldPrinterInterfaceDLL() = default;
-  virtual LONG DrvAdvancedDocumentProperties(HWND owner, HANDLE printer, LPWSTR deviceName, DEVMODEW* out, DEVMODEW* in, PFNPROPSHEETUI callback) = 0;
-  virtual LONG DrvDocumentProperties(HWND owner, HANDLE printer, LPWSTR deviceName, DEVMODEW* out, DEVMODEW* in, DWORD mode, PFNPROPSHEETUI callback) = 0;
+  virtual LONG DrvAdvancedDocumentProperties(HWND owner, HANDLE printer, LPWSTR deviceName, DEVMODEW* out, DEVMODEW* in,
+                                             PFNPROPSHEETUI callback) = 0;
+  virtual LONG DrvDocumentProperties(HWND owner, HANDLE printer, LPWSTR deviceName, DEVMODEW* out, DEVMODEW* in,
+                                     DWORD mode, PFNPROPSHEETUI callback) = 0;
   virtual BOOL PrinterProperties(HWND owner, HANDLE printer, PFNPROPSHEETUI callback) = 0;
 };
 
@@ -56,12 +59,15 @@ class CVQCommonDDI : public IPrinterInterfaceDLL, public IOptionalPrinterInterfa
 
   int DrvDocumentEvent(int code, const DocumentEvent& event) override;
   BOOL DrvDriverEvent(DWORD event, DWORD level, BYTE* driverInfo, LPARAM lParam) override;
-  BOOL DrvQueryColorProfile(HANDLE printer, DEVMODEW* devmode, ULONG queryMode, void* profile, ULONG* size, FLONG* flags) override;
+  BOOL DrvQueryColorProfile(HANDLE printer, DEVMODEW* devmode, ULONG queryMode, void* profile, ULONG* size,
+                            FLONG* flags) override;
   BOOL DrvQueryJobAttributes(HANDLE printer, DEVMODEW* devmode, DWORD level, BYTE* attributes) override;
   BOOL DrvUpgradePrinter(DWORD level, BYTE* upgradeInfo) override;
 
-  LONG DrvAdvancedDocumentProperties(HWND owner, HANDLE printer, LPWSTR deviceName, DEVMODEW* out, DEVMODEW* in, PFNPROPSHEETUI callback) override;
-  LONG DrvDocumentProperties(HWND owner, HANDLE printer, LPWSTR deviceName, DEVMODEW* out, DEVMODEW* in, DWORD mode, PFNPROPSHEETUI callback) override;
+  LONG DrvAdvancedDocumentProperties(HWND owner, HANDLE printer, LPWSTR deviceName, DEVMODEW* out, DEVMODEW* in,
+                                     PFNPROPSHEETUI callback) override;
+  LONG DrvDocumentProperties(HWND owner, HANDLE printer, LPWSTR deviceName, DEVMODEW* out, DEVMODEW* in, DWORD mode,
+                             PFNPROPSHEETUI callback) override;
   BOOL PrinterProperties(HWND owner, HANDLE printer, PFNPROPSHEETUI callback) override;
 
   virtual DWORD GetDevModeSize() const = 0;

@@ -1,5 +1,5 @@
-// One interface for each entry point of the printer interface. An object behind it (an Imp) holds no data, lives for one
-// dispatch operation, and begins each operation with its trace line.
+// One interface for each entry point of the printer interface. An object behind it (an Imp) holds no data, lives for
+// one dispatch operation, and begins each operation with its trace line.
 #pragma once
 
 #include <windows.h>
@@ -106,7 +106,8 @@ class IPropertySheetsImp : public IImp<Kind> {
   virtual LONG GetIcon() = 0;
 };
 
-class IDrvDevicePropertySheetsImp : public IPropertySheetsImp<DdiImpKind::DevicePropertySheets, DEVICEPROPERTYHEADER> {};
+class IDrvDevicePropertySheetsImp : public IPropertySheetsImp<DdiImpKind::DevicePropertySheets, DEVICEPROPERTYHEADER> {
+};
 
 class IDrvDocumentPropertySheetsImp
     : public IPropertySheetsImp<DdiImpKind::DocumentPropertySheets, DOCUMENTPROPERTYHEADER> {

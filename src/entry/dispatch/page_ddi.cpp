@@ -16,11 +16,7 @@ struct ImpMaker {
 template <typename Imp>
 constexpr ImpMaker kMakerOf{Imp::kKind, []() -> std::unique_ptr<CErrorTrap> { return std::make_unique<Imp>(); }};
 
-constexpr ImpMaker kImps[] = {
-    kMakerOf<CVQPageDevQueryPrintExImp>,
-    kMakerOf<CVQPageDrvQueryColorProfileImp>,
-    kMakerOf<CVQPageDrvQueryJobAttributesImp>,
-};
+constexpr std::initializer_list<ImpMaker> kImps = {};
 
 }  // namespace
 
