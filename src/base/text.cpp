@@ -77,6 +77,19 @@ bool EndsWithNoCase(std::wstring_view text, std::wstring_view suffix) noexcept {
 
 long ParseLong(std::wstring_view text, int base) { return std::wcstol(std::wstring{text}.c_str(), nullptr, base); }
 
+std::wstring UnescapeLineBreaks(std::wstring_view text) {
+  std::wstring plain;
+  plain.reserve(text.size());
+  for (const wchar_t character : text) {
+    if ((character == L'r' || character == L'n') && plain.ends_with(L'\\')) {
+      plain.back() = character == L'r' ? L'\r' : L'\n';
+    } else {
+      plain += character;
+    }
+  }
+  return plain;
+}
+
 std::wstring FormatFixed(double value, int decimals) {
   std::array<char, 64> digits{};
   const auto [end, error] = std::to_chars(digits.begin(), digits.end(), value, std::chars_format::fixed, decimals);

@@ -37,6 +37,9 @@ bool EndsWithNoCase(std::wstring_view text, std::wstring_view suffix) noexcept;
 // for hexadecimal and a leading 0 for octal.
 long ParseLong(std::wstring_view text, int base = 10);
 
+// Puts a carriage return in place of each "\r" and a line feed in place of each "\n", as string data spells them.
+std::wstring UnescapeLineBreaks(std::wstring_view text);
+
 // A number with a point and that many decimals, whatever locale the host program has set.
 std::wstring FormatFixed(double value, int decimals);
 

@@ -89,6 +89,11 @@ inline constexpr std::wstring_view kMarginLeft = L"cx";
 inline constexpr std::wstring_view kMarginTop = L"cy";
 inline constexpr std::wstring_view kMarginRight = L"cz";
 inline constexpr std::wstring_view kMarginBottom = L"da";
+// The limits of the user-defined size, on FID_PAPER_WIDTH and FID_PAPER_HEIGHT.
+inline constexpr std::wstring_view kLargestMetric = L"ch";
+inline constexpr std::wstring_view kSmallestMetric = L"ci";
+inline constexpr std::wstring_view kLargestInch = L"cj";
+inline constexpr std::wstring_view kSmallestInch = L"ck";
 
 // Paper sources and media.
 inline constexpr std::wstring_view kTrayPaper = L"bl";  // string ids of what a tray holds

@@ -74,6 +74,7 @@ class CDataMgr : public CErrorTrap {
  private:
   void LoadModel(HANDLE printer, int cfgxNum, const DataOptions& options);
   void CreateStampObjects();
+  void SelectLanguage();
   void LoadSettings(const DEVMODEW* devmode, bool honorUpdateFlag);
 
   UserIF::CCreateUICoreMgr creator_;

@@ -86,6 +86,7 @@ class CCreateUICoreMgr {
 
  private:
   bool Locate(const ModelLocation& location);
+  void OpenUserFiles();
   bool LoadXmlCore(std::span<const FunctionID> functions);
 
   HANDLE printer_ = nullptr;

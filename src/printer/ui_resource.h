@@ -46,6 +46,7 @@ class CUIPageResource : public CUIResource {
   void SetCore(UICore::IUICore* core) noexcept { core_ = core; }
 
   bool HasStringData() const noexcept { return !stringDataPath_.empty(); }
+  LANGID ConfiguredLanguage() const noexcept { return configuredLanguage_; }
   bool ModelLangFlag() const noexcept { return modelLangFlag_; }
 
   UINT GetStringID(UINT id) override;
@@ -71,10 +72,12 @@ class CUIPageResource : public CUIResource {
 
  private:
   struct TextKind;
-  using TextsByLanguage = std::map<LANGID, std::unordered_map<UINT, std::wstring>>;
+  using Texts = std::unordered_map<UINT, std::wstring>;
+  using TextsByLanguage = std::map<LANGID, Texts>;
 
   const CXmlToSTL* Reader();
   std::optional<std::wstring> FindText(TextsByLanguage& cache, const TextKind& kind, UINT id, LANGID language);
+  Texts ReadTexts(const TextKind& kind, LANGID language);
 
   LANGID configuredLanguage_ = 0;
   LANGID chosenLanguage_ = 0;

@@ -1,0 +1,171 @@
+#include "entry/capabilities/papers.h"
+
+#include <array>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "base/bytes.h"
+#include "base/error_trap.h"
+#include "base/text.h"
+#include "devmode/stored_device_property.h"
+#include "entry/capabilities/answer.h"
+#include "entry/dispatch/imps.h"
+#include "printer/capabilities.h"
+#include "printer/core_manager.h"
+#include "printer/forms.h"
+
+using DDI::kCapabilityFailed;
+using UserIF::CUICoreManager;
+
+namespace {
+
+// The paper list and all that its hide rules may name.
+constexpr FunctionID kPaperFunctions[] = {
+    FID_PAPER_SIZE,       FID_RESOLUTION,       FID_PAPER_WIDTH,          FID_PAPER_HEIGHT,
+    FID_USE_SYSTEM_FORMS, FID_ADMIN_TINT_BLOCK, FID_NOT_ALLOW_TINT_BLOCK, FID_587};
+
+constexpr LONG kMargin = 50;  // In tenths of a millimetre.
+constexpr uint32_t kNeedsOutputPaper = 0x1;
+
+struct Paper {
+  std::wstring name;
+  FormBaseEntry entry;  // But for the name.
+};
+
+constexpr RECTL InsideMargins(SIZEL size) {
+  // A model's numbers may be anything, so the difference wraps.
+  const auto less = [](LONG length) { return static_cast<LONG>(static_cast<DWORD>(length) - kMargin); };
+  return {kMargin, kMargin, less(size.cx), less(size.cy)};
+}
+
+bool NeedsOutputPaper(UICore::IUICore& core, FunctionID function, ItemID item) {
+  return (core.GetItemAttribute(function, item, attr::kPaperFlags).value_or(0) & kNeedsOutputPaper) != 0;
+}
+
+// An item without a name keeps its place, so that names and numbers stay in step.
+std::wstring NameOf(CUICoreManager& manager, FunctionID function, ItemID item) {
+  return GetItemDisplayName(manager.Core(), function, item, &manager.Strings()).value_or(std::wstring{});
+}
+
+FormBaseEntry EntryOfItem(UICore::IUICore& core, ItemID item) {
+  const auto length = [&](std::wstring_view name) {
+    return static_cast<LONG>(core.GetItemAttribute(FID_PAPER_SIZE, item, name).value_or(0));
+  };
+  const SIZEL size{length(attr::kPaperWidth), length(attr::kPaperHeight)};
+  return {.paper = static_cast<WORD>(item),
+          .basePaper = static_cast<WORD>(item),
+          .size = size,
+          .printableArea = InsideMargins(size),
+          .flags = NeedsOutputPaper(core, FID_PAPER_SIZE, item) ? FormBaseEntry::kClass1 : FormBaseEntry::kClass2};
+}
+
+// A form's own imageable area counts only where the printer can reach all of it.
+FormBaseEntry EntryOfForm(const PrinterForm& form, FormFit fit, PaperExtent largest) {
+  constexpr LONG kUnit = kFormUnitsPerTenth;
+  const SIZEL size{form.size.cx / kUnit, form.size.cy / kUnit};
+  const auto [left, top, right, bottom] = form.imageableArea;
+  const bool reachable = left >= kMargin * kUnit && top >= kMargin * kUnit &&
+                         right <= (largest.width - kMargin) * kUnit && bottom <= (largest.height - kMargin) * kUnit;
+  return {.paper = static_cast<WORD>(form.number),
+          .basePaper = DMPAPER_USER,
+          .size = size,
+          .printableArea =
+              reachable ? RECTL{left / kUnit, top / kUnit, right / kUnit, bottom / kUnit} : InsideMargins(size),
+          .flags = fit == FormFit::kOversize ? FormBaseEntry::kClass2 : FormBaseEntry::kClass1};
+}
+
+// Names cost a reading of the string data, so the model's papers get theirs only on request.
+std::optional<std::vector<Paper>> ListPapers(HANDLE printer, bool withNames) {
+  CUICoreManager manager;
+  if (!manager.Init(printer, kPaperFunctions, kCfgxDeviceCaps, UserIF::kWithUserFiles) ||
+      !ApplyDevicePropertyData(manager.Core(), printer)) {
+    return std::nullopt;
+  }
+  UICore::IUICore& core = manager.Core();
+  std::vector<Paper> papers;
+  for (const ItemID item : core.GetItemIDList(FID_PAPER_SIZE)) {
+    if (!core.IsItemVisible(FID_PAPER_SIZE, item, kMissingFails)) continue;
+    papers.push_back({withNames ? NameOf(manager, FID_PAPER_SIZE, item) : std::wstring{}, EntryOfItem(core, item)});
+  }
+
+  auto forms = core.IsOn(FID_USE_SYSTEM_FORMS) ? EnumPrinterForms(printer) : std::nullopt;
+  if (!forms) return papers;
+  const FormFilter filter{core, &manager.Strings()};
+  for (PrinterForm& form : *forms) {
+    const FormFit fit = filter.ClassifyFormSize(form);
+    if (fit == FormFit::kTooSmall || filter.IsFormListedAsPaper(form)) continue;
+    const FormBaseEntry entry = EntryOfForm(form, fit, filter.Largest());
+    papers.push_back({std::move(form.name), entry});
+  }
+  return papers;
+}
+
+POINT SizeOf(const FormBaseEntry& entry) {
+  const bool ofModel = entry.paper == entry.basePaper;
+  if (ofModel) return {static_cast<WORD>(entry.size.cx), static_cast<WORD>(entry.size.cy)};
+  return {entry.size.cx, entry.size.cy};
+}
+
+void WriteFormBase(const std::vector<Paper>& papers, BYTE* output) {
+  StoreUnaligned(output, static_cast<WORD>(papers.size()));
+  output += sizeof(WORD);
+  for (const Paper& paper : papers) {
+    FormBaseEntry entry = paper.entry;
+    SetFieldText(entry.name, paper.name);
+    std::memcpy(output, &entry, offsetof(FormBaseEntry, callers));
+    output += sizeof entry;
+  }
+}
+
+bool HasRoomForNames(const void* output, size_t outputLength, size_t count) {
+  if (!output || count <= outputLength / kPaperNameLength) return true;
+  SetLastError(ERROR_INSUFFICIENT_BUFFER);
+  return false;
+}
+
+std::optional<std::vector<std::wstring>> ListReadyMedia(HANDLE printer, bool withNames) {
+  CUICoreManager manager;
+  if (!manager.Init(printer, std::array{FID_OUTPUT_PAPER_SIZE}, kCfgxDeviceCaps, UserIF::kWithUserFiles)) {
+    return std::nullopt;
+  }
+  UICore::IUICore& core = manager.Core();
+  std::vector<std::wstring> names;
+  for (const ItemID item : core.GetItemIDList(FID_OUTPUT_PAPER_SIZE)) {
+    if (item == DMPAPER_USER || !core.IsItemVisible(FID_OUTPUT_PAPER_SIZE, item, kMissingFails) ||
+        NeedsOutputPaper(core, FID_OUTPUT_PAPER_SIZE, item)) {
+      continue;
+    }
+    names.push_back(withNames ? NameOf(manager, FID_OUTPUT_PAPER_SIZE, item) : std::wstring{});
+  }
+  return names;
+}
+
+}  // namespace
+
+DWORD GetPaperCapability(HANDLE printer, WORD capability, void* output, size_t outputLength) noexcept {
+  const bool withNames = output && (capability == DC_PAPERNAMES || capability == kCapabilityFormBase);
+  const auto papers = Guarded(std::nullopt, [&] { return ListPapers(printer, withNames); });
+  if (!papers || !HasRoomForNames(output, outputLength, papers->size())) return kCapabilityFailed;
+
+  if (capability == kCapabilityFormBase && output) WriteFormBase(*papers, static_cast<BYTE*>(output));
+  CapabilityList list{output};
+  for (const Paper& paper : *papers) {
+    if (capability == DC_PAPERS) list.Add(paper.entry.paper);
+    if (capability == DC_PAPERSIZE) list.Add(SizeOf(paper.entry));
+    if (capability == DC_PAPERNAMES) list.AddName<kPaperNameLength>(paper.name);
+  }
+  return static_cast<DWORD>(papers->size());
+}
+
+DWORD GetMediaReadyNames(HANDLE printer, void* output, size_t outputLength) {
+  const auto names = ListReadyMedia(printer, output != nullptr);
+  if (!names || !HasRoomForNames(output, outputLength, names->size())) return kCapabilityFailed;
+
+  CapabilityList list{output};
+  for (const std::wstring& name : *names) list.AddName<kPaperNameLength>(name);
+  return list.Count();
+}

@@ -1,0 +1,51 @@
+// DocumentProperties without a prompt, which every application calls before it prints.
+
+#include <optional>
+#include <string>
+
+#include "base/bytes.h"
+#include "base/spooler.h"
+#include "devmode/data_manager.h"
+#include "entry/sheets/document_sheets_imp.h"
+#include "printer/driver_devmode.h"
+#include "storage/trace.h"
+
+namespace DDI {
+namespace {
+
+constexpr LONG kDone = 1;
+constexpr LONG kFailed = -1;
+
+// The short way to the printer's defaults, which needs no model.
+std::optional<DriverDevmode> StoredDevmode(HANDLE printer) {
+  const auto info = GetPrinterInfo2(printer);
+  if (!info || !IsValidDEVMODE(info->pDevMode)) return std::nullopt;
+  auto stored = LoadUnaligned<DriverDevmode>(info->pDevMode);
+  stored.dm.dmICMMethod = DMICMMETHOD_NONE;
+  stored.dm.dmFields &= ~DWORD{DM_ICMMETHOD};
+  return stored;
+}
+
+std::optional<DriverDevmode> ValidatedDevmode(HANDLE printer, const DEVMODEW* given) {
+  UIProc::CDataMgr data;
+  if (!data.Init(printer, given, kCfgxSimpleDocProps)) return std::nullopt;
+  return data.GetDEVMODE();
+}
+
+}  // namespace
+
+LONG CVQPageDrvDocumentPropertySheetsImp::SimpleDocumentProperties(DOCUMENTPROPERTYHEADER& header) {
+  WriteTrace("DrvDocumentPropertySheets::SimpleDocumentProperties:" + std::to_string(static_cast<LONG>(header.fMode)));
+  header.cbOut = kDevmodeSize;
+  if (header.fMode == 0 || !header.pdmOut) return kDevmodeSize;
+
+  const bool hasInput = (header.fMode & DM_IN_BUFFER) != 0;
+  auto devmode = hasInput ? std::nullopt : StoredDevmode(header.hPrinter);
+  if (!devmode) devmode = ValidatedDevmode(header.hPrinter, hasInput ? header.pdmIn : nullptr);
+  if (!devmode) return kFailed;
+
+  if ((header.fMode & (DM_OUT_BUFFER | DM_UPDATE)) != 0) StoreUnaligned(header.pdmOut, *devmode);
+  return kDone;
+}
+
+}  // namespace DDI
