@@ -25,6 +25,20 @@ void Fail(std::wstring_view what) {
   throw std::runtime_error{WideToUtf8(what) + " (last error " + std::to_string(error) + ")"};
 }
 
+void WaitUntil(const std::function<bool()>& condition, std::wstring_view what) {
+  const ULONGLONG deadline = GetTickCount64() + kPatience;
+  while (!condition()) {
+    if (GetTickCount64() > deadline) Fail(L"gave up waiting for " + std::wstring{what});
+    Sleep(1);
+  }
+}
+
+std::wstring TemporaryFolder() {
+  wchar_t path[MAX_PATH]{};
+  GetTempPathW(MAX_PATH, path);
+  return path;
+}
+
 std::wstring ProgramFolder() {
   wchar_t path[MAX_PATH]{};
   GetModuleFileNameW(nullptr, path, MAX_PATH);
@@ -52,11 +66,8 @@ void RemoveTree(const std::wstring& path) noexcept {
   RemoveDirectoryW(path.c_str());
 }
 
-ScratchFolder::ScratchFolder() {
+ScratchFolder::ScratchFolder() : path_{TemporaryFolder()} {
   static std::atomic<int> count;
-  wchar_t temp[MAX_PATH]{};
-  GetTempPathW(MAX_PATH, temp);
-  path_ = temp;
   const std::wstring name = L"vq" + std::to_wstring(GetCurrentProcessId()) + L'-' + std::to_wstring(++count);
   Require(CreateSubDirectory(path_, name), L"cannot make " + path_);
 }

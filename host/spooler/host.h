@@ -3,6 +3,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +18,11 @@ void Require(const Condition& condition, std::wstring_view what) {
   if (!condition) Fail(what);
 }
 
+inline constexpr DWORD kPatience = 30'000;  // ms
+// Waits until `condition` holds, and fails with `what` when it never does.
+void WaitUntil(const std::function<bool()>& condition, std::wstring_view what);
+
+std::wstring TemporaryFolder();
 // The folder of the running program, where the build puts the DLL, the models and the stand-ins.
 std::wstring ProgramFolder();
 // Empty when the variable is not set.

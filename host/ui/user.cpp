@@ -12,7 +12,6 @@
 namespace host {
 namespace {
 
-constexpr DWORD kPatience = 30'000;  // ms
 constexpr UINT WM_ACTION = WM_APP;
 constexpr std::wstring_view kDialogClass = L"#32770";
 
@@ -38,14 +37,6 @@ std::vector<HWND> ChildrenOf(HWND parent) {
 }
 
 }  // namespace
-
-void WaitUntil(const std::function<bool()>& condition, std::wstring_view what) {
-  const ULONGLONG deadline = GetTickCount64() + kPatience;
-  while (!condition()) {
-    if (GetTickCount64() > deadline) Fail(L"gave up waiting for " + std::wstring{what});
-    Sleep(1);
-  }
-}
 
 // Window
 

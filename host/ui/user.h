@@ -31,9 +31,6 @@ namespace host {
 class Dialog;
 class User;
 
-// Waits until `condition` holds, and fails with `what` when it never does.
-void WaitUntil(const std::function<bool()>& condition, std::wstring_view what);
-
 class Window {
  public:
   Window(User& user, HWND window) : user_{&user}, window_{window} {}

@@ -1,0 +1,51 @@
+#include "host/spooler/runs.h"
+
+#include <windows.h>
+
+#include <tlhelp32.h>
+
+#include "base/files.h"
+#include "base/text.h"
+#include "host/spooler/host.h"
+
+namespace host {
+namespace {
+
+bool IsRunning(std::wstring_view program) {
+  const UniqueKernelHandle processes{NullIfInvalid(CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0))};
+  PROCESSENTRY32W process{.dwSize = sizeof process};
+  for (bool found = Process32FirstW(processes.get(), &process); found;
+       found = Process32NextW(processes.get(), &process)) {
+    if (EqualsNoCase(process.szExeFile, program)) return true;
+  }
+  return false;
+}
+
+// Empty when there is none.
+std::wstring FindRecord(std::wstring_view program) {
+  for (const auto& name : NamesIn(TemporaryFolder())) {
+    if (StartsWithNoCase(name, program) && name.ends_with(L".run")) return JoinPath(TemporaryFolder(), name);
+  }
+  return {};
+}
+
+}  // namespace
+
+Run TakeRun(std::wstring_view program) {
+  WaitUntil([&] { return !FindRecord(program).empty() && !IsRunning(program); }, program);
+  const std::wstring path = FindRecord(program);
+  const std::string text{CharsOf(ReadWholeFile(path).value_or(Bytes{}))};
+  DeleteFileW(path.c_str());
+  const size_t end = text.find('\0');
+  return {Utf8ToWide(text.substr(0, end)), text.substr(end + 1)};
+}
+
+bool WasStarted(std::wstring_view program) { return IsRunning(program) || !FindRecord(program).empty(); }
+
+ScopedEnvironment::ScopedEnvironment(const wchar_t* name, const std::wstring& value) : name_{name} {
+  SetEnvironmentVariableW(name, value.c_str());
+}
+
+ScopedEnvironment::~ScopedEnvironment() { SetEnvironmentVariableW(name_, nullptr); }
+
+}  // namespace host

@@ -1,0 +1,30 @@
+// The runs of the stand-ins for the maker's programs, and the environment variables that steer stand-ins.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace host {
+
+struct Run {
+  std::wstring commandLine;
+  std::string details;
+};
+
+// Waits until the program with that file name has run and ended.
+Run TakeRun(std::wstring_view program);
+// Whether it is running, or has left a run that nobody took.
+bool WasStarted(std::wstring_view program);
+
+class ScopedEnvironment {
+ public:
+  ScopedEnvironment(const wchar_t* name, const std::wstring& value);
+  ScopedEnvironment(const ScopedEnvironment&) = delete;
+  ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+  ~ScopedEnvironment();
+
+ private:
+  const wchar_t* name_;
+};
+
+}  // namespace host

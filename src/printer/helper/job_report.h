@@ -1,0 +1,23 @@
+// What the maker's programs are told when a job starts.
+#pragma once
+
+#include <windows.h>
+
+#include <string_view>
+
+#include "base/bytes.h"
+#include "printer/helper/seraph.h"
+
+namespace UserIF {
+class CUICoreManager;
+}
+
+// The job's details for the job monitor. For a job that the spooler does not know, a model that takes job times has
+// the present time posted to the job's queue.
+SeraphJobTexts GatherJobDetails(HANDLE printer, const UserIF::CUICoreManager& manager, DWORD jobID);
+
+// Tells the status tool where the calling user's temporary folder is.
+bool UpdateTempFilePathUser(std::wstring_view printerName, std::wstring_view dataFile);
+
+// Writes a job's DEVMODE, without its password, to the file that the settings store names for diagnosis.
+bool DumpDevModeToFile(ByteView devmode);
