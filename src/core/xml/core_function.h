@@ -54,6 +54,8 @@ class CCoreFunction : public CCoreBaseInfo {
   std::unique_ptr<CCoreItemInfo> ExchangeItem(ItemID id, std::unique_ptr<CCoreItemInfo> replacement);
   // The new item with the id of the current one (else of the default one) becomes current.
   void ReplaceItems(OwnedItems items);
+  // After such a change: the item that has this id now, or else the current one, if any.
+  const CCoreItemInfo* SuccessorOf(std::optional<ItemID> id) noexcept;
 
  private:
   OwnedItems::iterator Position(std::optional<ItemID> id);

@@ -1,0 +1,156 @@
+#include "core/xml/xml_element.h"
+
+#include <utility>
+
+#include "base/text.h"
+
+namespace UICore {
+namespace {
+
+constexpr std::wstring_view kDeclaration = L"xmlns";
+constexpr std::wstring_view kPrefixedDeclaration = L"xmlns:";
+
+// MSXML answers "there is none" with S_FALSE and a null pointer.
+ComPtr<IXMLDOMNode> FirstChildOf(IXMLDOMNode* node) {
+  ComPtr<IXMLDOMNode> child;
+  if (node) node->get_firstChild(&child);
+  return child;
+}
+
+ComPtr<IXMLDOMNode> NextSiblingOf(IXMLDOMNode* node) {
+  ComPtr<IXMLDOMNode> sibling;
+  if (node) node->get_nextSibling(&sibling);
+  return sibling;
+}
+
+DOMNodeType TypeOf(IXMLDOMNode* node) {
+  DOMNodeType type = NODE_INVALID;
+  if (node) node->get_nodeType(&type);
+  return type;
+}
+
+XmlElement AsElement(const ComPtr<IXMLDOMNode>& node) {
+  ComPtr<IXMLDOMElement> element;
+  if (TypeOf(node.Get()) == NODE_ELEMENT) node.As(&element);
+  return XmlElement{std::move(element)};
+}
+
+std::wstring ValueOf(IXMLDOMNode& node) {
+  UniqueVariant value;
+  node.get_nodeValue(value.put());
+  return std::wstring{value.text()};
+}
+
+// The first element of that name among `node` and the siblings behind it.
+XmlElement ElementFrom(ComPtr<IXMLDOMNode> node, std::wstring_view name) {
+  for (; node; node = NextSiblingOf(node.Get())) {
+    XmlElement element = AsElement(node);
+    if (element && (name.empty() || element.Name() == name)) return element;
+  }
+  return {};
+}
+
+std::vector<NamedValue> AllAttributes(IXMLDOMElement* element) {
+  std::vector<NamedValue> attributes;
+  ComPtr<IXMLDOMNamedNodeMap> map;
+  LONG count = 0;
+  if (!element || element->get_attributes(&map) != S_OK || FAILED(map->get_length(&count))) return attributes;
+  attributes.reserve(static_cast<size_t>(count));
+  for (LONG index = 0; index < count; ++index) {
+    ComPtr<IXMLDOMNode> attribute;
+    UniqueBstr name;
+    if (map->get_item(index, &attribute) != S_OK || FAILED(attribute->get_nodeName(name.put()))) continue;
+    attributes.push_back({std::wstring{BstrText(name.get())}, ValueOf(*attribute.Get())});
+  }
+  return attributes;
+}
+
+bool IsDeclaration(const NamedValue& attribute) {
+  return attribute.name == kDeclaration || attribute.name.starts_with(kPrefixedDeclaration);
+}
+
+}  // namespace
+
+std::wstring XmlElement::Name() const {
+  UniqueBstr name;
+  if (element_) element_->get_baseName(name.put());
+  return std::wstring{BstrText(name.get())};
+}
+
+std::wstring XmlElement::Text() const {
+  std::wstring text;
+  for (auto node = FirstChildOf(get()); node; node = NextSiblingOf(node.Get())) {
+    const DOMNodeType type = TypeOf(node.Get());
+    if (type == NODE_ELEMENT) return text.find_first_not_of(L" \t\r\n") == std::wstring::npos ? std::wstring{} : text;
+    if (type == NODE_TEXT || type == NODE_CDATA_SECTION) text += ValueOf(*node.Get());
+  }
+  return text;
+}
+
+std::optional<std::wstring> XmlElement::Attribute(std::wstring_view name) const {
+  UniqueVariant value;
+  if (!element_ || element_->getAttribute(MakeBstr(name).get(), value.put()) != S_OK) return std::nullopt;
+  return std::wstring{value.text()};
+}
+
+std::optional<uint32_t> XmlElement::Number(std::wstring_view name, int base) const {
+  const auto text = Attribute(name);
+  if (!text) return std::nullopt;
+  return static_cast<uint32_t>(ParseLong(*text, base));
+}
+
+std::vector<NamedValue> XmlElement::Attributes() const {
+  auto attributes = AllAttributes(get());
+  std::erase_if(attributes, IsDeclaration);
+  return attributes;
+}
+
+std::vector<NamedValue> XmlElement::Namespaces() const {
+  auto declarations = AllAttributes(get());
+  std::erase_if(declarations, [](const NamedValue& attribute) { return !IsDeclaration(attribute); });
+  for (NamedValue& declaration : declarations) declaration.name.erase(0, kPrefixedDeclaration.size());
+  return declarations;
+}
+
+XmlElement XmlElement::Child(std::wstring_view name) const { return ElementFrom(FirstChildOf(get()), name); }
+
+XmlElement XmlElement::NextSibling(std::wstring_view name) const { return ElementFrom(NextSiblingOf(get()), name); }
+
+XmlElement XmlElement::Parent() const {
+  ComPtr<IXMLDOMNode> parent;
+  if (element_) element_->get_parentNode(&parent);
+  return AsElement(parent);
+}
+
+// Without recursion, because the file decides how deep it goes.
+XmlElement XmlElement::Find(std::wstring_view name) const {
+  if (!element_ || Name() == name) return *this;
+  std::vector<XmlElement> pending{Child()};
+  while (!pending.empty()) {
+    XmlElement element = std::move(pending.back());
+    pending.pop_back();
+    if (!element) continue;
+    if (element.Name() == name) return element;
+    pending.push_back(element.NextSibling());
+    pending.push_back(element.Child());
+  }
+  return {};
+}
+
+std::vector<XmlElement> XmlElement::Select(std::wstring_view path) const {
+  std::vector<XmlElement> elements;
+  ComPtr<IXMLDOMNodeList> list;
+  if (!element_ || element_->selectNodes(MakeBstr(path).get(), &list) != S_OK) return elements;
+  for (ComPtr<IXMLDOMNode> node; list->nextNode(node.ReleaseAndGetAddressOf()) == S_OK;) {
+    if (XmlElement element = AsElement(node)) elements.push_back(std::move(element));
+  }
+  return elements;
+}
+
+XmlElement XmlElement::SelectFirst(std::wstring_view path) const {
+  ComPtr<IXMLDOMNode> node;
+  if (element_) element_->selectSingleNode(MakeBstr(path).get(), &node);
+  return AsElement(node);
+}
+
+}  // namespace UICore
