@@ -50,6 +50,7 @@ std::string WideToAnsiString(std::wstring_view text) { return Narrow(CP_ACP, tex
 std::wstring AnsiToWideString(std::string_view text) { return Widen(CP_ACP, text); }
 std::string WideToUtf8(std::wstring_view text) { return Narrow(CP_UTF8, text); }
 std::wstring Utf8ToWide(std::string_view text) { return Widen(CP_UTF8, text); }
+std::string WideToThreadAnsi(std::wstring_view text) { return Narrow(CP_THREAD_ACP, text); }
 
 std::wstring_view FieldText(std::span<const wchar_t> field) noexcept { return UpToTerminator(field); }
 std::string_view FieldText(std::span<const char> field) noexcept { return UpToTerminator(field); }

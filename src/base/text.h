@@ -14,6 +14,8 @@ std::string WideToAnsiString(std::wstring_view text);
 std::wstring AnsiToWideString(std::string_view text);
 std::string WideToUtf8(std::wstring_view text);
 std::wstring Utf8ToWide(std::string_view text);
+// In the code page of the calling thread's locale.
+std::string WideToThreadAnsi(std::wstring_view text);
 
 // A caller's text, which may be null.
 inline std::wstring_view TextOrEmpty(const wchar_t* text) noexcept { return text ? text : L""; }

@@ -84,6 +84,7 @@ inline constexpr std::wstring_view kUnit = L"an";       // papers: 1 for millime
 inline constexpr std::wstring_view kPaperFlags = L"N";  // bit 0: needs an output paper
 inline constexpr std::wstring_view kDeviceCode = L"M";  // the printer's own code for a paper or a medium
 inline constexpr std::wstring_view kPaperLink = L"bf";
+inline constexpr std::wstring_view kOutputPaperMark = L"z";  // 1 is passed on to the rendering module
 inline constexpr std::wstring_view kHasMargins = L"cw";
 inline constexpr std::wstring_view kMarginLeft = L"cx";
 inline constexpr std::wstring_view kMarginTop = L"cy";

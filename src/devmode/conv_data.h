@@ -3,6 +3,8 @@
 
 #include <windows.h>
 
+#include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <span>
 #include <string>
@@ -35,7 +37,7 @@ class CConvData : public CErrorTrap {
   };
   struct AttributeMatch {
     std::wstring_view name;
-    uint32_t value;
+    int64_t value;  // Signed or not: its low 32 bits are compared.
   };
   enum class PriorityOrder : bool { kFirstToLast, kLastToFirst };
 
@@ -65,6 +67,9 @@ class CConvData : public CErrorTrap {
   bool GetBit(FunctionID setting, ValueSource source, uint32_t value = kOn) const;
   // `word` with the setting's item in the nibble of that index.
   std::optional<DWORD> GetNibble(FunctionID setting, DWORD word, unsigned index, ValueSource source) const;
+  static bool HasNibble(DWORD word, ItemID item) noexcept;
+  // Nothing for a setting without a range.
+  std::optional<int32_t> ClampToRange(FunctionID setting, int64_t value) const;
   std::optional<std::wstring> GetString(FunctionID setting, ValueSource source) const;
   std::optional<AttributePair> GetAttributes(FunctionID setting, std::wstring_view first, std::wstring_view second,
                                              ValueSource source) const;
@@ -72,10 +77,12 @@ class CConvData : public CErrorTrap {
                                                       std::wstring_view second, ValueSource source) const;
   // The items of a multiple selection that are switched on.
   std::vector<ItemID> GetMultiSelection(FunctionID setting) const;
+  // The installed memory in the model's unit.
+  std::optional<uint32_t> GetMemoryAmount(ValueSource source) const;
   // The first item with all these attribute values.
   std::optional<ItemID> FindItem(FunctionID setting, std::initializer_list<AttributeMatch> wanted) const;
   // The same with the default item to fall back on.
-  ItemID FindItemByAttribute(FunctionID setting, std::wstring_view name, uint32_t value) const;
+  ItemID FindItemByAttribute(FunctionID setting, std::wstring_view name, int64_t value) const;
 
   // The text of an ANSI field, which need not be terminated.
   static std::wstring AnsiToWide(std::span<const char> field);
@@ -98,6 +105,10 @@ class CConvData : public CErrorTrap {
 
   UICore::IUICore* core_ = nullptr;
 };
+
+// The records keep most values in 16 bits, and 0 for one that the model does not state.
+constexpr WORD LowWord(std::optional<uint32_t> value) noexcept { return static_cast<WORD>(value.value_or(0)); }
+constexpr SHORT LowShort(std::optional<uint32_t> value) noexcept { return static_cast<SHORT>(value.value_or(0)); }
 
 template <typename Word>
 constexpr void AssignBits(Word& word, DWORD mask, bool set) noexcept {

@@ -55,20 +55,19 @@ class CConvPageDev : public IConvDev {
 
   // conv_page_dev.cpp: whole records.
   void ChooseRecord(const DEVMODEW* devmode, const DEVMODEW* printerRecord);
-  void TakeRecord(const DEVMODEW* devmode);
+  void TakeRecord(const DriverDevmode& record);
   void SetDefaultDevmode();
   bool LoadInputDEVMODE(const DEVMODEW* devmode);
   bool TakeOverlayOfSource();
   bool ConvertSettings(std::span<const FunctionID> settings, Conversion how);
   bool ConvertListedSettings(Conversion how);
   void ConvertAllToRecord(ValueSource source);
-  bool CanCollateInPrinter() const;
   void FillRenderBlock(const UIProc::CLogPrinter& model);
   const UIProc::CLogPrinter* model() const noexcept;
   bool IsJapaneseModel() const noexcept;
 
   // upgrade.cpp: records of older versions and of other drivers.
-  bool UpgradeDevmode(const DEVMODEW* old);
+  bool UpgradeDevmode(const DEVMODEW* devmode);
 
   // convert_settings.cpp: the dispatcher, and the settings that need more than a table's row.
   bool ConvertSetting(FunctionID setting, Conversion how);
@@ -77,19 +76,22 @@ class CConvPageDev : public IConvDev {
   void ConvertNibbleField(const ConvFieldDesc& row, std::span<BYTE> record, Conversion how) override;
   const DriverDevmode* RecordWith(DWORD field) const noexcept;
   void ConvertWord(FunctionID setting, WORD& field, Conversion how);
-  bool IsHeaderLocked() const;
+  bool IsHeaderForced() const;
   void ConvertJobText(FunctionID setting, std::span<char> field, Conversion how);
   void ConvertJobCorral(Conversion how);
+  void ConvertFontSubstitution(Conversion how);
+  void ConvertEquipmentMode(Conversion how);
+  void Convert598(Conversion how);
+  void Convert831(Conversion how);
+
+  // convert_layout.cpp: how pages are put on sheets.
   void ConvertCollate(Conversion how);
+  bool CanCollateInPrinter() const;
   void ConvertDuplex(Conversion how);
   void ConvertBindingEdge(Conversion how);
   void ConvertBooklet(Conversion how);
   void ConvertPageMergeCount(Conversion how);
   void ConvertPageMergeOrder(FunctionID setting, ItemID mode, Conversion how);
-  void ConvertFontSubstitution(Conversion how);
-  void ConvertEquipmentMode(Conversion how);
-  void Convert598(Conversion how);
-  void Convert831(Conversion how);
 
   // convert_quality.cpp: resolution and colour.
   void ConvertResolution(Conversion how);
@@ -106,19 +108,21 @@ class CConvPageDev : public IConvDev {
   // convert_paper.cpp: papers, sources and media.
   void ConvertPaperSize(Conversion how);
   void LoadPaperSize();
+  void StorePaperSize(ValueSource source);
   void ConvertOutputPaperSize(Conversion how);
   void SetUserPaperAttributes(DevmodePaperSize size);
   void SelectOutputPaper(ItemID paper);
   ValueSource ApplyLocalePaper(FunctionID setting, ValueSource source);
-  void FillRenderPaper(DevmodeRenderPaper& paper, FunctionID setting, ItemID item, SIZE size, ValueSource source);
-  void TakeAlternatePrintableSize(DevmodePrintableSize& size, ItemID paper) const;
+  void FillRenderPaper(DevmodeRenderPaper& paper, FunctionID setting, ItemID item, SIZE size);
+  DevmodePrintableSize GetPrintableSize(FunctionID setting, ItemID paper) const;
   void ConvertZoomRate(Conversion how);
+  int32_t ComputeFitZoom() const;
   void ConvertPaperSource(Conversion how);
   ItemID MapSourceCode(uint32_t code) const;
   void ConvertMediaType(Conversion how);
 
   // system_forms.cpp
-  bool AddSystemForms(ItemID paper);
+  void AddSystemForms(ItemID paper);
 
   // convert_marks.cpp: what is laid over the page.
   bool ConvertFormOverlay(Conversion how);

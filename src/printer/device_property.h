@@ -24,7 +24,9 @@ struct DeviceOptions {
 // What a paper source holds. Item 0 marks an empty entry.
 struct DeviceSourceEntry {
   WORD item;
-  WORD values[3];
+  WORD paper;  // These three are string ids.
+  WORD direction;
+  WORD media;
 };
 
 struct DeviceProperty {

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstddef>
 
+#include "base/bytes.h"
 #include "stamp/record.h"
 
 inline constexpr WORD kDevmodeSpecVersion = 0x401;
@@ -68,6 +69,13 @@ struct FeatureFlags {
 struct CompatibilityFlags {
   static constexpr DWORD kPublicCollate = 0x20;
   static constexpr DWORD kPublicPrintQuality = 0x40;
+};
+
+// DriverDevmode::pageMergeMode. But for the booklet, these are the items of FID_PAGE_MERGE_COUNT.
+struct PageMergeMode {
+  static constexpr WORD kTwoPages = 1;
+  static constexpr WORD kBooklet = 2;
+  static constexpr WORD kFourPages = 3;
 };
 
 enum class StatusSheetKind : WORD { kNone, kConfiguration, kSupplies, kUsageHistory };
@@ -140,7 +148,7 @@ struct DevmodeRenderPaper {
   DevmodePrintableSize printable;
   DWORD width;  // This and the rest in tenths of a millimetre.
   DWORD length;
-  RECT printableArea;
+  RECTL printableArea;
 };
 
 // What the rendering module needs to know of the model. But for `japanese` and the papers' user-defined bits, it is
@@ -285,6 +293,9 @@ static_assert(offsetof(DriverDevmode, favorite) == 4326);
 
 // The number of bytes that a caller's record claims to have. It may lie at any address.
 size_t DevmodeSize(const DEVMODEW* devmode) noexcept;
+inline ByteView DevmodeBytes(const DEVMODEW* devmode) noexcept {
+  return {reinterpret_cast<const BYTE*>(devmode), DevmodeSize(devmode)};
+}
 
 // Whether the record is one of this version of the driver. Null is not.
 bool IsValidDEVMODE(const DEVMODEW* devmode) noexcept;

@@ -27,6 +27,14 @@ struct PrinterForm {
 // Nothing when the spooler fails.
 std::optional<std::vector<PrinterForm>> EnumPrinterForms(HANDLE printer);
 
+// Whether the printer cannot take this paper, so that its pages are zoomed onto another.
+bool NeedsOutputPaper(UICore::IUICore& core, FunctionID function, ItemID item);
+
+// The edges of what can be printed on a paper of that size, in tenths of a millimetre.
+RECTL InsideMargins(SIZEL size) noexcept;
+// The same for a form. Its own imageable area counts only where the printer can reach all of it.
+RECTL PrintableAreaOfForm(SIZEL size, const RECTL& imageableArea, PaperExtent largest) noexcept;
+
 // How a form compares with the limits of the user-defined size.
 enum class FormFit { kTooSmall, kFits, kOversize };
 
@@ -36,13 +44,14 @@ class FormFilter {
   // Without strings, only the papers with a literal name have one.
   FormFilter(UICore::IUICore& core, IUIResource* strings);
 
-  // Whether one of the model's papers, even a hidden one, has the form's name or its size.
+  // Whether one of the model's papers, even a hidden one, has the form's number, its name or its size.
   bool IsFormListedAsPaper(const PrinterForm& form) const;
   FormFit ClassifyFormSize(const PrinterForm& form) const noexcept;
   PaperExtent Largest() const noexcept { return largest_; }
 
  private:
   struct Paper {
+    ItemID item;
     std::optional<std::wstring> name;
     std::optional<uint32_t> width;
     std::optional<uint32_t> height;

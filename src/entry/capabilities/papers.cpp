@@ -28,23 +28,10 @@ constexpr FunctionID kPaperFunctions[] = {
     FID_PAPER_SIZE,       FID_RESOLUTION,       FID_PAPER_WIDTH,          FID_PAPER_HEIGHT,
     FID_USE_SYSTEM_FORMS, FID_ADMIN_TINT_BLOCK, FID_NOT_ALLOW_TINT_BLOCK, FID_587};
 
-constexpr LONG kMargin = 50;  // In tenths of a millimetre.
-constexpr uint32_t kNeedsOutputPaper = 0x1;
-
 struct Paper {
   std::wstring name;
   FormBaseEntry entry;  // But for the name.
 };
-
-constexpr RECTL InsideMargins(SIZEL size) {
-  // A model's numbers may be anything, so the difference wraps.
-  const auto less = [](LONG length) { return static_cast<LONG>(static_cast<DWORD>(length) - kMargin); };
-  return {kMargin, kMargin, less(size.cx), less(size.cy)};
-}
-
-bool NeedsOutputPaper(UICore::IUICore& core, FunctionID function, ItemID item) {
-  return (core.GetItemAttribute(function, item, attr::kPaperFlags).value_or(0) & kNeedsOutputPaper) != 0;
-}
 
 // An item without a name keeps its place, so that names and numbers stay in step.
 std::wstring NameOf(CUICoreManager& manager, FunctionID function, ItemID item) {
@@ -63,18 +50,12 @@ FormBaseEntry EntryOfItem(UICore::IUICore& core, ItemID item) {
           .flags = NeedsOutputPaper(core, FID_PAPER_SIZE, item) ? FormBaseEntry::kClass1 : FormBaseEntry::kClass2};
 }
 
-// A form's own imageable area counts only where the printer can reach all of it.
 FormBaseEntry EntryOfForm(const PrinterForm& form, FormFit fit, PaperExtent largest) {
-  constexpr LONG kUnit = kFormUnitsPerTenth;
-  const SIZEL size{form.size.cx / kUnit, form.size.cy / kUnit};
-  const auto [left, top, right, bottom] = form.imageableArea;
-  const bool reachable = left >= kMargin * kUnit && top >= kMargin * kUnit &&
-                         right <= (largest.width - kMargin) * kUnit && bottom <= (largest.height - kMargin) * kUnit;
+  const SIZEL size{form.size.cx / kFormUnitsPerTenth, form.size.cy / kFormUnitsPerTenth};
   return {.paper = static_cast<WORD>(form.number),
           .basePaper = DMPAPER_USER,
           .size = size,
-          .printableArea =
-              reachable ? RECTL{left / kUnit, top / kUnit, right / kUnit, bottom / kUnit} : InsideMargins(size),
+          .printableArea = PrintableAreaOfForm(size, form.imageableArea, largest),
           .flags = fit == FormFit::kOversize ? FormBaseEntry::kClass2 : FormBaseEntry::kClass1};
 }
 
