@@ -166,6 +166,41 @@ BOOL WINAPI CreateStampBitmap(BITMAPINFO** info, void** bits, const StampRecord*
 /* Frees what CreateStampBitmap returned and sets both pointers to null. Always TRUE. */
 BOOL WINAPI DeleteStampBitmap(BITMAPINFO** info, void** bits);
 
+/* ==== Quick answers about a printer =============================================================================== */
+
+/* The size of the driver's DEVMODE with its private part. */
+#define VQ_DEVMODE_SIZE 4740
+
+/* Makes a complete DEVMODE of VQ_DEVMODE_SIZE bytes that obeys the printer's rules, from any DEVMODE or, for null, from
+ * the printer's own. `mode` chooses the variant of the model description: 0 is the whole. FALSE on any failure.
+ */
+BOOL WINAPI ValidateVQMIPrint(HANDLE printer, const DEVMODEW* in, DEVMODEW* out, DWORD mode);
+
+/* FormBaseEntry::flags. */
+enum {
+  FORM_BASE_CLASS_1 = 0x11, /* A model's paper that needs an output paper, or a form within the largest custom size. */
+  FORM_BASE_CLASS_2 = 0x12  /* Any other paper. */
+};
+
+/* One paper, 96 bytes. Lengths are in tenths of a millimetre. */
+typedef struct FormBaseEntry {
+  WORD paper;          /* As in dmPaperSize. */
+  WORD basePaper;      /* The same, or DMPAPER_USER for one of the spooler's forms. */
+  SIZEL size;          /* Upright. */
+  RECTL printableArea; /* Measured from the top left corner. */
+  WCHAR name[32];      /* As DC_PAPERNAMES gives it, cut to fit. */
+  WORD flags;          /* FORM_BASE_ */
+  WORD callers;        /* Stays as the caller's buffer has it. */
+} FormBaseEntry;
+
+/* Gives the number of papers, or 0 on failure. Unless `list` is null it receives that number, and directly behind it,
+ * so not aligned, a FormBaseEntry for each paper.
+ */
+WORD WINAPI GetFormBase(HANDLE printer, WORD* list);
+
+/* Starts the job monitor for one job, unless the printer writes to a USB memory. Always TRUE. */
+BOOL WINAPI ExecuteSeraph(HANDLE printer, DWORD jobID);
+
 /* NOLINTEND(modernize-*, performance-enum-size) */
 
 #ifdef __cplusplus

@@ -25,6 +25,9 @@ inline constexpr int kCfgxDriverInstall = 27;  // As kCfgxDeviceCaps, never from
 inline constexpr int kCfgxCustomize = 28;      // As kCfgxCreateDCPre.
 inline constexpr int kCfgxEvent = 29;          // As kCfgxDeviceCaps, never from the cache.
 
+// The port of a printer whose jobs go to a USB memory. Nothing can be asked of it or monitored.
+inline constexpr std::wstring_view kUsbMemoryPortName = L"VORLAQ\\USBMemory:";
+
 namespace UserIF {
 
 // The spooler's records of a printer and its driver.

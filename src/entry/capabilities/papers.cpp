@@ -47,7 +47,7 @@ FormBaseEntry EntryOfItem(UICore::IUICore& core, ItemID item) {
           .basePaper = static_cast<WORD>(item),
           .size = size,
           .printableArea = InsideMargins(size),
-          .flags = NeedsOutputPaper(core, FID_PAPER_SIZE, item) ? FormBaseEntry::kClass1 : FormBaseEntry::kClass2};
+          .flags = NeedsOutputPaper(core, FID_PAPER_SIZE, item) ? FORM_BASE_CLASS_1 : FORM_BASE_CLASS_2};
 }
 
 FormBaseEntry EntryOfForm(const PrinterForm& form, FormFit fit, PaperExtent largest) {
@@ -56,7 +56,7 @@ FormBaseEntry EntryOfForm(const PrinterForm& form, FormFit fit, PaperExtent larg
           .basePaper = DMPAPER_USER,
           .size = size,
           .printableArea = PrintableAreaOfForm(size, form.imageableArea, largest),
-          .flags = fit == FormFit::kOversize ? FormBaseEntry::kClass2 : FormBaseEntry::kClass1};
+          .flags = fit == FormFit::kOversize ? FORM_BASE_CLASS_2 : FORM_BASE_CLASS_1};
 }
 
 // Names cost a reading of the string data, so the model's papers get theirs only on request.

@@ -6,23 +6,11 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "vqui.h"
+
 // The driver's own query, for the form-overlay library: a WORD with the count, and then a FormBaseEntry for each paper.
 inline constexpr WORD kCapabilityFormBase = 1000;
 
-// Lengths are in tenths of a millimetre. The entries of a list are not aligned.
-struct FormBaseEntry {
-  // The flags. Class 1 is a model's paper that needs an output paper, or a form within the largest user-defined size.
-  static constexpr WORD kClass1 = 0x11;
-  static constexpr WORD kClass2 = 0x12;
-
-  WORD paper;
-  WORD basePaper;  // DMPAPER_USER for one of the spooler's forms.
-  SIZEL size;
-  RECTL printableArea;
-  wchar_t name[32];
-  WORD flags;
-  WORD callers;  // Stays as the caller's buffer has it.
-};
 static_assert(sizeof(FormBaseEntry) == 96);
 static_assert(offsetof(FormBaseEntry, printableArea) == 12);
 static_assert(offsetof(FormBaseEntry, flags) == 92);

@@ -32,6 +32,11 @@ std::string JobTimeStamp(const JOB_INFO_2W* job, std::wstring_view printerName, 
 
 }  // namespace
 
+bool InitForJob(UserIF::CUICoreManager& manager, HANDLE printer) {
+  constexpr FunctionID kNeeded[] = {FID_PAPER_SIZE};
+  return manager.Init(printer, kNeeded, kCfgxEvent) && manager.PrinterInfo().IsComplete();
+}
+
 SeraphJobTexts GatherJobDetails(HANDLE printer, const UserIF::CUICoreManager& manager, DWORD jobID) {
   SeraphJobTexts details{.jobID = std::to_wstring(static_cast<LONG>(jobID))};
   const auto job = QuerySpooler<JOB_INFO_2W>(GetJobW, printer, jobID, 2);

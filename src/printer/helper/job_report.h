@@ -12,6 +12,9 @@ namespace UserIF {
 class CUICoreManager;
 }
 
+// Loads the little of the model that the start of a job needs. False without the printer's records too.
+bool InitForJob(UserIF::CUICoreManager& manager, HANDLE printer);
+
 // The job's details for the job monitor. For a job that the spooler does not know, a model that takes job times has
 // the present time posted to the job's queue.
 SeraphJobTexts GatherJobDetails(HANDLE printer, const UserIF::CUICoreManager& manager, DWORD jobID);

@@ -1,0 +1,86 @@
+#include "printer/helper/job_queue.h"
+
+#include <algorithm>
+
+#include <gtest/gtest.h>
+
+#include "base/bytes.h"
+#include "base/handles.h"
+
+namespace {
+
+using DDI::CJobmib;
+
+constexpr JobMibEntry kTime{{2024, 1, 3, 31, 23, 59, 58, 7}, -540};
+
+// The reader's side of a queue that already holds one entry.
+class Reader {
+ public:
+  explicit Reader(DWORD job) : job_{job} {
+    EXPECT_TRUE(Post());
+    const std::string tail = "X000" + std::to_string(job);
+    mapping_.reset(OpenFileMappingA(FILE_MAP_ALL_ACCESS, FALSE, ("Global\\OfficeSharedMemory" + tail).c_str()));
+    view_.reset(MapViewOfFile(mapping_.get(), FILE_MAP_ALL_ACCESS, 0, 0, 0));
+    ready.reset(OpenEventA(EVENT_ALL_ACCESS, FALSE, ("Global\\OfficeSharedReciever" + tail).c_str()));
+  }
+
+  bool Post() const { return CJobmib::PostJobTime("Office", job_, kTime); }
+  // The block in units of two bytes.
+  std::span<WORD> words() const { return {static_cast<WORD*>(view_.get()), 116}; }
+  WORD& capacity() const { return words()[10]; }
+  WORD& readIndex() const { return words()[11]; }
+  WORD& writeIndex() const { return words()[12]; }
+  WORD& yearOf(int entry) const { return words()[14 + 10 * entry]; }
+
+  UniqueKernelHandle ready;
+
+ private:
+  DWORD job_;
+  UniqueKernelHandle mapping_;
+  UniqueView view_;
+};
+
+TEST(JobQueue, FirstPostMakesTheBlock) {
+  const Reader reader{7};
+  EXPECT_EQ(reader.words()[0], 7);
+  const WORD expected[] = {0, 0, 10, 0, 1, 0, 2024, 1, 3, 31, 23, 59, 58, 7, 0xFDE4, 0xFFFF, 0};
+  EXPECT_TRUE(std::ranges::equal(reader.words().subspan(8, std::size(expected)), expected));
+}
+
+TEST(JobQueue, WritesOnlyWhereTheRingHasRoom) {
+  constexpr int kNowhere = -1;
+  const struct {
+    WORD write, read;
+    int entry;
+    bool result;
+  } cases[] = {
+      {9, 0, 9, true},         {10, 3, 0, true},         {10, 0, kNowhere, true},     {4, 5, kNowhere, true},
+      {10, 1, kNowhere, true}, {11, 0, kNowhere, false}, {60000, 0, kNowhere, false}, {2, 11, kNowhere, false}};
+  const Reader reader{8};
+  for (const auto& [write, read, entry, result] : cases) {
+    SCOPED_TRACE(testing::Message() << "write " << write << ", read " << read);
+    std::ranges::fill(reader.words().subspan(14), 0);
+    reader.capacity() = 0xFFFF;
+    reader.writeIndex() = write;
+    reader.readIndex() = read;
+    EXPECT_EQ(reader.Post(), result);
+    EXPECT_EQ(reader.writeIndex(), entry == kNowhere ? write : entry + 1);
+    for (int each = 0; each < 10; ++each) EXPECT_EQ(reader.yearOf(each), each == entry ? 2024 : 0);
+  }
+}
+
+TEST(JobQueue, GivesUpOnASilentReader) {
+  const Reader reader{9};
+  ResetEvent(reader.ready.get());
+  EXPECT_TRUE(reader.Post());
+  EXPECT_EQ(reader.writeIndex(), 1);
+}
+
+TEST(JobTime, IsLocalAndCarriesItsOffset) {
+  const SYSTEMTIME utc{2024, 1, 3, 31, 23, 59, 58, 7};
+  EXPECT_EQ(CJobmib::FormatTimeStamp(ToJobLocalTime(utc, {.Bias = -540})), "20240201085958007+0900");
+  EXPECT_EQ(CJobmib::FormatTimeStamp(ToJobLocalTime(utc, {.Bias = 210})), "20240131202958007-0330");
+  EXPECT_EQ(CJobmib::FormatTimeStamp(ToJobLocalTime(utc, {})), "20240131235958007-0000");
+}
+
+}  // namespace
