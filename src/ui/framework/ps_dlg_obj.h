@@ -79,6 +79,7 @@ class CPsDlgObj : public CControlMgr {
   PFNCOMPROPSHEET sheetCallback_ = nullptr;
   HANDLE sheet_ = nullptr;
   HANDLE page_ = nullptr;
+  HWND opener_ = nullptr;
   bool applied_ = true;
   int slot_ = kNoSlot;
   std::optional<IDDataTable> table_;

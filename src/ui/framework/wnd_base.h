@@ -81,6 +81,7 @@ class CWndBase : public IMessageHandler, public CErrorTrap {
   HWND window_ = nullptr;
   bool hasDlgProc_ = false;
   bool isPage_ = false;
+  int callDepth_ = 0;
 };
 
 }  // namespace UIProc

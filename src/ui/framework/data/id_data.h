@@ -25,6 +25,7 @@ class CIDData : public CErrorTrap {
   static UINT GetSubDlgID(UINT buttonId, UINT variant) noexcept;
 
  private:
+  static std::optional<std::vector<IDDataRow>> BuiltInTable(UINT dialogId);
   IDDataTable AddTable(std::vector<IDDataRow> rows, UINT dialogId);
 
   std::map<UINT, std::vector<IDDataRow>> tables_;

@@ -3,6 +3,7 @@
 
 #include <windows.h>
 
+#include <span>
 #include <unordered_map>
 
 #include "base/error_trap.h"
@@ -58,6 +59,7 @@ class CUIPageData : public UICore::IGetModelInfo, public CErrorTrap {
   bool SetUIDataNode(const UICore::CCoreBaseInfo& node);
 
  private:
+  static std::span<const CtrlBinding> BuiltInBindings() noexcept;
   UICore::CCoreBaseInfo* FindMarks(UINT dialogId, UINT controlId) const;
 
   std::unordered_map<UINT, CtrlBinding> bindings_;

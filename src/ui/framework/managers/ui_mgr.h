@@ -108,7 +108,7 @@ class CWinMgr : public CUIMgr, public IWinMgr {
 
 }  // namespace UIProc
 
-bool HasDialogTemplate(UIProc::CUIMgr& manager, UINT dialogId);
+bool HasDialogTemplate(UIProc::CUIMgr& manager, UINT dialogId) noexcept;
 
 // Erases from the first CR LF to the end.
 void CutAtLineBreak(std::wstring& text);

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "printer/helper/seraph.h"
 #include "storage/locator.h"
 #include "ui/framework/managers/ui_mgr.h"
 
@@ -63,15 +64,18 @@ class CUIProcMgr : public CWinMgr {
   const INameAnswer& GetNameAnswer() const noexcept { return names_; }
   // Null when there is no such list, as on the device sheet.
   HIMAGELIST GetImageList(ImageListId id) const noexcept;
-  // Loads the library that the status module names. Null while there is none.
-  bool LoadBidiLibrary(const std::wstring& path);
+  // What the status module said about the maker's programs.
+  const SeraphProgramInfo& GetHelperPrograms() const noexcept { return helperPrograms_; }
+  // The library that it names; null when there is none or it could not be loaded.
   CXbapiDll* GetBidiLibrary() const noexcept { return bidiLibrary_.get(); }
 
  private:
+  void LoadBidiLibrary();
   void ClassifyPort(std::wstring_view port);
   void CreateImageLists();
 
   CNamePageAnswer names_;
+  SeraphProgramInfo helperPrograms_;
   std::unique_ptr<CXbapiDll> bidiLibrary_;
   std::array<std::unique_ptr<CImageList>, 4> imageLists_;
   DWORD flags_ = 0;

@@ -1,0 +1,115 @@
+#include "ui/framework/help/help_cab.h"
+
+#include <setupapi.h>
+#include <shlobj.h>
+#include <strsafe.h>
+
+#include <array>
+
+#include "base/files.h"
+#include "base/module.h"
+#include "base/text.h"
+
+namespace {
+
+constexpr std::string_view kTag = "VOR";
+constexpr std::string_view kSignature = "MSC";
+
+// All the help files of one cabinet begin with the first characters of its name.
+std::wstring PrefixOf(std::wstring_view cabinet) {
+  constexpr size_t kPrefixLength = 5;
+  return std::wstring{cabinet.substr(0, kPrefixLength)};
+}
+
+std::wstring HelpFileName(std::wstring_view cabinet, LANGID language) {
+  wchar_t ending[std::size(L".0xffff.chm")];
+  StringCchPrintfW(ending, std::size(ending), L".0x%x.chm", language);
+  return PrefixOf(cabinet) + ending;
+}
+
+// The copy gets its name last, so that no other process can take a half-made one for the real thing.
+bool CopyRestored(const std::wstring& source, const std::wstring& target) {
+  const std::wstring draft = target + L'.' + std::to_wstring(GetCurrentThreadId());
+  const bool copied = CopyFileW(source.c_str(), draft.c_str(), FALSE) &&
+                      SetFileAttributesW(draft.c_str(), FILE_ATTRIBUTE_NORMAL) && RestoreCabinetSignature(draft) &&
+                      MoveFileExW(draft.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING);
+  if (!copied) DeleteFileW(draft.c_str());
+  return copied;
+}
+
+// The setup library is needed once in a driver's life, so the processes that print do not load it with the driver.
+bool IterateCabinet(const std::wstring& cabinet, PSP_FILE_CALLBACK_W callback, void* context) noexcept {
+  const UniqueModule setup{LoadLibraryExW(L"setupapi.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32)};
+  auto* iterate = FindExport<decltype(SetupIterateCabinetW)>(setup.get(), "SetupIterateCabinetW");
+  return iterate && iterate(cabinet.c_str(), 0, callback, context);
+}
+
+}  // namespace
+
+bool IsTaggedHelpCabinet(const std::wstring& path) {
+  const auto file = OpenFileHandle(path, GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING);
+  std::array<char, kTag.size()> start{};
+  DWORD read = 0;
+  return file && ReadFile(file.get(), start.data(), start.size(), &read, nullptr) &&
+         std::string_view{start.data(), read} == kTag;
+}
+
+bool RestoreCabinetSignature(const std::wstring& path) {
+  const auto file = OpenFileHandle(path, GENERIC_WRITE, 0, OPEN_EXISTING);
+  return file && WriteAll(file.get(), BytesOfText(kSignature));
+}
+
+namespace UIProc {
+
+std::optional<std::wstring> CHelpCab::GetHelpFolder(std::wstring_view name) {
+  auto folder = GetSpecialFolder(CSIDL_COMMON_APPDATA);
+  const bool exists = folder && IsBareName(name) && CreateSubDirectory(*folder, L"VORLAQ") &&
+                      CreateSubDirectory(*folder, name) && CreateSubDirectory(*folder, L"HELP");
+  if (!exists) return std::nullopt;
+  return *folder + L'\\';
+}
+
+std::optional<std::wstring> CHelpCab::PrepareHelpFile(std::wstring_view sourceFolder, std::wstring_view name,
+                                                      std::wstring_view cabinet, LANGID language, HelpCabMode mode) {
+  const auto folder = GetHelpFolder(name);
+  std::wstring working = JoinPath(sourceFolder, cabinet);
+  if (!folder || !IsBareName(cabinet) || !FileExists(working)) return std::nullopt;
+
+  std::wstring helpFile = *folder + HelpFileName(cabinet, language);
+  if (mode == HelpCabMode::kExtractOnce && FileExists(helpFile)) return helpFile;
+
+  if (IsTaggedHelpCabinet(working)) {
+    const std::wstring copy = JoinPath(*folder, cabinet);
+    if (!FileExists(copy) && !CopyRestored(working, copy)) return std::nullopt;
+    working = copy;
+  }
+  if (IterateCabinet(working, CabinetCallback, &helpFile)) return helpFile;
+  // What a damaged cabinet left would pass for the finished file next time.
+  DeleteFileW(helpFile.c_str());
+  return std::nullopt;
+}
+
+UINT CHelpCab::CabinetCallback(void* context, UINT notification, UINT_PTR first, UINT_PTR /*second*/) noexcept {
+  if (notification != SPFILENOTIFY_FILEINCABINET) return NO_ERROR;
+  const auto& helpFile = *static_cast<const std::wstring*>(context);
+  auto& entry = *reinterpret_cast<FILE_IN_CABINET_INFO_W*>(first);
+  if (!EndsWithNoCase(FileNameOf(helpFile), TextOrEmpty(entry.NameInCabinet))) return FILEOP_SKIP;
+  return SetFieldText(entry.FullTargetName, helpFile) ? FILEOP_DOIT : FILEOP_ABORT;
+}
+
+bool CHelpCab::DeleteHelpFiles(std::wstring_view name, std::wstring_view cabinet) {
+  const auto folder = GetHelpFolder(name);
+  if (!folder || !IsBareName(cabinet)) return false;
+
+  WIN32_FIND_DATAW found{};
+  const std::wstring prefix = PrefixOf(cabinet);
+  const UniqueFind search{NullIfInvalid(FindFirstFileW((*folder + prefix + L'*').c_str(), &found))};
+  bool deleted = true;
+  for (bool more = static_cast<bool>(search); more; more = FindNextFileW(search.get(), &found)) {
+    // The pattern also matches short names.
+    if (StartsWithNoCase(found.cFileName, prefix) && !DeleteFileW((*folder + found.cFileName).c_str())) deleted = false;
+  }
+  return deleted;
+}
+
+}  // namespace UIProc
