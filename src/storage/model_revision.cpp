@@ -1,0 +1,35 @@
+#include "storage/model_revision.h"
+
+#include <windows.h>
+
+#include <msxml.h>
+
+#include <cwchar>
+
+#include "base/com.h"
+#include "base/files.h"
+
+std::optional<unsigned long> ReadModelRevision(const std::wstring& path) {
+  // The parser would also fetch a URL, and any account can put one into the settings store.
+  if (!FileExists(path)) return std::nullopt;
+
+  const ComApartment apartment;
+  ComPtr<IXMLDOMDocument> document;
+  if (FAILED(CoCreateInstance(__uuidof(DOMDocument), nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&document)))) {
+    return std::nullopt;
+  }
+  document->put_async(VARIANT_FALSE);
+  document->put_resolveExternals(VARIANT_FALSE);
+
+  VARIANT_BOOL loaded = VARIANT_FALSE;
+  ComPtr<IXMLDOMElement> root;
+  ComPtr<IXMLDOMNode> node;
+  ComPtr<IXMLDOMElement> revision;
+  UniqueVariant number;
+  if (document->load(UniqueVariant{path}.get(), &loaded) != S_OK || document->get_documentElement(&root) != S_OK ||
+      root->selectSingleNode(MakeBstr(L"//n/i/a/am").get(), &node) != S_OK || FAILED(node.As(&revision)) ||
+      revision->getAttribute(MakeBstr(L"a").get(), number.put()) != S_OK) {
+    return std::nullopt;
+  }
+  return std::wcstoul(std::wstring{number.text()}.c_str(), nullptr, 0);
+}

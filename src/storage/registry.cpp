@@ -1,0 +1,212 @@
+#include "storage/registry.h"
+
+#include <objbase.h>
+
+#include <array>
+#include <iterator>
+#include <optional>
+
+#include "base/bytes.h"
+#include "base/files.h"
+#include "storage/key_map.h"
+#include "storage/store_file.h"
+#include "storage/store_key.h"
+
+namespace {
+
+using NameBuffer = std::array<wchar_t, 257>;
+
+constexpr auto kBidiRoot = L"SOFTWARE\\VORLAQ\\XBPrinter4";
+constexpr auto kAgentKey = L"Vqsmon4";
+constexpr DWORD kAgentTimeoutMs = 40'000;
+
+struct BidiModule {
+  const wchar_t* key;
+  const wchar_t* file;
+};
+constexpr BidiModule kBidiModules[] = {
+    {L"XBAPI4", L"xbapi4.dll"}, {L"SHARE4", L"xbpshre4.dll"}, {kAgentKey, L"vqsmon4.exe"}};
+
+constexpr auto kPolicyRoot = L"SOFTWARE\\Microsoft\\Internet Explorer\\Low Rights\\ElevationPolicy\\";
+constexpr DWORD kStartWithoutPrompt = 3;
+constexpr auto kMarkerValue = L"GUID";
+constexpr size_t kGuidLength = 36;
+
+std::wstring MarkerKeyPath(std::wstring_view installName) { return StoreKeyPath({installName, L"REGISTAPP1"}); }
+
+// In lower case and without braces.
+std::wstring NewGuidText() {
+  GUID guid;
+  wchar_t braced[kGuidLength + 3];
+  ThrowUnless(SUCCEEDED(CoCreateGuid(&guid)) && StringFromGUID2(guid, braced, static_cast<int>(std::size(braced))));
+  return {CharLowerW(braced) + 1, kGuidLength};
+}
+
+// Any account can write the marker, and the spooler deletes the key that it names: it must be a GUID and no path.
+std::optional<std::wstring> StoredGuid(const StoreKey& marker) {
+  auto guid = marker.GetText(kMarkerValue, (kGuidLength + 1) * sizeof(wchar_t));
+  if (!guid || guid->size() != kGuidLength || guid->find_first_not_of(L"0123456789abcdefABCDEF-") != guid->npos) {
+    return std::nullopt;
+  }
+  return guid;
+}
+
+std::wstring PolicyKeyName(const std::wstring& guid) { return L'{' + guid + L'}'; }
+
+// True when the key is gone afterwards.
+bool DeletePolicyKey(const std::wstring& guid) {
+  VQREG::CRegistryReal policies{HKEY_LOCAL_MACHINE, kPolicyRoot, VQREG::CRegistryReal::IfMissing::kCreate};
+  return policies.DeleteTree(PolicyKeyName(guid)) ||
+         (policies.IsOpen() && !VQREG::CRegistryReal{HKEY_LOCAL_MACHINE, kPolicyRoot + PolicyKeyName(guid),
+                                                     VQREG::CRegistryReal::IfMissing::kFail}
+                                    .IsOpen());
+}
+
+}  // namespace
+
+namespace VQREG {
+
+CRegistryReal::CRegistryReal(HKEY root, const std::wstring& subKey, IfMissing ifMissing, REGSAM access) noexcept {
+  if (ifMissing == IfMissing::kCreate) {
+    Create(root, subKey, access ? access : KEY_ALL_ACCESS, nullptr);
+    return;
+  }
+  access_ = access ? access : KEY_READ;
+  if (HKEY key = nullptr; RegOpenKeyExW(root, subKey.c_str(), 0, access_, &key) == ERROR_SUCCESS) key_.reset(key);
+}
+
+bool CRegistryReal::Create(HKEY root, const std::wstring& subKey, REGSAM access,
+                           SECURITY_ATTRIBUTES* security) noexcept {
+  HKEY key = nullptr;
+  DWORD disposition = 0;
+  const bool open = RegCreateKeyExW(root, subKey.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, access, security, &key,
+                                    &disposition) == ERROR_SUCCESS;
+  key_.reset(open ? key : nullptr);
+  access_ = access;
+  return open && disposition == REG_CREATED_NEW_KEY;
+}
+
+std::wstring CRegistryReal::GetFirstSubKeyName() const {
+  NameBuffer name{};
+  return key_ && RegEnumKeyW(key_.get(), 0, name.data(), name.size()) == ERROR_SUCCESS ? name.data() : L"";
+}
+
+std::wstring CRegistryReal::GetValueName(DWORD index) const {
+  NameBuffer name{};
+  DWORD length = name.size();
+  const bool found = key_ && RegEnumValueW(key_.get(), index, name.data(), &length, nullptr, nullptr, nullptr,
+                                           nullptr) == ERROR_SUCCESS;
+  return found ? name.data() : L"";
+}
+
+bool CRegistryReal::DeleteTree(const std::wstring& name) {
+  // An empty name would mean this key itself.
+  if (!key_ || name.empty()) return false;
+  CRegistryReal doomed{key_.get(), name, IfMissing::kFail, access_};
+  for (auto child = doomed.GetFirstSubKeyName(); !child.empty(); child = doomed.GetFirstSubKeyName()) {
+    if (!doomed.DeleteTree(child)) return false;
+  }
+  doomed.Close();
+  return RegDeleteKeyExW(key_.get(), name.c_str(), access_ & KEY_WOW64_RES, 0) == ERROR_SUCCESS;
+}
+
+bool CRegistryReal::SetString(const wchar_t* name, const std::wstring& text) noexcept {
+  const ByteView data = BytesOfText(std::wstring_view{text.c_str(), text.size() + 1});
+  return key_ &&
+         RegSetValueExW(key_.get(), name, 0, REG_SZ, data.data(), static_cast<DWORD>(data.size())) == ERROR_SUCCESS;
+}
+
+bool CRegistryReal::SetDword(const wchar_t* name, DWORD value) noexcept {
+  return key_ && RegSetValueExW(key_.get(), name, 0, REG_DWORD, BytesOf(value).data(), sizeof value) == ERROR_SUCCESS;
+}
+
+bool CRegistryReal::SetAccessList(const CSecurity& security) noexcept {
+  return key_ && RegSetKeySecurity(key_.get(), DACL_SECURITY_INFORMATION, security.descriptor()) == ERROR_SUCCESS;
+}
+
+bool CRegXbapi4::Install() noexcept {
+  return Guarded(false, [&] {
+    const ScopeExit close{[&] { key_.Close(); }};
+    const std::wstring folder = locator_.GetFolder(ModelFileKind::kDataFile);
+    bool complete = true;
+    for (const auto& [key, file] : kBidiModules) {
+      // A key that was there already keeps its old access list unless it is given the new one.
+      complete &= CreateKey(key, kAdministratorsWriteKey) && key_.SetString(L"Path", folder + file) &&
+                  key_.SetAccessList(CSecurity{kAdministratorsWriteKey});
+    }
+    complete &= CreateKey(L"XBAPI4\\OldXBAPIPorts", kEveryoneWritesKey);
+    complete &= CreateKey(L"SHARE4\\Env", kEveryoneWritesKey);
+    complete &= CreateKey(JoinPath(kAgentKey, L"Env"), kEveryoneWritesKey) &&
+                key_.SetDword(L"SS_XBRcvCmdTimeOut", kAgentTimeoutMs);
+
+    // These are the administrator's choices, which a new installation respects.
+    complete &= CreateKey(kAgentKey, kAdministratorsWriteKey);
+    for (const wchar_t* name : {L"AllowMonitoring", L"NotUseMailSlot", L"CancelOverRouter"}) {
+      complete &= HasValue(name) || key_.SetDword(name, 0);
+    }
+    return complete;
+  });
+}
+
+bool CRegXbapi4::CreateKey(std::wstring_view name, const wchar_t* accessList) {
+  // The library's 32-bit and 64-bit editions both look into the 32-bit view.
+  key_.Create(HKEY_LOCAL_MACHINE, JoinPath(kBidiRoot, name), KEY_ALL_ACCESS | KEY_WOW64_32KEY,
+              CSecurity{accessList}.attributes());
+  return key_.IsOpen();
+}
+
+bool CRegXbapi4::HasValue(std::wstring_view name) const {
+  for (DWORD index = 0;; ++index) {
+    const std::wstring found = key_.GetValueName(index);
+    if (found.empty() || found == name) return !found.empty();
+  }
+}
+
+}  // namespace VQREG
+
+bool RegisterAppElevationPolicy(std::wstring_view printerName, std::wstring_view dataFile,
+                                std::wstring_view installName) noexcept {
+  using VQREG::CRegistryReal;
+  return Guarded(false, [&] {
+    CFilePagePath locator;
+    locator.InitForPrinter(printerName, dataFile);
+    const auto program = CNamePageAnswer{locator}.GetName(DriverInfoIndex::kPreviewJobEditExe);
+    if (!program || !CRegistryReal{HKEY_LOCAL_MACHINE, kPolicyRoot, CRegistryReal::IfMissing::kFail}.IsOpen()) {
+      return false;
+    }
+
+    // The marker is written last and whole, so no failure leaves one behind. Until then the store stays locked, so
+    // that two printers which are set up at once make one entry.
+    const std::wstring markerPath = MarkerKeyPath(installName);
+    const auto lock = VQAUDFOpenStoreFile(KEY_WRITE);
+    if (!lock) return false;
+    if (StoreKey::Open(markerPath)) return true;
+
+    const std::wstring guid = NewGuidText();
+    CRegistryReal policy;
+    if (!policy.Create(HKEY_LOCAL_MACHINE, kPolicyRoot + PolicyKeyName(guid), KEY_ALL_ACCESS,
+                       VQREG::CSecurity{VQREG::kAdministratorsWriteKey}.attributes())) {
+      return false;
+    }
+    ScopeExit undo{[&] { Attempt([&] { DeletePolicyKey(guid); }); }};
+    if (!policy.SetString(L"AppName", *program) ||
+        !policy.SetString(L"AppPath", locator.GetFolder(ModelFileKind::kDataFile)) ||
+        !policy.SetDword(L"Policy", kStartWithoutPrompt)) {
+      return false;
+    }
+    auto marker = StoreKey::Create(markerPath);
+    if (!marker.SetText(kMarkerValue, guid) || !marker.Close()) return false;
+    undo.Dismiss();
+    return true;
+  });
+}
+
+bool UnregisterAppElevationPolicy(std::wstring_view installName) noexcept {
+  return Guarded(false, [&] {
+    const std::wstring markerPath = MarkerKeyPath(installName);
+    const auto marker = StoreKey::Open(markerPath);
+    if (!marker) return true;
+    if (const auto guid = StoredGuid(marker); guid && !DeletePolicyKey(*guid)) return false;
+    return VQAUDFDeleteKey(markerPath.c_str()) == ERROR_SUCCESS;
+  });
+}

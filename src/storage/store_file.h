@@ -1,0 +1,25 @@
+// The settings store on disk, and the machine-wide lock that guards it.
+#pragma once
+
+#include <windows.h>
+
+#include <optional>
+
+#include "base/bytes.h"
+#include "base/handles.h"
+
+// Releases an owned mutex and closes its handle.
+void ReleaseStoreLock(HANDLE mutex) noexcept;
+using StoreLock = UniqueHandle<HANDLE, ReleaseStoreLock>;
+
+struct StoreFile {
+  StoreLock lock;
+  Bytes content;
+};
+
+// Takes the lock and reads the file. Write access creates a missing file; for read access an empty one is missing.
+std::optional<StoreFile> VQAUDFOpenStoreFile(REGSAM access);
+
+// Replaces the file in one step, so that a writer that dies leaves the old store or the new one. The caller holds the
+// lock. Gives ERROR_DIRECTORY or ERROR_CANTWRITE on failure.
+LSTATUS WriteStoreFile(ByteView content);
