@@ -5,7 +5,6 @@
 
 #include <initializer_list>
 #include <memory>
-#include <span>
 #include <string>
 
 #include "base/error_trap.h"
@@ -51,6 +50,9 @@ class CComCtrl : public IComCtrl, public IMeasureItem, public IControl, public C
   CUIData& GetUIData() const noexcept { return *data_; }
   CUIProcMgr& GetManager() const;
   UICore::CUICore& GetCore() const;
+  // The model's resource module, and one of its UI strings; a missing string is empty.
+  HMODULE GetResources() const;
+  std::wstring GetString(UINT stringId) const;
 
   // Refreshes the control with its dependents.
   void Init() override;

@@ -14,7 +14,6 @@
 #include "core/core_types.h"
 
 class CUIPageData;
-class IUIResource;
 
 namespace UICore {
 class CCoreItemInfo;
@@ -36,6 +35,8 @@ ItemID GetCtrlItemID(const CPsDlgObj& page, UINT controlId);
 bool SetCtrlItemID(const CPsDlgObj& page, UINT controlId, ItemID item, Propagation propagation);
 // Its UI string, or else its literal name.
 std::wstring GetCtrlItemName(const CPsDlgObj& page, UINT controlId);
+// The same for any item.
+std::wstring GetRegisteredName(const CPsDlgObj& page, const UICore::CCoreItemInfo& item);
 // Whether a check box's setting is on, and whether a radio button's item is the current one.
 bool IsCtrlOn(const CPsDlgObj& page, UINT controlId);
 bool IsCtrlItemCurrent(const CPsDlgObj& page, UINT controlId);
@@ -50,8 +51,8 @@ bool SetCtrlText(const CPsDlgObj& page, UINT controlId, std::wstring_view text);
 std::optional<uint32_t> GetCtrlFuncAttr(const CPsDlgObj& page, UINT controlId, std::wstring_view name);
 
 // For callers that have no page.
-ItemID GetCtrlItemIDFromCore(UICore::CUICore& core, CUIPageData& pageData, UINT controlId);
-bool SetCtrlItemIDToCore(UICore::CUICore& core, CUIPageData& pageData, UINT controlId, ItemID item,
+ItemID GetCtrlItemIDFromCore(UICore::CUICore& core, const CUIPageData& pageData, UINT controlId);
+bool SetCtrlItemIDToCore(UICore::CUICore& core, const CUIPageData& pageData, UINT controlId, ItemID item,
                          Propagation propagation);
 
 // Each is empty when the page runs without a printer.

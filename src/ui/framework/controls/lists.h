@@ -53,6 +53,7 @@ class CItemList : public CComCtrl {
   std::vector<Entry> CollectEntries() const;
   // Whether the window holds these entries already.
   bool Shows(const std::vector<Entry>& entries) const;
+  void AddEntries(const std::vector<Entry>& entries);
   int FindCurrentEntry() const;
 
  private:
@@ -98,6 +99,7 @@ class CTextArea : public CItemList, public ITextArea {
  private:
   bool IsMultiSelect() const { return GetUIData().GetFunctionType() == FUNCTION_TYPE_MULTI_SELECT; }
   std::vector<ItemID> GetItemsThatAreOn() const;
+  void StoreEntries(Propagation propagation);
 };
 
 }  // namespace UIProc

@@ -1,16 +1,11 @@
-// The model's UI strings as controls use them, and the message boxes that are made of them.
+// The usual message boxes of a page, whose texts are the model's UI strings.
 #pragma once
 
 #include <windows.h>
 
-#include <string>
-
 namespace UIProc {
 
 class CPsDlgObj;
-
-// Empty when the model lacks the string.
-std::wstring GetPageString(const CPsDlgObj& page, UINT stringId);
 
 // Each has the exclamation icon: a refusal under the error caption, a notice and a question under the warning caption.
 // MessageBoxFromResource shows any other form.

@@ -6,8 +6,10 @@
 #include <climits>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "base/handles.h"
 #include "ui/framework/controls/control.h"
 
 namespace UIProc {
@@ -61,6 +63,10 @@ class CText : public CComCtrl, public IText {
   void ShowText(const std::wstring& text);
   // Whether a change of the window's text comes from the control itself, and not from the user.
   bool IsUpdating() const noexcept { return updating_; }
+  // Makes IsUpdating true for as long as the result lives.
+  auto BeginUpdate() {
+    return ScopeExit{[this, before = std::exchange(updating_, true)] { updating_ = before; }};
+  }
   const std::wstring& GetAcceptedText() const noexcept { return accepted_; }
 
   // The item that holds the value, and one of its attributes (0 when missing).
@@ -74,7 +80,6 @@ class CText : public CComCtrl, public IText {
   std::wstring invalidChars_;
   // What each accepted keystroke refreshes.
   CommitScope commitScope_ = kRefreshDependents;
-  bool updating_ = false;
 
  private:
   struct CharRange {
@@ -86,6 +91,7 @@ class CText : public CComCtrl, public IText {
 
   std::vector<CharRange> ranges_;
   std::wstring accepted_;
+  bool updating_ = false;
 };
 
 // A whole number, which is brought into its range and stored when the focus leaves.
@@ -108,6 +114,8 @@ class CNumericText : public CText {
  protected:
   // The typed number, within the range.
   int GetClampedValue() const;
+  // Shows a number without storing it.
+  virtual void ShowNumber(int value);
   // Stores a number: through the track bar when there is one.
   void CommitValue(int value);
   void LimitLengthToRange(int minimum, int maximum);
@@ -140,16 +148,19 @@ class CSpinText : public CNumericText, public ISpin {
 
   // Also limits the text to the length that the range needs.
   void SetRange(int minimum, int maximum) override;
-  int GetMin() const override;
-  int GetMax() const override;
+  int GetMin() const override { return GetRange().minimum; }
+  int GetMax() const override { return GetRange().maximum; }
   bool CheckText(std::wstring_view text) const override;
 
   HWND GetSpinHWND() const;
   int GetPos() const;
-  // Shows a number without storing it.
-  void SetPos(int position);
+
+ protected:
+  void ShowNumber(int value) override;
 
  private:
+  NumberRange GetRange() const;
+
   const UINT spinId_;
 };
 

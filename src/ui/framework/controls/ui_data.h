@@ -3,6 +3,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -64,9 +65,11 @@ class CUIData {
   // Each selects on behalf of the program, so a prohibit rule can refuse it. The reason is kept for CheckChange.
   virtual bool SetItem(Item& item, Propagation propagation);
   virtual bool SetItemByID(ItemID item, Propagation propagation);
-  // Each writes the value into the item and selects that. A refused value is taken out again.
-  bool SetText(Item& item, std::wstring_view text, Propagation propagation);
-  bool SetNumber(Item& item, int number, Propagation propagation);
+  // For a text or numeric function: each writes the value and selects its item. A refused value is taken out again.
+  bool SetText(std::wstring_view text, Propagation propagation);
+  bool SetNumber(int number, Propagation propagation);
+  // The same with the value of the model file; `child` is tag::kText or tag::kNumber.
+  bool SetModelValue(std::wstring_view child);
 
   // The item's UI string, or else its text.
   virtual std::wstring GetItemText(const Item& item) const;
@@ -88,9 +91,23 @@ class CUIData {
   Message* refusal_ = nullptr;
 
  private:
+  bool SetValue(Item* item, std::wstring_view child, std::wstring_view value, Propagation propagation);
+
   const UINT controlId_;
   const FunctionID function_;
   std::vector<ListEntry> entries_;
 };
+
+// The value of a numeric function's item, and its limits. What the item lacks is 0.
+struct NumberRange {
+  int minimum;
+  int maximum;
+};
+int GetNumber(const UICore::CCoreItemInfo& item);
+NumberRange GetNumberRange(const UICore::CCoreItemInfo& item);
+
+// Writes a value into a child of the item and has `select` select the item. When that fails the old value is back.
+bool SetValueAndSelect(UICore::CCoreItemInfo& item, std::wstring_view child, std::wstring_view value,
+                       const std::function<bool()>& select);
 
 }  // namespace UIProc

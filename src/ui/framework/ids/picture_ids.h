@@ -7,3 +7,7 @@
 inline constexpr UINT IDB_LAYOUT_FIRST = 1994;
 inline constexpr UINT IDB_BOOKLET_FIRST = 2106;
 inline constexpr UINT IDB_COLLATE_FIRST = 2171;
+
+// The pictures that are drawn as buttons, with a frame.
+inline constexpr UINT IDB_BUTTON_PICTURE_FIRST = 2230;
+inline constexpr UINT IDB_BUTTON_PICTURE_LAST = 2233;

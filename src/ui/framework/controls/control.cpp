@@ -1,0 +1,165 @@
+#include "ui/framework/controls/control.h"
+
+#include <commctrl.h>
+
+#include <algorithm>
+
+#include "core/xml/xml_core.h"
+#include "ui/framework/controls/control_access.h"
+#include "ui/framework/controls/dependencies.h"
+#include "ui/framework/controls/saved_selection.h"
+#include "ui/framework/data/id_data.h"
+#include "ui/framework/managers/ui_proc_mgr.h"
+#include "ui/framework/ps_dlg_obj.h"
+
+namespace UIProc {
+
+CComCtrl::CComCtrl(CPsDlgObj& page, UINT id, std::unique_ptr<CUIData> data)
+    : page_{page}, id_{id}, data_{data ? std::move(data) : std::make_unique<CUIData>(page, id)} {}
+
+HWND CComCtrl::GetHWND() const { return GetDlgItem(page_.GetHWND(), static_cast<int>(id_)); }
+
+CUIProcMgr& CComCtrl::GetManager() const { return page_.GetManager(); }
+
+UICore::CUICore& CComCtrl::GetCore() const { return GetManager().GetUICore(); }
+
+HMODULE CComCtrl::GetResources() const { return GetManager().Strings().Module(); }
+
+std::wstring CComCtrl::GetString(UINT stringId) const { return GetManager().Strings().Text(stringId); }
+
+void CComCtrl::Init() { Refresh(kWithDependents); }
+
+void CComCtrl::Refresh(RefreshScope scope) {
+  if (IsGovernedByDependency()) return;
+  ShowValue();
+
+  auto state = GetMarkedState(page_, id_);
+  // A spin text has two ids, and may be marked under either.
+  if (!state && data_->GetControlID() != id_) state = GetMarkedState(page_, data_->GetControlID());
+  if (!state) {
+    state = FilterState(data_->IsBound() ? GetRuleState() : CTRLSTATE_NORMAL);
+    const bool takesText = GetType() == CTRLTYPE_TEXT || GetType() == CTRLTYPE_SPINTEXT;
+    if (takesText) state = GrayedUnless(!GetManager().IsConfigMode(), *state);
+  }
+  ApplyState(*state);
+
+  if (scope == kWithDependents) RefreshDependents();
+}
+
+bool CComCtrl::IsGovernedByDependency() const {
+  return std::ranges::any_of(GetManager().GetDependData().GetSources(id_), [&](UINT sourceId) {
+    const CComCtrl* source = page_.FindControl(sourceId);
+    return source && source->data_->IsBound();
+  });
+}
+
+CtrlState CComCtrl::GetRuleState() const {
+  if (!GetCore().IsFunctionVisible(data_->GetFunction())) return CTRLSTATE_HIDDEN;
+  return EnabledIf(GetCore().IsFunctionEnabled(data_->GetFunction()));
+}
+
+void CComCtrl::ApplyState(CtrlState state) { ApplyWindowState(GetHWND(), state); }
+
+void CComCtrl::RefreshDependents() const {
+  if (data_->IsBound()) UpdateDependentCtrls(page_, GetManager().GetDependData().GetDependents(id_));
+}
+
+void CComCtrl::RefreshDialogDependents() const {
+  UpdateDependentCtrls(page_, GetManager().GetDependData().GetGroup(page_.GetDlgID()));
+}
+
+ItemID CComCtrl::GetItemID() const { return GetCtrlBoundItemID(page_, data_->GetControlID()); }
+
+bool CComCtrl::SetDefault() {
+  UICore::CCoreItemInfo* item = GetCore().GetDefaultItem(data_->GetFunction());
+  return item && data_->SetItem(*item, kPropagate);
+}
+
+bool CComCtrl::Commit(CommitScope scope, Exclusions exclusions) {
+  if (!IsChanged() || !TrialStore(exclusions)) return false;
+  if (data_->CheckChange(page_.GetHWND(), kBeforeStore, GetItemID())) {
+    ShowOldValue(exclusions);
+    return false;
+  }
+  if (!StoreValue(kPropagate)) {
+    RevertValue(exclusions);
+    return false;
+  }
+
+  RefreshDialogDependents();
+  if (scope == kRefreshAll && !page_.IsInitializing()) page_.RefreshControls(kWithoutDependents, exclusions);
+  // What a dialog changes counts only once its OK is pressed.
+  if (data_->IsBound() && page_.IsPage()) NotifyChanged(page_);
+  return true;
+}
+
+// Spares the user a question about warnings when the rules would refuse the change anyway.
+bool CComCtrl::TrialStore(Exclusions exclusions) {
+  const UICore::CCoreFunction* function = GetCore().GetFunction(data_->GetFunction());
+  if (!function || !function->HasFlag(kFunctionTrialStore)) return true;
+
+  const SavedSelection before{GetCore(), kTrialSlot};
+  if (!StoreValue(kPropagate)) {
+    RevertValue(exclusions);
+    return false;
+  }
+  before.Restore();
+  return true;
+}
+
+void CComCtrl::RevertValue(Exclusions exclusions) {
+  data_->CheckChange(page_.GetHWND(), kAfterRefusal, GetItemID());
+  ShowOldValue(exclusions);
+}
+
+void CComCtrl::ShowOldValue(Exclusions /*exclusions*/) { ShowValue(); }
+
+SubDialogRun CComCtrl::OpenSubDialog(const SubDialogOptions& options) const {
+  const UINT dialogId = CIDData::GetSubDlgID(id_, options.alternate ? 1 : 0);
+  const int slot = options.nested ? page_.GetSlot() + 1 : CPsDlgObj::kNoSlot;
+  auto dialog = Guarded(nullptr, [&] { return CreateDialogObject(GetManager(), dialogId, slot, options.params); });
+  if (!dialog) return {};
+
+  const INT_PTR result = dialog->DoModal(page_.GetHWND());
+  if (result <= 0) return {};
+  return {std::move(dialog), result};
+}
+
+LRESULT CComCtrl::Send(UINT message, WPARAM wParam, LPARAM lParam) const {
+  HWND window = GetHWND();
+  return window ? SendMessageW(window, message, wParam, lParam) : 0;
+}
+
+std::wstring CComCtrl::GetText() const {
+  std::wstring text(static_cast<size_t>(Send(WM_GETTEXTLENGTH)), L'\0');
+  text.resize(static_cast<size_t>(Send(WM_GETTEXT, text.size() + 1, reinterpret_cast<LPARAM>(text.data()))));
+  return text;
+}
+
+void CComCtrl::SetText(const std::wstring& text) const { Send(WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str())); }
+
+void CComCtrl::Invalidate() const {
+  // A null window would stand for the whole desktop.
+  if (HWND window = GetHWND()) InvalidateRect(window, nullptr, TRUE);
+}
+
+bool CComCtrl::IsButtonChecked() const { return Send(BM_GETCHECK) == BST_CHECKED; }
+
+void CComCtrl::CheckButton(bool checked) const { Send(BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED); }
+
+void NotifyChanged(const CPsDlgObj& page) {
+  page.GetManager().GetUICore().SetModifiedFlag(true);
+  SendMessageW(GetParent(page.GetHWND()), PSM_CHANGED, reinterpret_cast<WPARAM>(page.GetHWND()), 0);
+}
+
+void ApplyWindowState(HWND window, CtrlState state) {
+  if (!window) return;
+  // Every change refreshes the whole page, and most of its windows stay as they are.
+  const LONG style = GetWindowLongW(window, GWL_STYLE);
+  const bool shown = state != CTRLSTATE_HIDDEN;
+  const bool enabled = state == CTRLSTATE_NORMAL;
+  if (shown != ((style & WS_VISIBLE) != 0)) ShowWindow(window, shown ? SW_SHOW : SW_HIDE);
+  if (enabled != ((style & WS_DISABLED) == 0)) EnableWindow(window, enabled);
+}
+
+}  // namespace UIProc

@@ -1,0 +1,52 @@
+#include "ui/framework/controls/hide_message.h"
+
+#include <algorithm>
+#include <span>
+
+#include "base/identity.h"
+#include "base/text.h"
+#include "storage/facade.h"
+#include "storage/key_map.h"
+#include "storage/store_key.h"
+
+namespace {
+
+constexpr auto kHideMessageKey = L"HideMessage";
+constexpr auto kHideValue = L"Hide";
+
+}  // namespace
+
+namespace UIProc {
+
+bool CHideMessageAUDF::SetKey(std::wstring_view driver, std::wstring_view printer) {
+  keyPath_.clear();
+  const auto user = GetUserNameString();
+  if (driver.empty() || printer.empty() || !user) return false;
+
+  std::wstring printerKey{printer};
+  std::ranges::replace(printerKey, L'\\', L',');
+  keyPath_ = StoreKeyPath({driver, kHideMessageKey, printerKey, *user});
+  return true;
+}
+
+std::wstring CHideMessageAUDF::GetKeyPath(UINT messageId) const { return keyPath_ + L'\\' + std::to_wstring(messageId); }
+
+bool CHideMessageAUDF::SetHide(UINT messageId, int value) const {
+  if (keyPath_.empty()) return false;
+  auto key = DDI::CIFAUDF::CreateKeyWithAcl(GetKeyPath(messageId));
+  // This value is stored without its terminator.
+  const std::wstring text = std::to_wstring(value);
+  const ByteView bytes{reinterpret_cast<const BYTE*>(text.data()), text.size() * sizeof(wchar_t)};
+  return key.SetBytes(kHideValue, bytes, REG_SZ) && key.Close();
+}
+
+int CHideMessageAUDF::GetHide(UINT messageId) const {
+  if (keyPath_.empty()) return 0;
+  return ParseLong(StoreKey::Open(GetKeyPath(messageId)).GetText(kHideValue).value_or(L""));
+}
+
+}  // namespace UIProc
+
+bool DeleteHideMessages(std::wstring_view driver) {
+  return !driver.empty() && VQAUDFDeleteKey(HKEY_LOCAL_MACHINE, StoreKeyPath({driver, kHideMessageKey}).c_str()) == ERROR_SUCCESS;
+}
