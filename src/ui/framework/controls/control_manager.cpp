@@ -134,7 +134,8 @@ bool CControlMgr::OnCommand(WPARAM command) {
 
 bool CControlMgr::OnClick(UINT controlId) {
   if (auto* button = FindKind<IButton>(controlId)) {
-    // Enter and an accelerator press a button without moving the focus, and a typed number is stored only when it moves.
+    // Enter and an accelerator press a button without moving the focus, and a typed number is stored only when it
+    // moves.
     HWND window = GetDlgItem(GetHWND(), static_cast<int>(controlId));
     if (window && GetFocus() != window) SetFocus(window);
     return button->OnClick();

@@ -1,7 +1,6 @@
 #include "ui/framework/controls/hide_message.h"
 
 #include <algorithm>
-#include <span>
 
 #include "base/identity.h"
 #include "base/text.h"
@@ -29,15 +28,15 @@ bool CHideMessageAUDF::SetKey(std::wstring_view driver, std::wstring_view printe
   return true;
 }
 
-std::wstring CHideMessageAUDF::GetKeyPath(UINT messageId) const { return keyPath_ + L'\\' + std::to_wstring(messageId); }
+std::wstring CHideMessageAUDF::GetKeyPath(UINT messageId) const {
+  return keyPath_ + L'\\' + std::to_wstring(messageId);
+}
 
 bool CHideMessageAUDF::SetHide(UINT messageId, int value) const {
   if (keyPath_.empty()) return false;
   auto key = DDI::CIFAUDF::CreateKeyWithAcl(GetKeyPath(messageId));
   // This value is stored without its terminator.
-  const std::wstring text = std::to_wstring(value);
-  const ByteView bytes{reinterpret_cast<const BYTE*>(text.data()), text.size() * sizeof(wchar_t)};
-  return key.SetBytes(kHideValue, bytes, REG_SZ) && key.Close();
+  return key.SetBytes(kHideValue, BytesOfText(std::to_wstring(value)), REG_SZ) && key.Close();
 }
 
 int CHideMessageAUDF::GetHide(UINT messageId) const {
@@ -48,5 +47,5 @@ int CHideMessageAUDF::GetHide(UINT messageId) const {
 }  // namespace UIProc
 
 bool DeleteHideMessages(std::wstring_view driver) {
-  return !driver.empty() && VQAUDFDeleteKey(HKEY_LOCAL_MACHINE, StoreKeyPath({driver, kHideMessageKey}).c_str()) == ERROR_SUCCESS;
+  return !driver.empty() && VQAUDFDeleteKey(StoreKeyPath({driver, kHideMessageKey}).c_str()) == ERROR_SUCCESS;
 }

@@ -116,7 +116,8 @@ void CNextHideMsgDlg::Layout() const {
 
   RECT button = PlaceOf(dialog, IDOK);
   OffsetRect(&button, width / 2 - WidthOf(button) / 2 - button.left, box.bottom + kGapAboveButton - button.top);
-  const int height = button.bottom + HeightOf(title.rcTitleBar) + static_cast<int>(frame.cyWindowBorders) + kBottomMargin;
+  const int height =
+      button.bottom + HeightOf(title.rcTitleBar) + static_cast<int>(frame.cyWindowBorders) + kBottomMargin;
 
   RECT parent{};
   GetWindowRect(GetParent(dialog), &parent);

@@ -42,7 +42,8 @@ void DrawButtonFrame(HDC dc, SIZE size, UINT state) {
   if (disabled) {
     constexpr POINT kInsideSymbol{7, 7};
     const ScopedSelect brush{dc, GetSysColorBrush(COLOR_BTNSHADOW)};
-    ExtFloodFill(dc, kInsideSymbol.x, kInsideSymbol.y, GetPixel(dc, kInsideSymbol.x, kInsideSymbol.y), FLOODFILLSURFACE);
+    ExtFloodFill(dc, kInsideSymbol.x, kInsideSymbol.y, GetPixel(dc, kInsideSymbol.x, kInsideSymbol.y),
+                 FLOODFILLSURFACE);
   } else {
     DrawCorner(dc, shadow, {end.x - 2, end.y - 2}, origin);
     DrawCorner(dc, RGB(0, 0, 0), {end.x - 1, end.y - 1}, origin);

@@ -126,7 +126,8 @@ bool CUIData::AskWarnings(HWND owner, std::span<Message* const> warnings) const 
     if (!line.empty()) text += line + L'\n';
   }
   text += strings.Text(IDS_WARNINGS_QUESTION);
-  return MessageBoxW(owner, text.c_str(), strings.Text(IDS_WARNING_CAPTION).c_str(), MB_YESNO | MB_ICONWARNING) != IDYES;
+  return MessageBoxW(owner, text.c_str(), strings.Text(IDS_WARNING_CAPTION).c_str(), MB_YESNO | MB_ICONWARNING) !=
+         IDYES;
 }
 
 void CUIData::ShowRefusalMessage(HWND owner, Message* message) const {

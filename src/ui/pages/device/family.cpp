@@ -1,0 +1,58 @@
+// Installed options, extended options and font substitution.
+#include "ui/framework/controls/buttons.h"
+#include "ui/framework/controls/lists.h"
+#include "ui/framework/controls/statics.h"
+#include "ui/pages/common/dialog_buttons.h"
+#include "ui/pages/common/spin_text.h"
+#include "ui/pages/factory/families.h"
+
+namespace UIProc {
+namespace {
+
+using CEquipOptionSetButton = CSubDialogButton;
+using CExOptionSetButton = CSubDialogButton;
+using CMemorySpinText = CCommonSpinText;
+using CTTFButton = CSubDialogButton;
+
+constexpr CtrlRow kControls[] = {
+    {IDC_EQUIP_INFO_GROUP, Make<CStaticForPageData>},
+    {IDC_EQUIP_OPTIONS, Make<CEquipOptionSetButton>},
+    {IDC_STATUS_SHEET_GROUP, Make<CStaticForPageData>},
+    {IDC_EX_OPTIONS, Make<CExOptionSetButton>},
+    {IDC_UI_LANGUAGE, Make<CCombo>},
+    {IDC_DUPLEX_UNIT, Make<CCheckBox>},
+    {IDC_OPTION_UNIT, Make<CCheckBox>},
+    {IDC_OPTION_514, Make<CCheckBox>},
+    {IDC_OPTION_541, Make<CCheckBox>},
+    {IDC_MEMORY_SIZE, Make<CMemorySpinText, IDC_MEMORY_SIZE_EDIT>},
+    {IDC_SETTING_220, Make<CCombo>},
+    {IDC_FONT_SUBS_1, Make<CRadio>},
+    {IDC_FONT_SUBS_2, Make<CRadio>},
+    {IDC_TRUETYPE_SETTINGS, Make<CTTFButton>},
+    {IDC_EX_OPTION_LIST, Make<CCombo>},
+    {IDC_SETTING_520, Make<CCheckBox>},
+    {IDC_SETTING_521, Make<CCheckBox>},
+    {IDC_SETTING_522, Make<CCheckBox>},
+    {IDC_SETTING_524, Make<CCheckBox>},
+    {IDC_EX_OPTION_1, Make<CCheckBox>},
+    {IDC_SETTING_818_1, Make<CRadio>},
+    {IDC_SETTING_818_2, Make<CRadio>},
+    {IDC_SETTING_528, Make<CCheckBox>},
+    {IDC_EX_OPTION_2, Make<CCheckBox>},
+    {IDC_SETTING_523, Make<CCheckBox>},
+    {IDC_SETTING_219, Make<CCombo>},
+    {IDC_PUBLIC_COLLATE, Make<CCheckBox>},
+    {IDC_EX_OPTION_3, Make<CCheckBox>},
+    {IDC_EX_OPTION_4, Make<CCheckBox>},
+    {IDC_EX_OPTION_5, Make<CCheckBox>},
+    {IDC_SETTING_525, Make<CCheckBox>},
+    {IDC_SETTING_526, Make<CCheckBox>},
+    {IDC_SETTING_560, Make<CCheckBox>},
+    {IDC_EX_OPTION_6, Make<CCheckBox>},
+};
+
+}  // namespace
+
+constexpr Family kDeviceFamily{kControls};
+
+}  // namespace UIProc
