@@ -4,6 +4,10 @@
 
 #include "core/core_types.h"
 
+// Their default items are the numbers of the default stamp and tint block.
+inline constexpr FunctionID FID_DEFAULT_STAMP = 2;
+inline constexpr FunctionID FID_DEFAULT_TINT_BLOCK = 3;
+
 // Lists: papers, sources, marks, forms, fonts and header fields.
 inline constexpr FunctionID FID_PAPER_SIZE =
     200;  // the public paper codes; 256 is the user-defined size, 1000 and up are forms

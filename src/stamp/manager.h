@@ -48,7 +48,8 @@ class CStampManager : public CStampWrapper {
   bool SetValue(const CStampDataValue& value, StampPropertyId id) override;
   // Null stands for a fresh record.
   bool SetCurrentRecord(const StampRecord* record);
-  // With StampRecord::macroUsage filled in.
+  const StampRecord& record() const noexcept { return current_; }
+  // A copy with StampRecord::macroUsage filled in.
   std::optional<StampRecord> GetCurrentRecord();
 
   // The image of the current record, made on first use. Null when memory runs out.
@@ -64,8 +65,8 @@ class CStampManager : public CStampWrapper {
   std::optional<StampInfo> GetStampInfo(int number);
   // The number of the registered stamp with exactly that name.
   std::optional<int> FindByName(std::wstring_view name);
-  // What a stamp goes back to: a built-in mark as the model has it, a registered one as it was last replaced, and
-  // anything else the model's "no mark" choice.
+  // What a stamp goes back to: a built-in mark as the model has it, a registered one as it was last replaced. The
+  // model's "no mark" choice stands in for what is not there.
   std::optional<StampRecord> GetStampByNumber(int number);
   // Whether ReplaceByNumber has kept a copy of that registered stamp.
   bool QueryByNumber(int number);
@@ -81,7 +82,6 @@ class CStampManager : public CStampWrapper {
 
  private:
   CStampList& EnsureList();
-  void DeleteList() noexcept;
   std::wstring GetStampFileList() const;
   std::unique_ptr<CStampImage> CreateImage() const;
 
@@ -92,8 +92,7 @@ class CStampManager : public CStampWrapper {
 
   const StampRecord& StoredRecord(int number);
   std::vector<int> NumbersOf(StampCategory category);
-  StampInfo InfoOf(int number);
-  std::optional<int> NumberOfName(std::wstring_view name);
+  std::wstring NameOf(const StampRecord& record) const;
   int NewStampNumber();
   int ResolveCurrent(int number) const noexcept;
 

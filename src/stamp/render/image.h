@@ -68,27 +68,33 @@ class CStampImage : public CStampWrapper {
   bool IsExport() const noexcept { return purpose_ == ImagePurpose::Export; }
   bool IsDirectPicture() const { return IsExport() && IsPictureStamp(*this); }
   bool IsVisible() const { return record_.number != STAMP_NUMBER_NONE && !StampCompositionTest(*this); }
+  bool IsInverted() const noexcept;
   SIZE ImageSize() const;
   const std::wstring& Text();
   std::wstring PicturePath() const;
   UniqueBitmap LoadMarkBitmap() const;
   COLORREF GetInkColor() const noexcept;
-  WORD LevelBitCount() const;
+  WORD LevelBitCount() const noexcept;
   void PrepareDC(HDC dc) const;
-  Canvas CreateLevelCanvas(HDC dc, SIZE size) const;
+  Canvas CreateLevelCanvas(HDC dc, SIZE size, bool withFileColors = false) const;
 
+  StampExtent MeasureContent(HDC dc);
   const StampExtent& Measure(HDC dc);
-  const StampPlacement& Place(HDC dc);
+  const StampPlacement& Place(HDC dcOrNull);
+  void BuildLevels(HDC dc);
   UniqueBitmap DrawContent(HDC dc);
   UniqueBitmap LightenPicture(HDC dc) const;
   UniqueBitmap Compose(HDC dc);
+  void LoadPictureBitmap(const Canvas& canvas, const RECT& target) const;
   void SetResultPalette(HDC result) const;
 
-  // In pattern.cpp.
+  // In image_pattern.cpp.
   bool IsTile() const noexcept;
+  COLORREF PatternInk() const noexcept;
   Canvas CreatePatternDib(HDC dc, SIZE size, COLORREF ink) const;
   UniqueBitmap DrawPattern(HDC dc);
-  HBITMAP ComposePattern(HDC dc);
+  UniqueBitmap ComposePattern(HDC dc) const;
+  bool IsPatternFinished() const;
 
   StampRecord record_;
   IUIResource* presets_;
