@@ -4,9 +4,9 @@
 #include <string>
 
 #include "base/text.h"
-#include "core/core_stamp.h"
 #include "core/xml/xml_core.h"
 #include "devmode/stored_device_property.h"
+#include "stamp/bridge/core_stamp_page.h"
 #include "stamp/manager.h"
 #include "storage/facade.h"
 
@@ -70,6 +70,14 @@ void CDataMgr::CreateStampObjects() {
   const bool hasStamps = core.HasFunction(FID_STAMP);
   const bool hasTintBlocks = core.HasFunction(FID_TINT_BLOCK);
   if (PrinterHandle() && !(hasStamps && hasTintBlocks)) return;
+
+  const auto makeManager = [&](StampCollection collection) {
+    return std::make_unique<Stamp::CStampManager>(&Locator(), creator_.PrinterFile(), &Strings(), collection);
+  };
+  stampManager_ = makeManager(StampCollection::Stamps);
+  tintManager_ = makeManager(StampCollection::TintBlocks);
+  stampBridge_ = std::make_unique<UICore::CCoreStampPage>();
+  stampBridge_->Attach(&core, &Strings(), stampManager_.get(), tintManager_.get());
 
   // The user chooses among the same marks as the administrator.
   if (hasTintBlocks) ThrowUnless(core.CopyItemList(FID_ADMIN_TINT_BLOCK, FID_TINT_BLOCK));

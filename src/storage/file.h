@@ -51,6 +51,7 @@ class IFile {
 
   // Null when the stream cannot be copied.
   virtual std::unique_ptr<IFile> Clone() const = 0;
+  // The last error of a failure is ERROR_FILE_NOT_FOUND or ERROR_PATH_NOT_FOUND only when the stream does not exist.
   virtual bool Open(const std::wstring& path, IFileOpenFlags flags) = 0;
   // Both give the number of bytes moved, and 0 on failure.
   virtual size_t Read(std::span<BYTE> buffer) = 0;

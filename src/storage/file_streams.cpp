@@ -112,16 +112,20 @@ bool CVQFile::OpenRealFile(const std::wstring& path, IFileOpenFlags flags) {
 bool CVQFile::OpenPrinterValue(const std::wstring& path, IFileOpenFlags flags) {
   // A refused path must not leave the stream bound to the value that was open before.
   path_ = UserFileName(path, dataFile_).value_or(L"");
+  if (path_.empty()) SetLastError(ERROR_BAD_PATHNAME);
   return !path_.empty() && (!(flags & kFileOpenExisting) || !ReadPrinterValue().empty());
 }
 
+// When the result is empty, the last error tells why.
 Bytes CVQFile::ReadPrinterValue() {
   Bytes value;
   if (path_.empty()) return value;
   if (!givenPrinter_ && !ownPrinter_) ownPrinter_ = OpenPrinterByName(printerName_.c_str());
+  DWORD result = ERROR_INVALID_PRINTER_NAME;
   if (HANDLE printer = givenPrinter_ ? givenPrinter_ : ownPrinter_.get()) {
-    Attempt([&] { ReadPrinterData(printer, path_.c_str(), value); });
+    result = Guarded(ERROR_OUTOFMEMORY, [&] { return ReadPrinterData(printer, path_.c_str(), value); });
   }
+  if (value.empty()) SetLastError(result == ERROR_SUCCESS ? ERROR_FILE_NOT_FOUND : result);
   return value;
 }
 

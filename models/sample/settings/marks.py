@@ -5,7 +5,7 @@ from generator import *
 TEXT, NAME, FONT = ("Text", "Text"), ("Name", "Name"), ("Font", "Schriftart")
 COLOUR, DENSITY, SIZE = ("Colour", "Farbe"), ("Density", "Deckkraft"), ("Size", "Größe")
 ANGLE, SPACING, STYLE = ("Angle", "Winkel"), ("Spacing", "Abstand"), ("Style", "Stil")
-LARGE_FIRST_LINE = ("Emphasise the first line", "Erste Zeile hervorheben")
+STAGGER_LINES = ("Stagger the lines", "Zeilen versetzen")
 BOLD, ITALIC, UNDERLINE = ("Bold", "Fett"), ("Italic", "Kursiv"), ("Underlined", "Unterstrichen")
 
 
@@ -62,7 +62,7 @@ Choice(814, "stamp_layer", ("Layer", "Ebene"), [
     Item(2, "behind", ("Behind the page", "Im Hintergrund")),
 ])
 Switch(510, "stamp_first_page", ("First page only", "Nur erste Seite"))
-Switch(529, "stamp_first_line", LARGE_FIRST_LINE)
+Switch(529, "stamp_first_line", STAGGER_LINES)
 
 hide("stamp_text", when(stamp_kind="picture") + when(stamp_position="rows"))
 hide("stamp_lines", when(stamp_kind="picture") + when(stamp_position=Not("rows")))
@@ -115,4 +115,4 @@ Number(422, "tint_scale", SIZE, 50, (10, 100), tick=10)
 Number(423, "tint_angle", ANGLE, 45, (-180, 180), tick=45)
 String(615, "tint_angle_typed", role=Role.UNLISTED)
 Number(424, "tint_density", DENSITY, 30, (5, 100), tick=10)
-Switch(531, "tint_first_line", LARGE_FIRST_LINE)
+Switch(531, "tint_first_line", STAGGER_LINES)

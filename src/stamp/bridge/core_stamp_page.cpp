@@ -62,7 +62,7 @@ struct ValueTable {
 // Colours are 0xRRGGBB.
 constexpr ValuePair kStampColors[] = {{0x000000, 0}, {0x0000FF, 1}, {0x00FF00, 2}, {0x00FFFF, 3},
                                       {0xFF0000, 4}, {0xFF00FF, 5}, {0xFFFF00, 6}};
-constexpr ValuePair kTintColors[] = {{0x0000FF, 1}, {0xFF0000, 2}, {0x000000, 3}};
+constexpr ValuePair kTintColors[] = {{0xFF0000, 1}, {0x0000FF, 2}, {0x000000, 3}};
 constexpr ValuePair kSwitch[] = {{1, kOn}, {0, kOff}};
 constexpr ValuePair kTwoChoices[] = {{1, 1}, {2, 2}};
 constexpr ValuePair kThreeChoices[] = {{1, 1}, {2, 2}, {3, 3}};
