@@ -2,12 +2,11 @@
 
 #include <windows.h>
 
-#include <msxml.h>
-
 #include <cwchar>
 
 #include "base/com.h"
 #include "base/files.h"
+#include "base/xml_dom.h"
 
 std::optional<unsigned long> ReadModelRevision(const std::wstring& path) {
   // The parser would also fetch a URL, and any account can put one into the settings store.
@@ -15,7 +14,7 @@ std::optional<unsigned long> ReadModelRevision(const std::wstring& path) {
 
   const ComApartment apartment;
   ComPtr<IXMLDOMDocument> document;
-  if (FAILED(CoCreateInstance(__uuidof(DOMDocument), nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&document)))) {
+  if (FAILED(CoCreateInstance(CLSID_DOMDocument, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&document)))) {
     return std::nullopt;
   }
   document->put_async(VARIANT_FALSE);

@@ -5,8 +5,6 @@
 
 #include <windows.h>
 
-#include <msxml.h>
-
 #include <cstdint>
 #include <iterator>
 #include <optional>
@@ -15,6 +13,7 @@
 #include <vector>
 
 #include "base/com.h"
+#include "base/xml_dom.h"
 #include "core/named_value.h"
 
 namespace UICore {

@@ -2,8 +2,13 @@
 
 #include <new>
 
+#include "entry/capabilities/capabilities_imp.h"
+#include "entry/convert/convert_devmode_imp.h"
 #include "entry/dispatch/dispatcher.h"
 #include "entry/dispatch/query_imps.h"
+#include "entry/events/printer_event_imp.h"
+#include "entry/sheets/document_sheets_imp.h"
+#include "printer/driver_devmode.h"
 
 namespace DDI {
 namespace {
@@ -16,11 +21,16 @@ struct ImpMaker {
 template <typename Imp>
 constexpr ImpMaker kMakerOf{Imp::kKind, []() -> std::unique_ptr<CErrorTrap> { return std::make_unique<Imp>(); }};
 
-constexpr std::initializer_list<ImpMaker> kImps = {};
+constexpr ImpMaker kImps[] = {
+    kMakerOf<CVQPageDrvConvertDevModeImp>,         kMakerOf<CVQPageDrvDeviceCapabilitiesImp>,
+    kMakerOf<CVQPageDrvDocumentPropertySheetsImp>, kMakerOf<CVQPageDrvPrinterEventImp>,
+    kMakerOf<CVQPageDevQueryPrintExImp>,           kMakerOf<CVQPageDrvSplDeviceCapsImp>,
+    kMakerOf<CVQPageDrvQueryColorProfileImp>,      kMakerOf<CVQPageDrvQueryJobAttributesImp>,
+};
 
 }  // namespace
 
-DWORD CVQPageDDI::GetDevModeSize() const { return 4740; }
+DWORD CVQPageDDI::GetDevModeSize() const { return kDevmodeSize; }
 
 HRESULT CVQPageDDI::CreateImp(DdiImpKind kind, std::unique_ptr<CErrorTrap>* imp) try {
   for (const ImpMaker& maker : kImps) {

@@ -1,0 +1,11 @@
+// MSXML's interfaces, with the ids that ComPtr::As and IID_PPV_ARGS need and the toolchain's header does not attach.
+#pragma once
+
+#include <windows.h>
+
+#include <msxml.h>
+
+#include "base/com.h"
+
+__CRT_UUID_DECL(IXMLDOMDocument, 0x2933bf81, 0x7b36, 0x11d2, 0xb2, 0x0e, 0x00, 0xc0, 0x4f, 0x98, 0x3e, 0x60)
+__CRT_UUID_DECL(IXMLDOMElement, 0x2933bf86, 0x7b36, 0x11d2, 0xb2, 0x0e, 0x00, 0xc0, 0x4f, 0x98, 0x3e, 0x60)
