@@ -6,6 +6,8 @@
 #include "entry/convert/convert_devmode_imp.h"
 #include "entry/dispatch/dispatcher.h"
 #include "entry/dispatch/query_imps.h"
+#include "entry/events/document_event_imp.h"
+#include "entry/events/driver_event_imp.h"
 #include "entry/events/printer_event_imp.h"
 #include "entry/sheets/document_sheets_imp.h"
 #include "printer/driver_devmode.h"
@@ -26,6 +28,7 @@ constexpr ImpMaker kImps[] = {
     kMakerOf<CVQPageDrvDocumentPropertySheetsImp>, kMakerOf<CVQPageDrvPrinterEventImp>,
     kMakerOf<CVQPageDevQueryPrintExImp>,           kMakerOf<CVQPageDrvSplDeviceCapsImp>,
     kMakerOf<CVQPageDrvQueryColorProfileImp>,      kMakerOf<CVQPageDrvQueryJobAttributesImp>,
+ kMakerOf<CVQPageDrvDocumentEventImp>, kMakerOf<CVQPageDrvDriverEventImp>, kMakerOf<CVQPageDrvUpgradePrinterImp>,
 };
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "storage/printer_data.h"
 #include "storage/registry.h"
 #include "storage/trace.h"
+#include "ui/framework/managers/ui_proc_mgr.h"
 
 namespace DDI {
 namespace {
@@ -61,6 +62,8 @@ BOOL Imp::AddConnection(const wchar_t* printerName, DWORD) {
   if (!printer) return TRUE;
   return Guarded(TRUE, [&] {
     RestorePrinterDataFromAUD(printer.get());
+    UIProc::CUIProcMgr manager{printer.get(), UIProc::kReadOnly, UIProc::SheetKind::kDocument};
+    if (!manager.Init(nullptr)) return FALSE;
     return PrepareComputer(printer.get(), printerName);
   });
 }

@@ -1,0 +1,24 @@
+// Finds every page and dialog of a sheet as a curious user would: by working each control and clicking each button.
+#pragma once
+
+#include <functional>
+
+#include "host/ui/user.h"
+
+namespace host {
+
+struct TourStop {
+  // The sheet, open at a new page, or a new dialog or message box.
+  Dialog window;
+  // The title of the page or dialog.
+  std::wstring title;
+  // The control that led here; 0 for a page.
+  int opener;
+  bool isMessage;
+};
+
+// Calls `visit` once for each page, dialog and message, as it first appears. Dialogs are left with Cancel and questions
+// are answered with Yes. The sheet stays open, with many of its settings changed.
+void TakeTour(User& user, const Dialog& sheet, const std::function<void(const TourStop&)>& visit);
+
+}  // namespace host

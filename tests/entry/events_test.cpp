@@ -1,0 +1,243 @@
+// A printer's life as the spooler and GDI tell it to the driver.
+
+#include <windows.h>
+
+#include <shlobj.h>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "base/files.h"
+#include "base/identity.h"
+#include "entry/events/driver_event_imp.h"
+#include "host/spooler/printer.h"
+#include "host/spooler/runs.h"
+#include "host/ui/user.h"
+#include "printer/driver_devmode.h"
+#include "storage/key_map.h"
+#include "storage/store_key.h"
+#include "tests/support/leaks.h"
+#include "vqui.h"
+
+namespace {
+
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::MatchesRegex;
+using testing::StartsWith;
+
+constexpr auto kHelper = L"vqseraph.exe";
+constexpr DWORD kUnknownJob = 4711;
+
+int Send(const host::Printer& printer, int code, void* in = nullptr, void* out = nullptr) {
+  return EXPORT_OF(printer, DrvDocumentEvent)(printer.handle(), nullptr, code, in ? 8 : 0, in, out ? 8 : 0, out);
+}
+
+// Gives what GDI would create the context with. `change` sees the record between the two events.
+DriverDevmode CreateContext(const host::Printer& printer, DEVMODEW* wanted = nullptr, void (*change)(DriverDevmode&) = nullptr) {
+  DOCEVENT_CREATEDCPRE request{.pszDevice = printer.name(), .pdm = wanted};
+  DriverDevmode* record = nullptr;
+  host::Require(Send(printer, DOCUMENTEVENT_CREATEDCPRE, &request, &record) == 1, L"CreateDCPre failed");
+  if (change) change(*record);
+  const DriverDevmode copy = *record;
+  EXPECT_EQ(Send(printer, DOCUMENTEVENT_CREATEDCPOST, &record), 1);
+  return copy;
+}
+
+void StartJob(const host::Printer& printer, DWORD job) {
+  EXPECT_EQ(Send(printer, DOCUMENTEVENT_STARTDOC), 1);
+  EXPECT_EQ(Send(printer, DOCUMENTEVENT_STARTDOCPOST, &job), 1);
+}
+
+// The helper's command file for a job that the spooler knows.
+std::string PrintDocument(const host::Printer& printer, std::wstring name) {
+  DOC_INFO_1W document{.pDocName = name.data()};
+  const DWORD job = StartDocPrinterW(printer.handle(), 1, WritableBytesOf(document).data());
+  StartJob(printer, job);
+  EndDocPrinter(printer.handle());
+  return host::TakeRun(kHelper).details;
+}
+
+std::wstring CacheFolder(std::wstring_view driver) {
+  return (*GetSpecialFolder(CSIDL_COMMON_APPDATA) + L"\\VORLAQ\\").append(driver) + L"\\CFGXBIN";
+}
+
+void MakeFolder(const std::wstring& path) { SHCreateDirectoryExW(nullptr, path.c_str(), nullptr); }
+
+TEST(PrinterLife, FromInstallationToRemoval) {
+  const host::Printer printer{host::Model{}, {.name = L"Office", .sendPrinterEvent = false}};
+  const std::wstring& driver = printer.driverName();
+  EXPECT_FALSE(host::NamesIn(CacheFolder(driver)).empty());
+
+  EXPECT_TRUE(printer.SendPrinterEvent(PRINTER_EVENT_INITIALIZE));
+  EXPECT_EQ(printer.Data(L"VQDeviceProperty").size(), 955u);
+
+  host::Devmode wanted = printer.DefaultDevmode();
+  wanted->dmOrientation = DMORIENT_LANDSCAPE;
+  const DriverDevmode context = CreateContext(printer, wanted.get());
+  EXPECT_EQ(context.dm.dmOrientation, DMORIENT_LANDSCAPE);
+  EXPECT_EQ(context.render.signature, 99);
+
+  StartJob(printer, kUnknownJob);
+  const host::Run run = host::TakeRun(kHelper);
+  EXPECT_THAT(run.commandLine, StartsWith(L'"' + printer.files().folder() + L"vqseraph.exe\" /F \"" + host::TemporaryFolder() + L"VQA"));
+  const std::string fixedPart = WideToAnsiString(
+      L"/P \"Office\"\n/D \"" + driver + L"\"\n/O \"LPT1:\"\n/M \"" + printer.files().Key(L"ModelName") + L"\"\n/BE\n/BH \"" +
+      *GetUncComputerName() + L"\"\n/BU \"" + *GetUserNameString() + L"\"\n/BD \"\"\n/BI \"4711\"\n/BTM \"");
+  ASSERT_THAT(run.details, StartsWith(fixedPart));
+  const std::string timePart = run.details.substr(fixedPart.size());
+  EXPECT_THAT(timePart, MatchesRegex(R"(20\d+.\d\d\d\d"\n/MON\nqueued )" + timePart.substr(0, 4) + R"(-\d+-\d+ -?\d+\n)"));
+  EXPECT_EQ(StoreKey::Open(StoreKeyPath({driver})).GetText(L"TempFilePathUser", 520), host::TemporaryFolder());
+
+  for (const auto& each : {driver, driver + L" II"}) {
+    for (const auto* key : {L"PresetData", L"HideMessage", L"MultiLanguage", L"CFGXBIN"}) {
+      StoreKey::Create(StoreKeyPath({each, key, L"Office"})).SetDword(L"Value", 1);
+    }
+  }
+  MakeFolder(CacheFolder(driver + L" II"));
+  EXPECT_TRUE(printer.SendDriverEvent(DRIVER_EVENT_DELETE));
+  EXPECT_FALSE(FolderExists(CacheFolder(driver)));
+  EXPECT_TRUE(FolderExists(CacheFolder(driver + L" II")));
+  for (const auto* key : {L"PresetData", L"HideMessage", L"MultiLanguage", L"CFGXBIN"}) {
+    EXPECT_FALSE(StoreKey::Open(StoreKeyPath({driver, key}))) << key;
+    EXPECT_TRUE(StoreKey::Open(StoreKeyPath({driver + L" II", key, L"Office"}))) << key;
+  }
+}
+
+TEST(PrinterLife, UpgradeGivesAPrinterItsBlock) {
+  const host::Printer printer{host::Model{}, {.name = L"Office", .sendPrinterEvent = false}};
+  wchar_t name[] = L"Office,LocalOnly";
+  DRIVER_UPGRADE_INFO_1 info{.pPrinterName = name};
+  EXPECT_TRUE(printer.Data(L"VQDeviceProperty").empty());
+  EXPECT_TRUE(EXPORT_OF(printer, DrvUpgradePrinter)(1, WritableBytesOf(info).data()));
+  EXPECT_EQ(printer.Data(L"VQDeviceProperty").size(), 955u);
+}
+
+TEST(PrinterLife, ConnectionNeedsAModelThatLoads) {
+  const host::Printer printer{host::Model{}, {.sendPrinterEvent = false}};
+  EXPECT_TRUE(printer.SendPrinterEvent(PRINTER_EVENT_ADD_CONNECTION));
+  EXPECT_TRUE(StoreKey::Open(StoreKeyPath({printer.driverName()})));
+  DeleteFileW(printer.files().PathOf(L"CFGX").c_str());
+  EXPECT_FALSE(printer.SendPrinterEvent(PRINTER_EVENT_ADD_CONNECTION));
+}
+
+TEST(DriverRemoval, DeletesNoFolderButTheDriversOwn) {
+  const std::wstring victims[] = {CacheFolder(L".."), CacheFolder(L"."), CacheFolder(L"Other")};
+  std::ranges::for_each(victims, MakeFolder);
+  for (const std::wstring& name : {std::wstring{}, std::wstring{L".."}, std::wstring{L"x\\..\\Other"}, std::wstring{L"Oth*"}, std::wstring(300, L'x')}) {
+    EXPECT_FALSE(DeleteCfgxBinFolder(name)) << name;
+  }
+  EXPECT_TRUE(std::ranges::all_of(victims, FolderExists));
+  const host::Driver driver;
+  EXPECT_FALSE(EXPORT_OF(driver, DrvDriverEvent)(DRIVER_EVENT_DELETE, 3, nullptr, 0));
+  EXPECT_TRUE(EXPORT_OF(driver, DrvDriverEvent)(DRIVER_EVENT_DELETE, 2, nullptr, 0));
+  host::ForgetDriverState();
+}
+
+TEST(DeviceContext, LeaksNoDevmodeWhateverFails) {
+  const host::Printer printer;
+  const auto event = EXPORT_OF(printer, DrvDocumentEvent);
+  EXPECT_TRUE(LeaksNothing(10, [&] {
+    DEVMODEW* none = nullptr;
+    DEVMODEW* record = nullptr;
+    EXPECT_EQ(event(nullptr, nullptr, DOCUMENTEVENT_RESETDCPRE, 8, &none, 8, &record), -1);
+    EXPECT_EQ(Send(printer, DOCUMENTEVENT_RESETDCPRE, &none, nullptr), -1);
+    EXPECT_EQ(Send(printer, DOCUMENTEVENT_RESETDCPRE, &none, &record), 1);
+    EXPECT_EQ(event(nullptr, nullptr, DOCUMENTEVENT_RESETDCPOST, 8, &record, 0, nullptr), 1);
+    CreateContext(printer);
+  }));
+}
+
+TEST(DeviceContext, IsDumpedWithoutItsPassword) {
+  const host::Printer printer;
+  const host::ScratchFolder folder;
+  const auto dumpTwice = [&](const wchar_t* overwrite) {
+    StoreKey clue = StoreKey::Create(StoreKeyPath({L"VQCLUE"}));
+    EXPECT_TRUE(clue.SetFixedText(L"DEVDUMP", folder / L"dump") && clue.SetFixedText(L"DEVDUMP_OW", overwrite) && clue.Close());
+    for (int i = 0; i < 2; ++i) CreateContext(printer, nullptr, [](DriverDevmode& record) { std::memcpy(record.jobPassword, "73917391", 8); });
+    return std::string{CharsOf(ReadWholeFile(folder / L"dump").value())};
+  };
+  const std::string appended = dumpTwice(L"0");
+  ASSERT_EQ(appended.size(), 2 * (9 + 4740u));
+  EXPECT_EQ(appended.substr(9 + 4740, 9), "PRINTING ");
+  EXPECT_EQ(appended.substr(9 + 2192, 8), std::string(8, '\0'));
+  EXPECT_EQ(dumpTwice(L"1").size(), 9 + 4740u);
+}
+
+TEST(JobStart, DocumentNameAddsNoSwitch) {
+  const host::Printer printer{host::Model{}, {.port = L"C:\\job.prn"}};
+  // The ANSI code page makes a plain quote of U+FF02 and of U+02BA.
+  const std::string switches = PrintDocument(printer, L"a\"\n/E\r\n\uFF02 /V \u02BAb");
+  EXPECT_THAT(switches, HasSubstr("\n/BD \"a' /E  ' /V 'b\"\n/BI \""));
+  EXPECT_THAT(switches, EndsWith("\"\n/MON\n"));
+}
+
+TEST(JobStart, JobForTheCombiningProgramIsNotMonitored) {
+  const host::Printer printer;
+  const struct {
+    void (*change)(DriverDevmode&);
+    bool monitored;
+  } cases[] = {
+      {[](DriverDevmode& record) { record.stateFlags |= 0x400; }, false},
+      {[](DriverDevmode& record) { record.stateFlags |= 0x400, record.dm.dmDriverVersion = 0x300; }, true},
+      {[](DriverDevmode& record) { record.stateFlags |= 0x400, record.dm.dmDriverExtra = 2130; }, true},
+  };
+  for (const auto& [change, monitored] : cases) {
+    CreateContext(printer, nullptr, change);
+    StartJob(printer, kUnknownJob);
+    EXPECT_FALSE(StoreKey::Open(StoreKeyPath({L"CORRAL"})));
+    ASSERT_EQ(host::WasStarted(kHelper), monitored);
+    if (monitored) host::TakeRun(kHelper);
+  }
+}
+
+TEST(JobStart, GoesOnWithoutAMonitor) {
+  const auto expectNoMonitor = [](const host::Printer& printer) {
+    DWORD job = kUnknownJob;
+    EXPECT_EQ(Send(printer, DOCUMENTEVENT_STARTDOCPOST, &job), 1);
+    EXPECT_TRUE(EXPORT_OF(printer, ExecuteSeraph)(printer.handle(), job));
+    EXPECT_FALSE(host::WasStarted(kHelper));
+  };
+  expectNoMonitor(host::Printer{host::Model{}, {.port = L"VORLAQ\\USBMemory:"}});
+  const host::Printer printer{host::Model{}, {.name = L"Unwatched"}};
+  for (const auto* behaviour : {L"silent", L"short", L"no-monitor"}) {
+    const host::ScopedEnvironment module{L"VQUI_STATUS_MODULE", behaviour};
+    expectNoMonitor(printer);
+  }
+  EXPECT_TRUE(EXPORT_OF(printer, ExecuteSeraph)(printer.handle(), 12));
+  EXPECT_THAT(host::TakeRun(kHelper).details, HasSubstr("/BI \"12\"\n"));
+  DeleteFileW((printer.files().folder() + kHelper).c_str());
+  expectNoMonitor(printer);
+}
+
+TEST(JobStart, WarnsWhenTheStatusModuleIsSilent) {
+  const host::Printer printer;
+  const host::ScopedEnvironment module{L"VQUI_STATUS_MODULE", L"silent"};
+  int result = 0;
+  host::User user{[&] { result = Send(printer, DOCUMENTEVENT_STARTDOC); }};
+  EXPECT_THAT(user.Top().Message(), testing::Not(testing::IsEmpty()));
+  user.Top().Ok();
+  user.Finish();
+  EXPECT_EQ(result, 1);
+  EXPECT_EQ(host::EnvironmentValue(L"VQUI_STATUS_ASKED"), printer.driverName() + L'|' + printer.driverName());
+}
+
+TEST(QuickAnswers, ValidateARecordAndListThePapers) {
+  const host::Printer printer;
+  const DEVMODEW foreign{.dmSpecVersion = 0x401, .dmSize = sizeof foreign, .dmFields = DM_COPIES, .dmCopies = 7};
+  host::Devmode out{Bytes(VQ_DEVMODE_SIZE)};
+  EXPECT_FALSE(EXPORT_OF(printer, ValidateVQMIPrint)(printer.handle(), &foreign, nullptr, 0));
+  ASSERT_TRUE(EXPORT_OF(printer, ValidateVQMIPrint)(printer.handle(), &foreign, out.get(), 0));
+  EXPECT_EQ(out->dmCopies, 7);
+  EXPECT_EQ(out->dmDriverExtra, 4520);
+
+  const auto papers = printer.CapabilityList<WORD>(DC_PAPERS);
+  ASSERT_EQ(EXPORT_OF(printer, GetFormBase)(printer.handle(), nullptr), papers.size());
+  std::vector<WORD> list(1 + 48 * papers.size());
+  EXPORT_OF(printer, GetFormBase)(printer.handle(), list.data());
+  EXPECT_EQ(list[0], papers.size());
+  EXPECT_EQ(list[1 + 48], papers[1]);
+  EXPECT_EQ(EXPORT_OF(printer, GetFormBase)(nullptr, list.data()), 0);
+}
+
+}  // namespace
