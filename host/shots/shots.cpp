@@ -14,7 +14,8 @@ namespace {
 constexpr struct {
   const wchar_t* name;
   LANGID id;
-} kLanguages[] = {{L"en", MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US)}, {L"de", MAKELANGID(LANG_GERMAN, SUBLANG_GERMAN)}};
+} kLanguages[] = {{L"en", MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US)},
+                  {L"de", MAKELANGID(LANG_GERMAN, SUBLANG_GERMAN)}};
 
 std::wstring FileNamePart(std::wstring_view title) {
   std::wstring name;
@@ -36,7 +37,8 @@ void SaveSheet(const host::Model& model, LANGID language, const std::wstring& pr
   int count = 0;
   host::TakeTour(sheet.user(), sheet, [&](const host::TourStop& stop) {
     const std::wstring number = std::to_wstring(100 + ++count).substr(1);
-    const std::wstring path = prefix + number + L'-' + (stop.isMessage ? L"message" : FileNamePart(stop.title)) + L".png";
+    const std::wstring path =
+        prefix + number + L'-' + (stop.isMessage ? L"message" : FileNamePart(stop.title)) + L".png";
     stop.window.Capture().SavePng(path);
     std::printf("%s\n", WideToUtf8(path).c_str());
   });

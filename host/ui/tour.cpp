@@ -115,7 +115,9 @@ class Tour {
         use([](const Control& edit) { edit.Enter(L"25"); });
         break;
       case Kind::kSlider:
-        use([&](const Control& bar) { bar.Slide(static_cast<int>(bar.Send(takeBack ? TBM_GETRANGEMIN : TBM_GETRANGEMAX))); });
+        use([&](const Control& bar) {
+          bar.Slide(static_cast<int>(bar.Send(takeBack ? TBM_GETRANGEMIN : TBM_GETRANGEMAX)));
+        });
         break;
       case Kind::kSpin:
         use([&](const Control& spin) { spin.Spin(takeBack); });
@@ -128,7 +130,8 @@ class Tour {
   static void TryItems(const Control& list, bool takeBack, const auto& use) {
     // A choice can change the list itself.
     const auto select = [&](int index) {
-      if (list.Usable() && index >= 0 && index < std::ssize(list.Items())) use([=](const Control& same) { same.Select(index); });
+      if (list.Usable() && index >= 0 && index < std::ssize(list.Items()))
+        use([=](const Control& same) { same.Select(index); });
     };
     const int original = list.Selection();
     const int last = static_cast<int>(list.Items().size()) - 1;

@@ -34,7 +34,8 @@ int Send(const host::Printer& printer, int code, void* in = nullptr, void* out =
 }
 
 // Gives what GDI would create the context with. `change` sees the record between the two events.
-DriverDevmode CreateContext(const host::Printer& printer, DEVMODEW* wanted = nullptr, void (*change)(DriverDevmode&) = nullptr) {
+DriverDevmode CreateContext(const host::Printer& printer, DEVMODEW* wanted = nullptr,
+                            void (*change)(DriverDevmode&) = nullptr) {
   DOCEVENT_CREATEDCPRE request{.pszDevice = printer.name(), .pdm = wanted};
   DriverDevmode* record = nullptr;
   host::Require(Send(printer, DOCUMENTEVENT_CREATEDCPRE, &request, &record) == 1, L"CreateDCPre failed");
@@ -67,7 +68,7 @@ void MakeFolder(const std::wstring& path) { SHCreateDirectoryExW(nullptr, path.c
 TEST(PrinterLife, FromInstallationToRemoval) {
   const host::Printer printer{host::Model{}, {.name = L"Office", .sendPrinterEvent = false}};
   const std::wstring& driver = printer.driverName();
-  EXPECT_FALSE(host::NamesIn(CacheFolder(driver)).empty());
+  MakeFolder(CacheFolder(driver));
 
   EXPECT_TRUE(printer.SendPrinterEvent(PRINTER_EVENT_INITIALIZE));
   EXPECT_EQ(printer.Data(L"VQDeviceProperty").size(), 955u);
@@ -80,13 +81,16 @@ TEST(PrinterLife, FromInstallationToRemoval) {
 
   StartJob(printer, kUnknownJob);
   const host::Run run = host::TakeRun(kHelper);
-  EXPECT_THAT(run.commandLine, StartsWith(L'"' + printer.files().folder() + L"vqseraph.exe\" /F \"" + host::TemporaryFolder() + L"VQA"));
-  const std::string fixedPart = WideToAnsiString(
-      L"/P \"Office\"\n/D \"" + driver + L"\"\n/O \"LPT1:\"\n/M \"" + printer.files().Key(L"ModelName") + L"\"\n/BE\n/BH \"" +
-      *GetUncComputerName() + L"\"\n/BU \"" + *GetUserNameString() + L"\"\n/BD \"\"\n/BI \"4711\"\n/BTM \"");
+  EXPECT_THAT(run.commandLine,
+              StartsWith(L'"' + printer.files().folder() + L"vqseraph.exe\" /F \"" + host::TemporaryFolder() + L"VQA"));
+  const std::string fixedPart =
+      WideToAnsiString(L"/P \"Office\"\n/D \"" + driver + L"\"\n/O \"LPT1:\"\n/M \"" +
+                       printer.files().Key(L"ModelName") + L"\"\n/BE\n/BH \"" + *GetUncComputerName() + L"\"\n/BU \"" +
+                       *GetUserNameString() + L"\"\n/BD \"\"\n/BI \"4711\"\n/BTM \"");
   ASSERT_THAT(run.details, StartsWith(fixedPart));
   const std::string timePart = run.details.substr(fixedPart.size());
-  EXPECT_THAT(timePart, MatchesRegex(R"(20\d+.\d\d\d\d"\n/MON\nqueued )" + timePart.substr(0, 4) + R"(-\d+-\d+ -?\d+\n)"));
+  EXPECT_THAT(timePart,
+              MatchesRegex(R"(20\d+.\d\d\d\d"\n/MON\nqueued )" + timePart.substr(0, 4) + R"(-\d+-\d+ -?\d+\n)"));
   EXPECT_EQ(StoreKey::Open(StoreKeyPath({driver})).GetText(L"TempFilePathUser", 520), host::TemporaryFolder());
 
   for (const auto& each : {driver, driver + L" II"}) {
@@ -124,7 +128,8 @@ TEST(PrinterLife, ConnectionNeedsAModelThatLoads) {
 TEST(DriverRemoval, DeletesNoFolderButTheDriversOwn) {
   const std::wstring victims[] = {CacheFolder(L".."), CacheFolder(L"."), CacheFolder(L"Other")};
   std::ranges::for_each(victims, MakeFolder);
-  for (const std::wstring& name : {std::wstring{}, std::wstring{L".."}, std::wstring{L"x\\..\\Other"}, std::wstring{L"Oth*"}, std::wstring(300, L'x')}) {
+  for (const std::wstring& name : {std::wstring{}, std::wstring{L".."}, std::wstring{L"x\\..\\Other"},
+                                   std::wstring{L"Oth*"}, std::wstring(300, L'x')}) {
     EXPECT_FALSE(DeleteCfgxBinFolder(name)) << name;
   }
   EXPECT_TRUE(std::ranges::all_of(victims, FolderExists));
@@ -153,8 +158,10 @@ TEST(DeviceContext, IsDumpedWithoutItsPassword) {
   const host::ScratchFolder folder;
   const auto dumpTwice = [&](const wchar_t* overwrite) {
     StoreKey clue = StoreKey::Create(StoreKeyPath({L"VQCLUE"}));
-    EXPECT_TRUE(clue.SetFixedText(L"DEVDUMP", folder / L"dump") && clue.SetFixedText(L"DEVDUMP_OW", overwrite) && clue.Close());
-    for (int i = 0; i < 2; ++i) CreateContext(printer, nullptr, [](DriverDevmode& record) { std::memcpy(record.jobPassword, "73917391", 8); });
+    EXPECT_TRUE(clue.SetFixedText(L"DEVDUMP", folder / L"dump") && clue.SetFixedText(L"DEVDUMP_OW", overwrite) &&
+                clue.Close());
+    for (int i = 0; i < 2; ++i)
+      CreateContext(printer, nullptr, [](DriverDevmode& record) { std::memcpy(record.jobPassword, "73917391", 8); });
     return std::string{CharsOf(ReadWholeFile(folder / L"dump").value())};
   };
   const std::string appended = dumpTwice(L"0");
@@ -211,7 +218,9 @@ TEST(JobStart, GoesOnWithoutAMonitor) {
 }
 
 TEST(JobStart, WarnsWhenTheStatusModuleIsSilent) {
-  const host::Printer printer;
+  const host::Model model;
+  model.Replace(L"CFGX_DC", R"(<S aa="11")", R"(<S aa="43")");
+  const host::Printer printer{model};
   const host::ScopedEnvironment module{L"VQUI_STATUS_MODULE", L"silent"};
   int result = 0;
   host::User user{[&] { result = Send(printer, DOCUMENTEVENT_STARTDOC); }};

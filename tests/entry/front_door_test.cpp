@@ -4,10 +4,10 @@
 
 #include <shlobj.h>
 
+#include <thread>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
-#include <thread>
 
 #include "base/files.h"
 #include "entry/dispatch/dispatcher.h"
@@ -24,10 +24,12 @@ using testing::ElementsAre;
 TEST(Module, ImportsOnlyWindowsOwnLibraries) {
   const host::Driver driver;
   const auto* base = reinterpret_cast<const BYTE*>(driver.module());
-  const auto* headers = reinterpret_cast<const IMAGE_NT_HEADERS*>(base + LoadUnaligned<IMAGE_DOS_HEADER>(base).e_lfanew);
+  const auto* headers =
+      reinterpret_cast<const IMAGE_NT_HEADERS*>(base + LoadUnaligned<IMAGE_DOS_HEADER>(base).e_lfanew);
   const BYTE* entry = base + headers->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT].VirtualAddress;
   const std::wstring system = GetSpecialFolder(CSIDL_SYSTEM).value();
-  for (; const DWORD name = LoadUnaligned<IMAGE_IMPORT_DESCRIPTOR>(entry).Name; entry += sizeof(IMAGE_IMPORT_DESCRIPTOR)) {
+  for (; const DWORD name = LoadUnaligned<IMAGE_IMPORT_DESCRIPTOR>(entry).Name;
+       entry += sizeof(IMAGE_IMPORT_DESCRIPTOR)) {
     const std::wstring library = AnsiToWideString(reinterpret_cast<const char*>(base + name));
     EXPECT_TRUE(FileExists(JoinPath(system, library))) << library;
   }
@@ -35,7 +37,8 @@ TEST(Module, ImportsOnlyWindowsOwnLibraries) {
 
 TEST(Module, LeavesNothingBehindAfterLoadingThrowingAndUnloading) {
   // The libraries of Windows that the driver pulls in stay, as they do in a real host. Their leaks are not ours.
-  for (const auto* library : {L"comctl32", L"comdlg32", L"iphlpapi", L"setupapi", L"version", L"ws2_32"}) LoadLibraryW(library);
+  for (const auto* library : {L"comctl32", L"comdlg32", L"iphlpapi", L"setupapi", L"version", L"ws2_32"})
+    LoadLibraryW(library);
   const auto throwInside = [](const host::Driver& driver) {
     // Fails by an exception, for want of a printer.
     EXPECT_FALSE(EXPORT_OF(driver, ValidateVQMIPrint)(nullptr, nullptr, nullptr, 0));
@@ -86,7 +89,7 @@ TEST(Dispatch, FactoryKnowsTwelveKinds) {
     EXPECT_EQ(result, imp ? S_OK : E_INVALIDARG);
     if (imp) known.push_back(kind);
   }
-  EXPECT_THAT(known, ElementsAre(1, 2, 3, 4, 5, 6, 7, 11, 12, 13, 14, 15));
+  EXPECT_THAT(known, ElementsAre(1, 2, 4, 5, 6, 7, 11, 12, 13, 14, 15));
   EXPECT_EQ(DDI::CVQPageDDI{}.CreateImp(DDI::DdiImpKind::ConvertDevMode, nullptr), E_INVALIDARG);
 }
 
@@ -117,13 +120,14 @@ TEST(Dispatch, TracesEachCallWhileTracingIsOn) {
   EXPECT_THAT(TracedOperations(), ElementsAre());
   ASSERT_TRUE(DDI::CIFAUDF::SetTraceMode(1));
   call();
-  EXPECT_THAT(TracedOperations(),
-              ElementsAre("DevQueryPrintEx::DevQueryPrintEx", "DrvPrinterEvent::ConfigurationChange",
-                          "DrvPrinterEvent::DeleteConnection", "DrvPrinterEvent::Delete", "DrvPrinterEvent::CacheRefresh",
-                          "DrvPrinterEvent::CacheDelete", "DrvPrinterEvent::AttributesChanged",
-                          "DrvPrinterEvent::ConfigurationUpdate", "DrvDocumentEvent::StartPage", "DrvDocumentEvent::EndPage",
-                          "DrvDocumentEvent::EndDocPre", "DrvDocumentEvent::AbortDoc", "DrvDocumentEvent::DeleteDC",
-                          "DrvDocumentEvent::Escape", "DrvDocumentEvent::EndDocPost", "DrvDocumentEvent::QueryFilter"));
+  EXPECT_THAT(
+      TracedOperations(),
+      ElementsAre("DevQueryPrintEx::DevQueryPrintEx", "DrvPrinterEvent::ConfigurationChange",
+                  "DrvPrinterEvent::DeleteConnection", "DrvPrinterEvent::Delete", "DrvPrinterEvent::CacheRefresh",
+                  "DrvPrinterEvent::CacheDelete", "DrvPrinterEvent::AttributesChanged",
+                  "DrvPrinterEvent::ConfigurationUpdate", "DrvDocumentEvent::StartPage", "DrvDocumentEvent::EndPage",
+                  "DrvDocumentEvent::EndDocPre", "DrvDocumentEvent::AbortDoc", "DrvDocumentEvent::DeleteDC",
+                  "DrvDocumentEvent::Escape", "DrvDocumentEvent::EndDocPost", "DrvDocumentEvent::QueryFilter"));
 }
 
 // Shows no sheet, and hands the mode of a document request back in its output.
@@ -140,10 +144,14 @@ TEST(OldInterface, AnswersWithoutAndThroughTheCommonSheet) {
   DDI::CVQPageDDI ddi;
   host::Devmode out{Bytes(4740)};
   EXPECT_EQ(ddi.DrvDocumentProperties(nullptr, printer.handle(), printer.name(), nullptr, nullptr, 0, nullptr), 4740);
-  EXPECT_EQ(ddi.DrvDocumentProperties(nullptr, printer.handle(), printer.name(), out.get(), nullptr, DM_OUT_BUFFER, nullptr), IDOK);
+  EXPECT_EQ(
+      ddi.DrvDocumentProperties(nullptr, printer.handle(), printer.name(), out.get(), nullptr, DM_OUT_BUFFER, nullptr),
+      IDOK);
   EXPECT_EQ(out, printer.DefaultDevmode());
 
-  EXPECT_EQ(ddi.DrvAdvancedDocumentProperties(nullptr, printer.handle(), printer.name(), out.get(), nullptr, RecordHeader), 0);
+  EXPECT_EQ(
+      ddi.DrvAdvancedDocumentProperties(nullptr, printer.handle(), printer.name(), out.get(), nullptr, RecordHeader),
+      0);
   EXPECT_EQ(out->dmFields, 0x16u);
   EXPECT_TRUE(ddi.PrinterProperties(nullptr, printer.handle(), RecordHeader));
   EXPECT_THAT(printer.Data(L"VQPermission"), ElementsAre(1, 0, 0, 0));

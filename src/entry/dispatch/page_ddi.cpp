@@ -28,7 +28,8 @@ constexpr ImpMaker kImps[] = {
     kMakerOf<CVQPageDrvDocumentPropertySheetsImp>, kMakerOf<CVQPageDrvPrinterEventImp>,
     kMakerOf<CVQPageDevQueryPrintExImp>,           kMakerOf<CVQPageDrvSplDeviceCapsImp>,
     kMakerOf<CVQPageDrvQueryColorProfileImp>,      kMakerOf<CVQPageDrvQueryJobAttributesImp>,
- kMakerOf<CVQPageDrvDocumentEventImp>, kMakerOf<CVQPageDrvDriverEventImp>, kMakerOf<CVQPageDrvUpgradePrinterImp>,
+    kMakerOf<CVQPageDrvDocumentEventImp>,          kMakerOf<CVQPageDrvDriverEventImp>,
+    kMakerOf<CVQPageDrvUpgradePrinterImp>,
 };
 
 }  // namespace
