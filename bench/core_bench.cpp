@@ -1,12 +1,11 @@
 // The XML engine, against what MSXML alone takes to parse the same file.
 #include <windows.h>
 
-#include <msxml.h>
-
 #include <memory>
 #include <string>
 
 #include "base/com.h"
+#include "base/xml_dom.h"
 #include "bench/generated_model.h"
 #include "bench/harness.h"
 #include "core/xml/xml_core.h"
@@ -22,8 +21,9 @@ using bench::kModelItems;
 double TimeBareParse(const std::wstring& path) {
   ComPtr<IXMLDOMDocument> document;
   return bench::Milliseconds([&] {
-    host::Require(SUCCEEDED(CoCreateInstance(CLSID_DOMDocument, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&document))),
-                  L"MSXML is missing");
+    host::Require(
+        SUCCEEDED(CoCreateInstance(CLSID_DOMDocument, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&document))),
+        L"MSXML is missing");
     document->put_async(VARIANT_FALSE);
     VARIANT_BOOL parsed = VARIANT_FALSE;
     document->load(UniqueVariant{path}.get(), &parsed);
@@ -65,9 +65,9 @@ bench::Measurement MeasureSelect() {
   const auto measurement =
       bench::CompareTimes([&] { return bench::Milliseconds(selectAll) / (kModelFunctions * (kModelItems - 1)); },
                           [&] { return TimeBareParse(model.path()); });
-  host::Require(core.SetCurrentItemID(kFirstFunction, kModelItems) &&
-                    !core.SetCurrentItemID(kFirstFunction + 1, kModelItems),
-                L"the prohibit entries are not in force");
+  host::Require(
+      core.SetCurrentItemID(kFirstFunction, kModelItems) && !core.SetCurrentItemID(kFirstFunction + 1, kModelItems),
+      L"the prohibit entries are not in force");
   return measurement;
 }
 

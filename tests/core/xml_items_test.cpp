@@ -87,7 +87,7 @@ TEST_F(UserItems, SavedSelectionsBringBackItemsAndValues) {
 }
 
 TEST_F(UserItems, SurviveEveryReopening) {
-  const std::vector<std::wstring> names{L"Gr\u00F6\u00DFe <&> \"A\"", L"\u5C01\u7B52 \U0001F5A8", L" two\r\nlines "};
+  const std::vector<std::wstring> names{L"Gr\u00F6\u00DFe <&> \"A\"", L"\u5C01\u7B52 \U0001F5A8", L" two\nlines "};
   for (ItemID count = 0; count < names.size(); ++count) {
     ASSERT_TRUE(core->InsertItem(200, 1000 + count, names[count], 3, kUserItem));
     ASSERT_TRUE(core->AddItem(200, 77, L"not the user's"));
@@ -138,7 +138,8 @@ TEST_F(UserItems, AStoredListReplacesAllOthers) {
 }
 
 TEST_F(UserItems, AFavoriteBringsBackItsSettingsAfterReopening) {
-  ASSERT_TRUE(core->SetCurrentItemID(200, 3) && core->SetNumericValue(300, 4) && core->SetTextValue(600, L"J\u00F6rg"));
+  ASSERT_TRUE(core->SetCurrentItemID(200, 3) && core->SetNumericValue(300, 4) &&
+              core->SetTextValue(600, L"J\u00F6rg\r\nDoe"));
   auto item = std::make_unique<CCoreItemInfo>(50);
   ASSERT_TRUE(AddFavorite(item, {600, 999, 501, 502, 200, 300, 503, 912}));
   EXPECT_FALSE(item);
@@ -146,7 +147,7 @@ TEST_F(UserItems, AFavoriteBringsBackItsSettingsAfterReopening) {
   ASSERT_TRUE(Reopen() && core->SetCurrentItemID(FID_FAVORITE, 50, kPropagate));
   EXPECT_EQ(core->GetCurrentItemID(200), 3U);
   EXPECT_EQ(core->GetNumericValue(300), 4U);
-  EXPECT_EQ(core->GetTextValue(600), L"J\u00F6rg");
+  EXPECT_EQ(core->GetTextValue(600), L"J\u00F6rg\r\nDoe");
   const auto settings = core->GetRecommendItems(FID_FAVORITE, 50);
   std::vector<FunctionID> listed;
   for (const CCoreBaseInfo* setting : settings.value()) listed.push_back(*setting->GetAttributeInt(attr::kFunction));

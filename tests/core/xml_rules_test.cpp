@@ -96,8 +96,9 @@ TEST_F(Conditions, HideAndDisableFunctionsAndItems) {
        }) {
     const std::string hide = "<H>" + std::string{groups} + "</H>";
     const std::string disable = "<D>" + std::string{groups} + "</D>";
-    Load(ListFunctionXml(501) + R"(<F a="300" n="2"><E a="0"><x>5</x></E></F><F a="600"><E a="0"><y>guest</y></E></F>)" +
-         "<F a='1'>" + hide + "<E a='1'>" + disable + "</E></F><F a='2'>" + disable + "<E a='1'>" + hide + "</E></F>");
+    Load(ListFunctionXml(501) +
+         R"(<F a="300" n="2"><E a="0"><x>5</x></E></F><F a="600"><E a="0"><y>guest</y></E></F>)" + "<F a='1'>" + hide +
+         "<E a='1'>" + disable + "</E></F><F a='2'>" + disable + "<E a='1'>" + hide + "</E></F>");
     SCOPED_TRACE(groups);
     EXPECT_THAT((std::vector{core->IsFunctionVisible(1), core->IsItemEnabled(1, 1), core->IsFunctionEnabled(2),
                              core->IsItemVisible(2, 1)}),

@@ -50,19 +50,16 @@ XmlElement ElementFrom(ComPtr<IXMLDOMNode> node, std::wstring_view name) {
   return {};
 }
 
-std::vector<NamedValue> AllAttributes(IXMLDOMElement* element) {
-  std::vector<NamedValue> attributes;
+ComPtr<IXMLDOMNamedNodeMap> AttributeMapOf(IXMLDOMElement* element) {
   ComPtr<IXMLDOMNamedNodeMap> map;
-  LONG count = 0;
-  if (!element || element->get_attributes(&map) != S_OK || FAILED(map->get_length(&count))) return attributes;
-  attributes.reserve(static_cast<size_t>(count));
-  for (LONG index = 0; index < count; ++index) {
-    ComPtr<IXMLDOMNode> attribute;
-    UniqueBstr name;
-    if (map->get_item(index, &attribute) != S_OK || FAILED(attribute->get_nodeName(name.put()))) continue;
-    attributes.push_back({std::wstring{BstrText(name.get())}, ValueOf(*attribute.Get())});
-  }
-  return attributes;
+  if (element) element->get_attributes(&map);
+  return map;
+}
+
+NamedValue ReadAttribute(IXMLDOMNode& attribute) {
+  UniqueBstr name;
+  attribute.get_nodeName(name.put());
+  return {std::wstring{BstrText(name.get())}, ValueOf(attribute)};
 }
 
 bool IsDeclaration(const NamedValue& attribute) {
@@ -100,15 +97,37 @@ std::optional<uint32_t> XmlElement::Number(std::wstring_view name, int base) con
 }
 
 std::vector<NamedValue> XmlElement::Attributes() const {
-  auto attributes = AllAttributes(get());
-  std::erase_if(attributes, IsDeclaration);
+  std::vector<NamedValue> attributes;
+  const auto map = AttributeMapOf(get());
+  for (ComPtr<IXMLDOMNode> node; map && map->nextNode(node.ReleaseAndGetAddressOf()) == S_OK;) {
+    if (NamedValue attribute = ReadAttribute(*node.Get()); !IsDeclaration(attribute)) {
+      attributes.push_back(std::move(attribute));
+    }
+  }
   return attributes;
 }
 
 std::vector<NamedValue> XmlElement::Namespaces() const {
-  auto declarations = AllAttributes(get());
-  std::erase_if(declarations, [](const NamedValue& attribute) { return !IsDeclaration(attribute); });
-  for (NamedValue& declaration : declarations) declaration.name.erase(0, kPrefixedDeclaration.size());
+  std::vector<NamedValue> declarations;
+  const auto map = AttributeMapOf(get());
+  LONG count = 0;
+  if (map) map->get_length(&count);
+  for (LONG index = 0; index < count; ++index) {
+    ComPtr<IXMLDOMNode> node;
+    if (map->get_item(index, &node) != S_OK) continue;
+    if (NamedValue attribute = ReadAttribute(*node.Get()); IsDeclaration(attribute)) {
+      attribute.name.erase(0, kPrefixedDeclaration.size());
+      declarations.push_back(std::move(attribute));
+    }
+  }
+
+  // Not every parser lists the default namespace among the attributes, but each knows the one that the element itself
+  // uses.
+  UniqueBstr prefix;
+  UniqueBstr uri;
+  if (element_ && element_->get_namespaceURI(uri.put()) == S_OK && SUCCEEDED(element_->get_prefix(prefix.put()))) {
+    declarations.push_back({std::wstring{BstrText(prefix.get())}, std::wstring{BstrText(uri.get())}});
+  }
   return declarations;
 }
 

@@ -1,7 +1,5 @@
 #include "core/xml/xml_handler.h"
 
-#include <shlwapi.h>
-
 #include <algorithm>
 #include <utility>
 
@@ -70,7 +68,7 @@ std::optional<std::wstring> CXmlNamespaceManager::FindPrefix(std::wstring_view u
 
 // The driver reads the file itself: MSXML would take the path for a URL.
 bool CXmlHandlerBase::Load(const std::wstring& path, IFile* file) {
-  const auto bytes = file ? ReadContent(*file) : ReadWholeFile(path);
+  auto bytes = file ? ReadContent(*file) : ReadWholeFile(path);
   return FinishLoad(bytes && !bytes->empty() && NewDocumentObject() && Parse(*bytes));
 }
 
@@ -161,13 +159,17 @@ bool CXmlHandlerBase::NewDocumentObject() {
          SUCCEEDED(document_->put_resolveExternals(VARIANT_FALSE));
 }
 
-bool CXmlHandlerBase::Parse(ByteView bytes) {
-  ComPtr<IStream> stream;
-  stream.Attach(SHCreateMemStream(bytes.data(), static_cast<UINT>(bytes.size())));
-  if (!stream) return false;
+bool CXmlHandlerBase::Parse(Bytes& bytes) {
+  // An array that only lends the bytes.
+  SAFEARRAY array{.cDims = 1,
+                  .fFeatures = FADF_AUTO | FADF_FIXEDSIZE,
+                  .cbElements = 1,
+                  .cLocks = 0,
+                  .pvData = bytes.data(),
+                  .rgsabound = {{.cElements = static_cast<ULONG>(bytes.size()), .lLbound = 0}}};
   VARIANT source{};
-  source.vt = VT_UNKNOWN;
-  source.punkVal = stream.Get();
+  source.vt = VT_ARRAY | VT_UI1;
+  source.parray = &array;
   VARIANT_BOOL parsed = VARIANT_FALSE;
   return document_->load(source, &parsed) == S_OK && parsed;
 }

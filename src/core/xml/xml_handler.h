@@ -68,7 +68,7 @@ class CXmlHandlerBase : public CErrorTrap {
 
  private:
   bool NewDocumentObject();
-  bool Parse(ByteView bytes);
+  bool Parse(Bytes& bytes);
   bool FinishLoad(bool parsed);
   void ReadNamespaces();
 
