@@ -7,8 +7,8 @@ import sys
 
 from .printer import Mistake, printer
 
-# The identity and the settings come first, so that all other modules can look them up.
-_FIRST = ("identity.py", "settings")
+# These run first, in this order, so that all other modules can look up what they declare.
+_FIRST = ("identity.py", "settings", "rules", "pictures")
 
 
 def load_variants(folder):

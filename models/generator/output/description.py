@@ -12,6 +12,7 @@ _NAMESPACE = "http://schemas.vorlaq.example/printschema/tessera/v100"
 _YES, _NO = "l", "m"
 _ERROR_CAPTION = 2001
 _MB_OK, _MB_ICONWARNING = 0, 0x30
+_RADIO_GROUPS = range(800, 900)
 _FIRST_FREE_GROUP = 4  # The driver rewrites a mark's groups 1 to 3.
 
 
@@ -41,7 +42,7 @@ class Description:
         function.item(function.default, function.where)
         attributes = {"a": function.id, "n": function.type or None, "j": self._value(function.text),
                       "bg": int(function.role) or None}
-        children = self._states(function.name, attributes)
+        children = self._states([function.name], attributes)
         children += [self._item(function, item) for item in function.items.values()]
         return element("F", attributes, lines(children))
 
@@ -57,7 +58,9 @@ class Description:
             children.append(element("x", {"s": function.limits[0], "ak": function.limits[1]}, text=str(function.value)))
         elif isinstance(function, String):
             children.append(element("y", text=function.value))
-        children += self._states(target, attributes) + self._recommendations(target)
+        # A radio button asks only about its own item, so there the function's rules are repeated.
+        children += self._states([target, function.name] if function.id in _RADIO_GROUPS else [target], attributes)
+        children += self._recommendations(target)
         return element("E", attributes, children)
 
     def _value(self, value):
@@ -65,11 +68,11 @@ class Description:
             return self._strings.id(value)
         return int(value) if isinstance(value, int) else getattr(value, "id", value)
 
-    def _states(self, target, attributes):
-        """The hide and disable conditions of `target`. One that always holds becomes a mark in `attributes`."""
+    def _states(self, targets, attributes):
+        """The hide and disable conditions of `targets`. One that always holds becomes a mark in `attributes`."""
         containers = []
         for kind, tag, mark in (("hide", "H", "h"), ("disable", "D", "i")):
-            rules = self._rules.get((kind, target), ())
+            rules = [rule for target in targets for rule in self._rules.get((kind, target), ())]
             if any(rule.condition == ALWAYS for rule in rules):
                 attributes[mark] = _NO
             elif groups := [group for rule in rules for group in self._groups(rule)]:

@@ -3,9 +3,12 @@
 import shutil
 
 from ..describe.printer import printer
+from ..dialogs.layout import lay_out
 from .description import Description
+from .help import help_cabinet, help_file
 from .resources import Resources
 from .strings import Strings
+from .templates import add_dialog_resources, dependencies_xml, templates_xml
 
 _SECTION = "[User Mode Printer Driver Information]"
 
@@ -30,7 +33,7 @@ def model_files(tools):
     """The files of the printer as it is described now: {name: content}."""
     folder = _Folder()
     strings = Strings()
-    resources = Resources()
+    xml_layouts, resource_layouts = lay_out(xml=True), lay_out(xml=False)
 
     # Offline editing saves the first key of each of these four files, so the other keys must share them.
     whole = Description(printer.functions.values(), strings).xml()
@@ -40,15 +43,30 @@ def model_files(tools):
     folder.add("0XD.CFX", reduced, "CFGX_DC", "CFGX_SDP")
     folder.add("0XG.CFX", reduced, "CFGX_GD")
 
+    # Written in any case, so that both kinds of model have the same strings and share one resource module.
+    templates = templates_xml(xml_layouts, strings)
+    folder.add("0X9.CFX", dependencies_xml(xml_layouts if printer.xml_ui else resource_layouts), "UIDepend")
     if printer.xml_ui:
+        folder.add("0X4.E.CFX", templates, "DlgTmpl", "DlgTmplVQMI")
         folder.add("0XS.CFX", strings.xml(), "StringData", "StringDataVQMI")
+        folder.add("0HC.CAB", help_cabinet(xml_layouts, tools), "HelpCab", "HelpCabVQMI")
+    else:
+        folder.add("0HF.chm", help_file(resource_layouts, 0, both_sets=True), "HelpFile", "HelpFileS")
 
-    resources.add_strings(strings.texts)
-    for (kind, number), content in printer.resources.items():
-        resources.add(kind, number, content)
-    folder.add("0bc.dll", tools.resource_module(resources.content()), "UIResourceModule", "ResourceModule")
+    module = tools.resource_module(_resources(strings, resource_layouts))
+    folder.add("0bc.dll", module, "UIResourceModule", "ResourceModule")
     folder.add("0CC.DAT", folder.data_file())
     return folder.files
+
+
+def _resources(strings, layouts):
+    resources = Resources()
+    resources.add_strings(strings.texts)
+    add_dialog_resources(resources, layouts)
+    for contents in (printer.resources, *(picture.resources for picture in printer.pictures.values())):
+        for (kind, number), content in contents.items():
+            resources.add(kind, number, content)
+    return resources.content()
 
 
 def write_folders(root, folders):

@@ -11,7 +11,7 @@ _AUTOMATIC = range(30000, 40000)
 
 class Strings:
     def __init__(self):
-        self.texts = dict(printer.strings)
+        self.texts = {number: dialog.title for number, dialog in printer.dialogs.items()} | printer.strings
         self._ids = {}
         for number in self.texts:
             if number in _AUTOMATIC:

@@ -13,10 +13,6 @@ BOOKLET = dict(booklet="on", duplex="on", **ONE_PAGE)
 # Several pages per sheet.
 for name in ("pages_per_sheet", "order_of_two", "order_of_four", "page_borders"):
     disable(name, when(page_merge="off"))
-for name in function("order_of_two").items:
-    hide(f"order_of_two.{name}", when(pages_per_sheet="four"))
-for name in function("order_of_four").items:
-    hide(f"order_of_four.{name}", when(pages_per_sheet="two"))
 hide("order_of_two", when(pages_per_sheet="four"))
 hide("order_of_four", when(pages_per_sheet="two"))
 disable("order_of_two.rightwards", when(orientation="landscape"))

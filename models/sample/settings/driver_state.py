@@ -24,5 +24,3 @@ Choice(838, "trace_level", ("Level of detail", "Umfang"), [
     Item(1, "service", ("For the service technician", "Für den Kundendienst")),
 ])
 disable("trace_level", when(trace="off"))
-for name in function("trace_level").items:
-    disable(f"trace_level.{name}", when(trace="off"))

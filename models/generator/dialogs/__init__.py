@@ -1,0 +1,1 @@
+"""The words in which pages and dialogs are described, and their layout."""

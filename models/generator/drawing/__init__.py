@@ -1,0 +1,1 @@
+"""A small drawing kit for the bitmaps and icons of the resource module."""
