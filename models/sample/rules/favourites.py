@@ -29,7 +29,7 @@ recommend("favourite.two_sided", dict(duplex="on"))
 recommend("favourite.save_paper", dict(duplex="on", **TWO_PAGES))
 recommend("favourite.booklet", BOOKLET)
 recommend("favourite.draft", dict(colour="monochrome", quality_mode="advanced", colour_mode="draft", **MODES["draft"]))
-recommend("favourite.photo", dict(quality_mode="advanced", advanced_resolution="dpi_1200", colour_mode="photo",
-                                  **MODES["photo"]))
+recommend("favourite.photo", dict(quality_mode="advanced", resolution="dpi_1200", advanced_resolution="dpi_1200",
+                                  colour_mode="photo", **MODES["photo"]))
 for name in ("two_sided", "save_paper", "booklet"):
     hide(f"favourite.{name}", when(duplex_unit="off", options_apply="on"))
