@@ -5,6 +5,8 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <list>
+#include <ranges>
 #include <vector>
 
 #include "base/printer_interface.h"
@@ -13,34 +15,43 @@ namespace {
 
 class Sheet {
  public:
-  Sheet(PFNPROPSHEETUI driver, LPARAM header)
-      : driver_{driver},
-        info_{.cbSize = sizeof info_,
-              .Version = PROPSHEETUI_INFO_VERSION,
-              .Flags = PSUIINFO_UNICODE,
-              .hComPropSheet = this,
-              .pfnComPropSheet = Serve,
-              .lParamInit = header} {}
-
-  LONG Run(HWND owner, DWORD* result) {
-    const bool ready = Call(PROPSHEETUI_REASON_INIT, info_.lParamInit) > 0 && !pages_.empty();
+  LONG Run(HWND owner, PFNPROPSHEETUI callback, LPARAM header, DWORD* result) {
+    const bool ready = AddProvider(callback, header) && !pages_.empty();
     const bool shown = ready && Show(owner);
     if (!ready) std::ranges::for_each(pages_, DestroyPropertySheetPage);
-    if (result && shown) *result = static_cast<DWORD>(info_.Result);
-    Call(PROPSHEETUI_REASON_DESTROY, 0);
+    if (result && shown) *result = static_cast<DWORD>(result_);
+    for (Provider& provider : providers_ | std::views::reverse) provider.Call(PROPSHEETUI_REASON_DESTROY, 0);
     if (!shown) return ERR_CPSUI_NO_PROPSHEETPAGE;
-    return info_.Result == CPSUI_OK ? CPSUI_OK : CPSUI_CANCEL;
+    return result_ == CPSUI_OK ? CPSUI_OK : CPSUI_CANCEL;
   }
 
  private:
-  LONG Call(WORD reason, LPARAM lParam) {
-    info_.Reason = reason;
-    return driver_(&info_, lParam);
+  // Whoever adds pages. The spooler's callback adds none of its own, but the driver's callback.
+  struct Provider {
+    Sheet& sheet;
+    PFNPROPSHEETUI callback;
+    PROPSHEETUI_INFO info;
+
+    LONG Call(WORD reason, LPARAM lParam) {
+      info.Reason = reason;
+      return callback(&info, lParam);
+    }
+  };
+
+  Provider* AddProvider(PFNPROPSHEETUI callback, LPARAM header) {
+    Provider& provider = providers_.emplace_back(Provider{*this, callback, {}});
+    provider.info = {.cbSize = sizeof provider.info,
+                     .Version = PROPSHEETUI_INFO_VERSION,
+                     .Flags = PSUIINFO_UNICODE,
+                     .hComPropSheet = &provider,
+                     .pfnComPropSheet = Serve,
+                     .lParamInit = header};
+    return provider.Call(PROPSHEETUI_REASON_INIT, header) > 0 ? &provider : nullptr;
   }
 
   bool Show(HWND owner) {
     PROPSHEETUI_INFO_HEADER wish{.cbSize = sizeof wish, .hWndParent = owner};
-    Call(PROPSHEETUI_REASON_GET_INFO_HEADER, reinterpret_cast<LPARAM>(&wish));
+    providers_.back().Call(PROPSHEETUI_REASON_GET_INFO_HEADER, reinterpret_cast<LPARAM>(&wish));
     PROPSHEETHEADERW header{};
     header.dwSize = sizeof header;
     header.dwFlags = PSH_NOAPPLYNOW | (wish.Flags & PSUIHDRF_PROPTITLE ? PSH_PROPTITLE : 0);
@@ -66,33 +77,38 @@ class Sheet {
     return TRUE;
   }
 
-  LONG_PTR SetResult(HANDLE page, LRESULT value) {
+  LONG_PTR SetResult(Provider& provider, HANDLE page, LRESULT value) {
     SETRESULT_INFO result{.cbSize = sizeof result, .hSetResult = page, .Result = value};
-    return Call(PROPSHEETUI_REASON_SET_RESULT, reinterpret_cast<LPARAM>(&result));
+    const LONG answer = provider.Call(PROPSHEETUI_REASON_SET_RESULT, reinterpret_cast<LPARAM>(&result));
+    result_ = provider.info.Result;
+    return answer;
   }
 
   static LONG_PTR CALLBACK Serve(HANDLE handle, UINT function, LPARAM first, LPARAM second) {
-    auto& sheet = *static_cast<Sheet*>(handle);
+    auto& provider = *static_cast<Provider*>(handle);
+    Sheet& sheet = provider.sheet;
     switch (function) {
+      case CPSFUNC_ADD_PFNPROPSHEETUIW:
+        return reinterpret_cast<LONG_PTR>(sheet.AddProvider(reinterpret_cast<PFNPROPSHEETUI>(first), second));
       case CPSFUNC_ADD_PROPSHEETPAGEW:
         return sheet.AddPage(reinterpret_cast<const PROPSHEETPAGEW*>(first));
       case CPSFUNC_SET_HSTARTPAGE:
         return sheet.SetStartPage(reinterpret_cast<HPROPSHEETPAGE>(first));
       case CPSFUNC_SET_RESULT:
-        return sheet.SetResult(reinterpret_cast<HANDLE>(first), second);
+        return sheet.SetResult(provider, reinterpret_cast<HANDLE>(first), second);
       default:
         return 0;
     }
   }
 
-  PFNPROPSHEETUI driver_;
-  PROPSHEETUI_INFO info_;
+  std::list<Provider> providers_;
   std::vector<HPROPSHEETPAGE> pages_;
   UINT startPage_ = 0;
+  ULONG_PTR result_ = CPSUI_CANCEL;
 };
 
 }  // namespace
 
-extern "C" LONG WINAPI ShowCommonPropertySheet(HWND owner, PFNPROPSHEETUI driver, LPARAM header, DWORD* result) {
-  return Sheet{driver, header}.Run(owner, result);
+extern "C" LONG WINAPI ShowCommonPropertySheet(HWND owner, PFNPROPSHEETUI callback, LPARAM header, DWORD* result) {
+  return Sheet{}.Run(owner, callback, header, result);
 }

@@ -9,8 +9,6 @@
 namespace DDI {
 namespace {
 
-constexpr LONG kSheetFailed = -1;
-
 template <typename Operation>
 struct Route {
   int code;

@@ -93,6 +93,9 @@ class IDrvSplDeviceCapsImp : public IImp<DdiImpKind::SplDeviceCaps> {
   virtual DWORD DCPaperNames(const CapabilityQuery& query) = 0;
 };
 
+inline constexpr LONG kSheetDone = 1;
+inline constexpr LONG kSheetFailed = -1;
+
 // The reasons for which the common property sheet UI calls. The record of a reason may be null.
 template <DdiImpKind Kind, typename Header>
 class IPropertySheetsImp : public IImp<Kind> {

@@ -9,6 +9,7 @@
 #include "entry/events/document_event_imp.h"
 #include "entry/events/driver_event_imp.h"
 #include "entry/events/printer_event_imp.h"
+#include "entry/sheets/device_sheets_imp.h"
 #include "entry/sheets/document_sheets_imp.h"
 #include "printer/driver_devmode.h"
 
@@ -24,12 +25,12 @@ template <typename Imp>
 constexpr ImpMaker kMakerOf{Imp::kKind, []() -> std::unique_ptr<CErrorTrap> { return std::make_unique<Imp>(); }};
 
 constexpr ImpMaker kImps[] = {
-    kMakerOf<CVQPageDrvConvertDevModeImp>,         kMakerOf<CVQPageDrvDeviceCapabilitiesImp>,
-    kMakerOf<CVQPageDrvDocumentPropertySheetsImp>, kMakerOf<CVQPageDrvPrinterEventImp>,
-    kMakerOf<CVQPageDevQueryPrintExImp>,           kMakerOf<CVQPageDrvSplDeviceCapsImp>,
-    kMakerOf<CVQPageDrvQueryColorProfileImp>,      kMakerOf<CVQPageDrvQueryJobAttributesImp>,
-    kMakerOf<CVQPageDrvDocumentEventImp>,          kMakerOf<CVQPageDrvDriverEventImp>,
-    kMakerOf<CVQPageDrvUpgradePrinterImp>,
+    kMakerOf<CVQPageDrvConvertDevModeImp>,       kMakerOf<CVQPageDrvDeviceCapabilitiesImp>,
+    kMakerOf<CVQPageDrvDevicePropertySheetsImp>, kMakerOf<CVQPageDrvDocumentPropertySheetsImp>,
+    kMakerOf<CVQPageDrvPrinterEventImp>,         kMakerOf<CVQPageDevQueryPrintExImp>,
+    kMakerOf<CVQPageDrvSplDeviceCapsImp>,        kMakerOf<CVQPageDrvQueryColorProfileImp>,
+    kMakerOf<CVQPageDrvQueryJobAttributesImp>,   kMakerOf<CVQPageDrvDocumentEventImp>,
+    kMakerOf<CVQPageDrvDriverEventImp>,          kMakerOf<CVQPageDrvUpgradePrinterImp>,
 };
 
 }  // namespace

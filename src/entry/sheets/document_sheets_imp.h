@@ -12,11 +12,12 @@ class CVQPageDrvDocumentPropertySheetsImp : public IDrvDocumentPropertySheetsImp
  public:
   LONG SimpleDocumentProperties(DOCUMENTPROPERTYHEADER& header) override;
 
-  LONG Init(PROPSHEETUI_INFO&, DOCUMENTPROPERTYHEADER&) override { return -1; }
-  LONG GetInfoHeader(PROPSHEETUI_INFO&, DOCUMENTPROPERTYHEADER&, PROPSHEETUI_INFO_HEADER*) override { return -1; }
-  LONG SetResult(PROPSHEETUI_INFO&, DOCUMENTPROPERTYHEADER&, const SETRESULT_INFO*) override { return -1; }
-  LONG Destroy(PROPSHEETUI_INFO&) override { return -1; }
-  LONG GetIcon() override { return -1; }
+  LONG Init(PROPSHEETUI_INFO& info, DOCUMENTPROPERTYHEADER& header) override;
+  LONG GetInfoHeader(PROPSHEETUI_INFO& info, DOCUMENTPROPERTYHEADER& header,
+                     PROPSHEETUI_INFO_HEADER* infoHeader) override;
+  LONG SetResult(PROPSHEETUI_INFO& info, DOCUMENTPROPERTYHEADER& header, const SETRESULT_INFO* result) override;
+  LONG Destroy(PROPSHEETUI_INFO& info) override;
+  LONG GetIcon() override;
 };
 
 }  // namespace DDI

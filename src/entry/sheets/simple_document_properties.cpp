@@ -13,9 +13,6 @@
 namespace DDI {
 namespace {
 
-constexpr LONG kDone = 1;
-constexpr LONG kFailed = -1;
-
 // The short way to the printer's defaults, which needs no model.
 std::optional<DriverDevmode> StoredDevmode(HANDLE printer) {
   const auto info = GetPrinterInfo2(printer);
@@ -42,10 +39,10 @@ LONG CVQPageDrvDocumentPropertySheetsImp::SimpleDocumentProperties(DOCUMENTPROPE
   const bool hasInput = (header.fMode & DM_IN_BUFFER) != 0;
   auto devmode = hasInput ? std::nullopt : StoredDevmode(header.hPrinter);
   if (!devmode) devmode = ValidatedDevmode(header.hPrinter, hasInput ? header.pdmIn : nullptr);
-  if (!devmode) return kFailed;
+  if (!devmode) return kSheetFailed;
 
   if ((header.fMode & (DM_OUT_BUFFER | DM_UPDATE)) != 0) StoreUnaligned(header.pdmOut, *devmode);
-  return kDone;
+  return kSheetDone;
 }
 
 }  // namespace DDI
