@@ -191,8 +191,16 @@ CAUDFFile::CAUDFFile(std::wstring_view printerName, std::wstring_view driverName
     : keyPath_{PresetDataKeyPath(driverName, printerName)} {}
 
 bool CAUDFFile::Open(const std::wstring&, IFileOpenFlags flags) {
-  if (StoreKey::Open(keyPath_, KEY_ALL_ACCESS)) return !(flags & kFileOpenExisting) || GetSize() > 0;
-  return (flags & kFileCreateNew) && DDI::CIFAUDF::CreateKeyWithAcl(keyPath_).Close();
+  UniqueHandle<AudKeyHandle*, VQAUDFCloseKey> key;
+  LSTATUS result = VQAUDFOpenKeyEx(HKEY_LOCAL_MACHINE, keyPath_.c_str(), KEY_ALL_ACCESS, key.put());
+  if (result == ERROR_FILE_NOT_FOUND && (flags & kFileCreateNew)) {
+    result = DDI::CIFAUDF::CreateKeyWithAcl(keyPath_).Close() ? ERROR_SUCCESS : ERROR_CANTWRITE;
+  } else if (key && (flags & kFileOpenExisting) && GetSize() == 0) {
+    result = ERROR_FILE_NOT_FOUND;
+  }
+  key.reset();
+  SetLastError(result);
+  return result == ERROR_SUCCESS;
 }
 
 size_t CAUDFFile::Read(std::span<BYTE> buffer) {

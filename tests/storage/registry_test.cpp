@@ -1,0 +1,129 @@
+#include "storage/registry.h"
+
+#include "storage/store_key.h"
+#include "tests/storage/fixture.h"
+
+namespace {
+
+using testing::HasSubstr;
+using VQREG::CRegistryReal;
+using enum CRegistryReal::IfMissing;
+
+const std::wstring kPolicies = L"SOFTWARE\\Microsoft\\Internet Explorer\\Low Rights\\ElevationPolicy";
+const std::wstring kMarker = kBaseKey + L"Drv\\REGISTAPP1";
+
+// Reads a key of the real registry.
+class RealKey {
+ public:
+  explicit RealKey(const std::wstring& path, REGSAM view = 0) {
+    RegOpenKeyExW(HKEY_LOCAL_MACHINE, path.c_str(), 0, KEY_ALL_ACCESS | view, key_.put());
+  }
+  HKEY get() const { return key_.get(); }
+
+  Bytes Value(const wchar_t* name) const {
+    Bytes bytes(1000);
+    DWORD size = 1000;
+    bytes.resize(RegQueryValueExW(get(), name, nullptr, nullptr, bytes.data(), &size) == ERROR_SUCCESS ? size : 0);
+    return bytes;
+  }
+  std::wstring Text(const wchar_t* name) const { return TextFromBytes(Value(name)); }
+
+  std::string AccessList() const {
+    Bytes descriptor(1000);
+    DWORD size = 1000;
+    host::Require(!RegGetKeySecurity(get(), DACL_SECURITY_INFORMATION, descriptor.data(), &size), L"no such key");
+    return WideToUtf8(AccessListText(descriptor.data()));
+  }
+
+ private:
+  UniqueRegKey key_;
+};
+
+const auto kOnlyAdministratorsWrite = testing::EndsWith("(A;CI;KR;;;WD)(A;CI;KA;;;BA)(A;CI;KA;;;SY)");
+
+class Registry : public StorageTest {
+ protected:
+  Registry() {
+    files.SetKey(L"ModuleFolder", L"C:\\modules");
+    files.SetKey(L"PreviewJobEditExe", L"preview.exe");
+    Clear();
+  }
+  ~Registry() override { Clear(); }
+
+  static void Clear() {
+    RegDeleteTreeW(HKEY_LOCAL_MACHINE, kPolicies.c_str());
+    RegDeleteTreeW(RealKey{L"SOFTWARE\\VORLAQ", KEY_WOW64_32KEY}.get(), L"XBPrinter4");
+  }
+  static RealKey Bidi(const std::wstring& name) {
+    return RealKey{L"SOFTWARE\\VORLAQ\\XBPrinter4\\" + name, KEY_WOW64_32KEY};
+  }
+  static std::wstring FirstPolicy() { return CRegistryReal{HKEY_LOCAL_MACHINE, kPolicies, kFail}.GetFirstSubKeyName(); }
+  bool Register() const { return RegisterAppElevationPolicy({}, files.dataFile(), L"Drv"); }
+};
+
+TEST_F(Registry, BidiEntriesKeepTheAdministratorsChoicesAndProtectThePaths) {
+  CRegistryReal old;
+  old.Create(HKEY_LOCAL_MACHINE, L"SOFTWARE\\VORLAQ\\XBPrinter4\\Vqsmon4", KEY_ALL_ACCESS | KEY_WOW64_32KEY,
+             VQREG::CSecurity{}.attributes());
+  ASSERT_TRUE(old.SetDword(L"AllowMonitoring", 1) && old.SetString(L"Path", L"stale"));
+  CFilePagePath locator;
+  locator.Init(files.dataFile());
+  EXPECT_TRUE(VQREG::CRegXbapi4{locator}.Install());
+
+  for (const auto& [key, path] : {std::pair{L"XBAPI4", L"C:\\modules\\xbapi4.dll"},
+                                  {L"SHARE4", L"C:\\modules\\xbpshre4.dll"},
+                                  {L"Vqsmon4", L"C:\\modules\\vqsmon4.exe"}}) {
+    EXPECT_EQ(Bidi(key).Text(L"Path"), path);
+    EXPECT_THAT(Bidi(key).AccessList(), kOnlyAdministratorsWrite);
+  }
+  for (const auto* key : {L"XBAPI4\\OldXBAPIPorts", L"SHARE4\\Env", L"Vqsmon4\\Env"}) {
+    EXPECT_THAT(Bidi(key).AccessList(), testing::AnyOf(HasSubstr("GA;;;WD)"), HasSubstr("KA;;;WD)")));
+  }
+  EXPECT_EQ(Bidi(L"Vqsmon4\\Env").Value(L"SS_XBRcvCmdTimeOut"), (Bytes{0x40, 0x9C, 0, 0}));
+  EXPECT_EQ(Bidi(L"Vqsmon4").Value(L"AllowMonitoring"), (Bytes{1, 0, 0, 0}));
+  EXPECT_EQ(Bidi(L"Vqsmon4").Value(L"CancelOverRouter"), Bytes(4));
+}
+
+TEST_F(Registry, ElevationPolicyIsRegisteredOnceAndRemovedWithItsTree) {
+  EXPECT_FALSE(Register()) << "no browser policy on this machine";
+  EXPECT_FALSE(StoreKey::Open(kMarker));
+  CRegistryReal{HKEY_LOCAL_MACHINE, kPolicies, kCreate};
+  EXPECT_TRUE(Register());
+  EXPECT_TRUE(Register());
+
+  const Bytes guid = StoreKey::Open(kMarker).GetBytes(L"GUID").value();
+  EXPECT_EQ(guid.size(), 74U);
+  const std::wstring path = kPolicies + L"\\{" + TextFromBytes(guid) + L'}';
+  const RealKey policy{path};
+  EXPECT_EQ(policy.Text(L"AppName"), L"preview.exe");
+  EXPECT_EQ(policy.Text(L"AppPath"), L"C:\\modules\\");
+  EXPECT_EQ(policy.Value(L"Policy"), (Bytes{3, 0, 0, 0}));
+  EXPECT_THAT(policy.AccessList(), kOnlyAdministratorsWrite);
+
+  CRegistryReal{HKEY_LOCAL_MACHINE, path + L"\\deep\\deeper", kCreate};
+  EXPECT_TRUE(UnregisterAppElevationPolicy(L"Drv"));
+  EXPECT_EQ(FirstPolicy(), L"");
+  EXPECT_FALSE(StoreKey::Open(kMarker));
+  EXPECT_TRUE(UnregisterAppElevationPolicy(L"Drv"));
+}
+
+TEST_F(Registry, AFailedRegistrationLeavesNothingBehind) {
+  CRegistryReal{HKEY_LOCAL_MACHINE, kPolicies, kCreate};
+  ASSERT_TRUE(StoreKey::Create(kBaseKey).Close());
+  auto pin = PinStoreFile();
+  EXPECT_FALSE(Register());
+  pin.reset();
+  EXPECT_EQ(FirstPolicy(), L"");
+  EXPECT_FALSE(StoreKey::Open(kMarker));
+  EXPECT_TRUE(Register());
+}
+
+TEST_F(Registry, AForgedMarkerDeletesNoOtherKey) {
+  CRegistryReal{HKEY_LOCAL_MACHINE, kPolicies + L"\\{theirs}\\{key}", kCreate};
+  StoreKey::Create(kMarker).SetText(L"GUID", L"theirs}\\{key");
+  EXPECT_TRUE(UnregisterAppElevationPolicy(L"Drv"));
+  EXPECT_TRUE(RealKey{kPolicies + L"\\{theirs}\\{key}"}.get());
+  EXPECT_FALSE(StoreKey::Open(kMarker));
+}
+
+}  // namespace
