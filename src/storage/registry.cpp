@@ -9,6 +9,7 @@
 #include "base/bytes.h"
 #include "base/files.h"
 #include "storage/key_map.h"
+#include "storage/security.h"
 #include "storage/store_file.h"
 #include "storage/store_key.h"
 
@@ -17,6 +18,8 @@ namespace {
 using NameBuffer = std::array<wchar_t, 257>;
 
 constexpr auto kBidiRoot = L"SOFTWARE\\VORLAQ\\XBPrinter4";
+// The library's 32-bit and 64-bit editions both look into the 32-bit view.
+constexpr REGSAM kBidiAccess = KEY_ALL_ACCESS | KEY_WOW64_32KEY;
 constexpr auto kAgentKey = L"Vqsmon4";
 constexpr DWORD kAgentTimeoutMs = 40'000;
 
@@ -86,6 +89,13 @@ bool CRegistryReal::Create(HKEY root, const std::wstring& subKey, REGSAM access,
   return open && disposition == REG_CREATED_NEW_KEY;
 }
 
+bool CRegistryReal::CreateProtected(HKEY root, const std::wstring& subKey, REGSAM access) {
+  CSecurity security{kAdministratorsWriteKey};
+  Create(root, subKey, access, security.attributes());
+  // A key that was there already would keep its old access list.
+  return key_ && RegSetKeySecurity(key_.get(), DACL_SECURITY_INFORMATION, security.descriptor()) == ERROR_SUCCESS;
+}
+
 std::wstring CRegistryReal::GetFirstSubKeyName() const {
   NameBuffer name{};
   return key_ && RegEnumKeyW(key_.get(), 0, name.data(), name.size()) == ERROR_SUCCESS ? name.data() : L"";
@@ -120,27 +130,20 @@ bool CRegistryReal::SetDword(const wchar_t* name, DWORD value) noexcept {
   return key_ && RegSetValueExW(key_.get(), name, 0, REG_DWORD, BytesOf(value).data(), sizeof value) == ERROR_SUCCESS;
 }
 
-bool CRegistryReal::SetAccessList(const CSecurity& security) noexcept {
-  return key_ && RegSetKeySecurity(key_.get(), DACL_SECURITY_INFORMATION, security.descriptor()) == ERROR_SUCCESS;
-}
-
 bool CRegXbapi4::Install() noexcept {
   return Guarded(false, [&] {
     const ScopeExit close{[&] { key_.Close(); }};
     const std::wstring folder = locator_.GetFolder(ModelFileKind::kDataFile);
     bool complete = true;
     for (const auto& [key, file] : kBidiModules) {
-      // A key that was there already keeps its old access list unless it is given the new one.
-      complete &= CreateKey(key, kAdministratorsWriteKey) && key_.SetString(L"Path", folder + file) &&
-                  key_.SetAccessList(CSecurity{kAdministratorsWriteKey});
+      complete &= CreateProtectedKey(key) && key_.SetString(L"Path", folder + file);
     }
-    complete &= CreateKey(L"XBAPI4\\OldXBAPIPorts", kEveryoneWritesKey);
-    complete &= CreateKey(L"SHARE4\\Env", kEveryoneWritesKey);
-    complete &= CreateKey(JoinPath(kAgentKey, L"Env"), kEveryoneWritesKey) &&
-                key_.SetDword(L"SS_XBRcvCmdTimeOut", kAgentTimeoutMs);
+    complete &= CreateKey(L"XBAPI4\\OldXBAPIPorts");
+    complete &= CreateKey(L"SHARE4\\Env");
+    complete &= CreateKey(JoinPath(kAgentKey, L"Env")) && key_.SetDword(L"SS_XBRcvCmdTimeOut", kAgentTimeoutMs);
 
     // These are the administrator's choices, which a new installation respects.
-    complete &= CreateKey(kAgentKey, kAdministratorsWriteKey);
+    complete &= CreateProtectedKey(kAgentKey);
     for (const wchar_t* name : {L"AllowMonitoring", L"NotUseMailSlot", L"CancelOverRouter"}) {
       complete &= HasValue(name) || key_.SetDword(name, 0);
     }
@@ -148,11 +151,13 @@ bool CRegXbapi4::Install() noexcept {
   });
 }
 
-bool CRegXbapi4::CreateKey(std::wstring_view name, const wchar_t* accessList) {
-  // The library's 32-bit and 64-bit editions both look into the 32-bit view.
-  key_.Create(HKEY_LOCAL_MACHINE, JoinPath(kBidiRoot, name), KEY_ALL_ACCESS | KEY_WOW64_32KEY,
-              CSecurity{accessList}.attributes());
+bool CRegXbapi4::CreateKey(std::wstring_view name) {
+  key_.Create(HKEY_LOCAL_MACHINE, JoinPath(kBidiRoot, name), kBidiAccess, CSecurity{}.attributes());
   return key_.IsOpen();
+}
+
+bool CRegXbapi4::CreateProtectedKey(std::wstring_view name) {
+  return key_.CreateProtected(HKEY_LOCAL_MACHINE, JoinPath(kBidiRoot, name), kBidiAccess);
 }
 
 bool CRegXbapi4::HasValue(std::wstring_view name) const {
@@ -184,12 +189,9 @@ bool RegisterAppElevationPolicy(std::wstring_view printerName, std::wstring_view
 
     const std::wstring guid = NewGuidText();
     CRegistryReal policy;
-    if (!policy.Create(HKEY_LOCAL_MACHINE, kPolicyRoot + PolicyKeyName(guid), KEY_ALL_ACCESS,
-                       VQREG::CSecurity{VQREG::kAdministratorsWriteKey}.attributes())) {
-      return false;
-    }
     ScopeExit undo{[&] { Attempt([&] { DeletePolicyKey(guid); }); }};
-    if (!policy.SetString(L"AppName", *program) ||
+    if (!policy.CreateProtected(HKEY_LOCAL_MACHINE, kPolicyRoot + PolicyKeyName(guid), KEY_ALL_ACCESS) ||
+        !policy.SetString(L"AppName", *program) ||
         !policy.SetString(L"AppPath", locator.GetFolder(ModelFileKind::kDataFile)) ||
         !policy.SetDword(L"Policy", kStartWithoutPrompt)) {
       return false;

@@ -9,7 +9,6 @@
 #include "base/error_trap.h"
 #include "base/handles.h"
 #include "storage/locator.h"
-#include "storage/security.h"
 
 namespace VQREG {
 
@@ -24,6 +23,8 @@ class CRegistryReal : public CErrorTrap {
 
   // Creates or opens a key, and tells whether it is new. `security` may be null.
   bool Create(HKEY root, const std::wstring& subKey, REGSAM access, SECURITY_ATTRIBUTES* security) noexcept;
+  // Creates or opens a key that names code which other accounts will run, and lets only administrators write to it.
+  bool CreateProtected(HKEY root, const std::wstring& subKey, REGSAM access);
   void Close() noexcept { key_.reset(); }
   bool IsOpen() const noexcept { return static_cast<bool>(key_); }
 
@@ -34,7 +35,6 @@ class CRegistryReal : public CErrorTrap {
   bool DeleteTree(const std::wstring& name);
   bool SetString(const wchar_t* name, const std::wstring& text) noexcept;
   bool SetDword(const wchar_t* name, DWORD value) noexcept;
-  bool SetAccessList(const CSecurity& security) noexcept;
 
  private:
   UniqueRegKey key_;
@@ -50,7 +50,8 @@ class CRegXbapi4 : public CErrorTrap {
   bool Install() noexcept;
 
  private:
-  bool CreateKey(std::wstring_view name, const wchar_t* accessList);
+  bool CreateKey(std::wstring_view name);
+  bool CreateProtectedKey(std::wstring_view name);
   bool HasValue(std::wstring_view name) const;
 
   CRegistryReal key_;

@@ -3,7 +3,6 @@
 
 #include <windows.h>
 
-#include <aclapi.h>
 #include <sddl.h>
 #include <shlobj.h>
 

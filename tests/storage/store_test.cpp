@@ -52,11 +52,6 @@ TEST_F(Store, WritesTheFormatThatOtherModulesRead) {
   EXPECT_EQ(ReadWholeFile(StorePath()), kSmallStore);
   EXPECT_TRUE(GetFileAttributesW(StorePath().c_str()) & FILE_ATTRIBUTE_HIDDEN);
   EXPECT_TRUE(GetFileAttributesW(StoreFolder().c_str()) & FILE_ATTRIBUTE_HIDDEN);
-
-  UniqueLocal<PSECURITY_DESCRIPTOR> security;
-  GetNamedSecurityInfoW(StorePath().c_str(), SE_FILE_OBJECT, DACL_SECURITY_INFORMATION, nullptr, nullptr, nullptr,
-                        nullptr, security.put());
-  EXPECT_THAT(WideToUtf8(AccessListText(security.get())), testing::HasSubstr("FA;;;WD)"));
 }
 
 TEST_F(Store, RewritingAValueInPlaceKeepsTheSpellingOfItsName) {
