@@ -153,6 +153,12 @@ void Control::Select(std::wstring_view text) const {
   Select(static_cast<int>(found - items.begin()));
 }
 
+void Control::ClickEntry(int index) const {
+  RECT entry{};
+  Require(Send(LB_GETITEMRECT, index, reinterpret_cast<LPARAM>(&entry)) != LB_ERR, L"there is no such entry");
+  ClickAt((entry.left + entry.right) / 2, (entry.top + entry.bottom) / 2);
+}
+
 void Control::Type(std::wstring_view text) const {
   Focus();
   Send(EM_SETSEL, 0, -1);

@@ -75,6 +75,8 @@ class Control : public Window {
   std::wstring SelectedText() const;
   void Select(int index) const;
   void Select(std::wstring_view text) const;
+  // List boxes. In one with multiple selection this switches the entry on or off.
+  void ClickEntry(int index) const;
 
   // Replaces the text of an edit control key by key, and stays in it.
   void Type(std::wstring_view text) const;

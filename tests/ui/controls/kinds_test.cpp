@@ -14,8 +14,10 @@ constexpr auto kWhile550On = R"(<C><E b="550" a="1"/></C>)";
 
 TEST(ComboKind, ListsTheVisibleItemsAndFollowsTheRules) {
   Dialog dialog{{.functions = OnOff(550, kOff) + R"(<F a="270"><D><C><E b="271" a="1"/></C></D>
-                   <E a="7" A="l"><y>Thin</y></E><E a="8"><y>Thick</y><H>)" + kWhile550On + R"(</H></E>
-                   <E a="9"><y>Card</y><R a="4"><E b="271" a="1"/></R></E></F>)" + OnOff(271, kOff),
+                   <E a="7" A="l"><y>Thin</y></E><E a="8"><y>Thick</y><H>)" +
+                              kWhile550On + R"(</H></E>
+                   <E a="9"><y>Card</y><R a="4"><E b="271" a="1"/></R></E></F>)" +
+                              OnOff(271, kOff),
                  .widgets = {{100, kCheckBox, 550}, {101, kCombo, 270}}}};
   EXPECT_THAT(dialog[101].Items(), ElementsAre(L"Thin", L"Thick", L"Card"));
 
@@ -30,7 +32,8 @@ TEST(ComboKind, ListsTheVisibleItemsAndFollowsTheRules) {
 Description Radios(int flags) {
   return {.functions = OnOff(550, kOn) + OnOff(551, kOff) + R"(<F a="850" bg=")" + std::to_string(flags) + R"(">
             <E a="1" A="l"/><E a="2"><D><C><E b="551" a="1"/></C></D></E>
-            <E a="3"><R a="5"><M>)" + kWhile550On + R"(<y a="1"/></M><M>)" + kWhile550On + R"(<y a="99"/></M>
+            <E a="3"><R a="5"><M>)" +
+                       kWhile550On + R"(<y a="1"/></M><M>)" + kWhile550On + R"(<y a="99"/></M>
                               <M><C><E b="550" a="2"/></C><y a="2"/></M></R></E></F>)",
           .prohibits = Prohibit(850, 3, 551, kOn),
           .priority = R"(<E a="551"/><E a="850"/>)",
@@ -76,7 +79,8 @@ Description Units(const char* linkOfSecond) {
   return {.functions = OnOff(550, kOn) + R"(
             <F a="950" n="1"><E a="10" A="l" g="570"><y>A</y></E><E a="11" g="571"><y>B</y></E><E a="12" g="572"><y>C</y></E></F>
             <F a="570"><E a="1" e="10"/><E a="2" A="l" e="10"/></F>
-            <F a="571"><E a="1" A="l" e=")" + linkOfSecond + R"("/><E a="2" e="11"/></F>
+            <F a="571"><E a="1" A="l" e=")" +
+                       linkOfSecond + R"("/><E a="2" e="11"/></F>
             <F a="572"><E a="1" e="12"/><E a="2" A="l" e="12"/></F>)",
           .prohibits = Prohibit(572, kOn, 550, kOn),
           .priority = R"(<E a="550"/><E a="572"/>)",
@@ -86,10 +90,12 @@ Description Units(const char* linkOfSecond) {
 TEST(MultiSelectList, SwitchesTheFunctionOfEachEntry) {
   Dialog dialog{Units("11")};
   const host::Control list = dialog[100];
-  const auto selected = [&] { return std::vector{list.Send(LB_GETSEL, 0), list.Send(LB_GETSEL, 1), list.Send(LB_GETSEL, 2)}; };
+  const auto selected = [&] {
+    return std::vector{list.Send(LB_GETSEL, 0), list.Send(LB_GETSEL, 1), list.Send(LB_GETSEL, 2)};
+  };
   EXPECT_THAT(selected(), ElementsAre(0, 1, 0));
 
-  for (const int index : {0, 1, 2}) list.Select(index);
+  for (const int index : {0, 1, 2}) list.ClickEntry(index);
   EXPECT_THAT((std::vector{dialog.Item(570), dialog.Item(571), dialog.Item(572)}), ElementsAre(kOn, kOff, kOff));
   EXPECT_THAT(selected(), ElementsAre(1, 0, 0)) << "the refused entry is not left selected";
 
@@ -137,11 +143,12 @@ TEST(DefaultButton, ResetsInTheOrderOfPriority) {
 }
 
 Description Marked(UIProc::UIMode mode) {
-  return {.functions = OnOff(550, kOn) + R"(<F a="650" n="4"><E a="0" A="l"><y/></E></F>
+  return {
+      .functions = OnOff(550, kOn) + R"(<F a="650" n="4"><E a="0" A="l"><y/></E></F>
                                             <F a="350" n="2"><E a="0" A="l"><x s="0" ak="9">0</x></E></F>)",
-          .pageMarks = R"(<E a="100" i="m"/><E a="101" h="m"/><E a="103" h="m"/>)",
-          .widgets = {{100, kCheckBox, 550}, {101, kLabel}, {102, kEdit, 650, 0}, {103, kSpinEdit, 350, 0}, {104, kUpDown}},
-          .mode = mode};
+      .pageMarks = R"(<E a="100" i="m"/><E a="101" h="m"/><E a="103" h="m"/>)",
+      .widgets = {{100, kCheckBox, 550}, {101, kLabel}, {102, kEdit, 650, 0}, {103, kSpinEdit, 350, 0}, {104, kUpDown}},
+      .mode = mode};
 }
 
 TEST(PageData, HidesAndGreysControls) {

@@ -13,7 +13,8 @@ namespace workbench {
 namespace {
 
 std::string TextFunction(FunctionID function, const std::string& attributes, const std::string& text = {}) {
-  return R"(<F a=")" + std::to_string(function) + R"(" n="4"><E a="0" A="l" )" + attributes + "><y>" + text + "</y></E></F>";
+  return R"(<F a=")" + std::to_string(function) + R"(" n="4"><E a="0" A="l" )" + attributes + "><y>" + text +
+         "</y></E></F>";
 }
 
 template <typename Control>
@@ -46,7 +47,11 @@ TEST(TextKinds, UndoEachKeystrokeThatBreaksTheirRules) {
   for (UINT i = 0; i < std::size(cases); ++i) {
     description.functions += TextFunction(650 + i, cases[i].attributes);
     const Class kind = cases[i].kind;
-    description.widgets.push_back({100 + i, kind == kFree ? kEdit : kind == kLinesOfText ? kLines : kBareEdit, 650 + i, 0});
+    description.widgets.push_back({100 + i,
+                                   kind == kFree          ? kEdit
+                                   : kind == kLinesOfText ? kLines
+                                                          : kBareEdit,
+                                   650 + i, 0});
   }
   description.addControls = [&](UIProc::CPsDlgObj& page) {
     for (UINT i = 0; i < std::size(cases); ++i) {
@@ -87,7 +92,7 @@ TEST(SpinTextKind, StoresANumberWithinItsRangeWhenTheFocusLeaves) {
   EXPECT_EQ(dialog.Number(350), 5);
 
   for (const auto& [typed, stored] :
-       {std::pair{L"007", 7}, {L"9999", 1500}, {L"", 1}, {L"1x2", 12}, {L"-3", 3}, {L"12345", 1234}, {L"999", 999}}) {
+       {std::pair{L"007", 7}, {L"9999", 1500}, {L"", 1}, {L"1x2", 12}, {L"3-", 3}, {L"12345", 1234}, {L"999", 999}}) {
     dialog[100].Enter(typed);
     EXPECT_EQ(dialog[100].Text(), std::to_wstring(stored));
     EXPECT_EQ(dialog.Number(350), stored);
@@ -119,9 +124,10 @@ TEST(NumericTextKind, AndItsSliderFollowEachOther) {
       CNumericText::Init();
     }
   };
-  Dialog dialog{{.functions = TextFunction(650, "") + R"(<F a="450" n="2"><E a="0" A="l"><x s="-25" ak="25">3</x></E></F>)",
-                 .widgets = {{100, kBareEdit, 650, 0}, {101, kSlider, 450}},
-                 .addControls = [](UIProc::CPsDlgObj& page) { Add<LinkedText>(page, 100); }}};
+  Dialog dialog{
+      {.functions = TextFunction(650, "") + R"(<F a="450" n="2"><E a="0" A="l"><x s="-25" ak="25">3</x></E></F>)",
+       .widgets = {{100, kBareEdit, 650, 0}, {101, kSlider, 450}},
+       .addControls = [](UIProc::CPsDlgObj& page) { Add<LinkedText>(page, 100); }}};
   EXPECT_EQ(dialog[100].Text(), L"3");
   dialog[101].Slide(-7);
   EXPECT_EQ(dialog[100].Text(), L"-7");

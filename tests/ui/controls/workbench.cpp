@@ -32,16 +32,15 @@ std::string TemplateOf(const Description& description) {
   const auto add = [&](const Widget& widget, bool create) {
     const int height = widget.kind.windowClass == kMultiList.windowClass || widget.kind.style & ES_WANTRETURN ? 44 : 14;
     controls += Fill(
-        R"(<E a="{}" n="{}" O="{}" bk="{}" cc="{}" b="{}" {}><h a="0x409" H="4" V="{}" U="120" f="{}"/></E>)", widget.id,
-        widget.kind.windowClass, widget.kind.style | WS_CHILD | WS_VISIBLE | WS_TABSTOP, create ? "l" : "m",
-        int{widget.kind.variant}, widget.function, widget.item < 0 ? "" : Fill(R"(bo="{}")", widget.item), top,
-        height);
+        R"(<E a="{}" n="{}" O="{}" bk="{}" cc="{}" b="{}" {}><h a="0x409" H="4" V="{}" U="120" f="{}"/></E>)",
+        widget.id, widget.kind.windowClass, widget.kind.style | WS_CHILD | WS_VISIBLE | WS_TABSTOP, create ? "l" : "m",
+        int{widget.kind.variant}, widget.function, widget.item < 0 ? "" : Fill(R"(bo="{}")", widget.item), top, height);
     top += height + 2;
   };
   for (const Widget& widget : description.widgets) add(widget, widget.kind.variant != UIProc::CTRLVARIANT_BY_ID);
   for (const UINT id : {IDC_DEFAULT, UINT{IDCANCEL}}) add({id, {0x80, BS_PUSHBUTTON | WS_GROUP}}, true);
   return Fill(R"(<T><F a="{}" O="{}"><h a="0x409" ad="MS Shell Dlg" T="Workbench" B="8" U="130" f="{}"/>{}</F></T>)",
-                     kDialogId, DWORD{WS_POPUP | WS_CAPTION | DS_SETFONT}, top, controls);
+              kDialogId, DWORD{WS_POPUP | WS_CAPTION | DS_SETFONT}, top, controls);
 }
 
 void Write(const host::ModelFiles& files, const wchar_t* key, const std::string& content) {
@@ -68,24 +67,24 @@ class WorkbenchDialog : public UIProc::CNormalDlg {
 
 std::string OnOff(FunctionID function, ItemID initial, const std::string& rules, int flags) {
   return Fill(R"(<F a="{}" bg="{}">{}<E a="1" A="{}"/><E a="2" A="{}"/></F>)", function, flags, rules,
-                     initial == kOn ? "l" : "m", initial == kOff ? "l" : "m");
+              initial == kOn ? "l" : "m", initial == kOff ? "l" : "m");
 }
 
 std::string Prohibit(FunctionID function, ItemID item, FunctionID other, ItemID otherItem) {
   return Fill(R"(<l><E b="{}" a="{}"/><E b="{}" a="{}"/><M><q a="2001"/><y a="2"/><r a="0"/><s a="48"/></M></l>)",
-                     function, item, other, otherItem);
+              function, item, other, otherItem);
 }
 
 Settings::Settings(const Description& description) {
   Write(files_, L"CFGX",
         Fill(R"(<m><i><a><v><A ag="9"><B ai="1"/></A></v></a><d/><o><f><F a="{}">{}</F></f></o></i>)"
-                    R"(<g>{}</g><j>{}</j><k>{}</k></m>)",
-                    kDialogId, description.pageMarks, description.functions, description.priority,
-                    description.prohibits));
+             R"(<g>{}</g><j>{}</j><k>{}</k></m>)",
+             kDialogId, description.pageMarks, description.functions, description.priority, description.prohibits));
   Write(files_, L"StringData", kStrings);
   Write(files_, L"DlgTmpl", TemplateOf(description));
   Write(files_, L"UIDepend", Fill(R"(<Z><f a="{}">{}</f></Z>)", kDialogId, description.dependencies));
-  host::Require(manager_.Init(nullptr, UIProc::kNoImageLists, {.dataFile = files_.dataFile()}), L"the model does not load");
+  host::Require(manager_.Init(nullptr, UIProc::kNoImageLists, {files_.dataFile(), files_.folder()}),
+                L"the model does not load");
   manager_.SetUIMode(description.mode);
 }
 
