@@ -100,7 +100,7 @@ void CConvPageDev::ConvertHalftone(Conversion how) {
     SetValue(FID_HALFTONE, flags & ColorFlags::kHalftoneHigh ? kHalftoneBoth : withoutHigh);
     return;
   }
-  const auto item = GetValue(FID_HALFTONE, how.source);
+  const ItemID item = GetValue(FID_HALFTONE, how.source).value_or(kHalftoneNeither);
   AssignBits(flags, ColorFlags::kHalftoneHigh, item == kHalftoneBoth);
   AssignBits(flags, ColorFlags::kHalftoneLow, item == kHalftoneBoth || item == kHalftoneLowOnly);
 }
