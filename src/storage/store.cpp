@@ -53,7 +53,8 @@ namespace {
 std::unique_ptr<AudKeyHandle> OpenStore(REGSAM access, KeyPath path = {}) {
   auto file = VQAUDFOpenStoreFile(access);
   if (!file) return nullptr;
-  return std::make_unique<AudKeyHandle>(std::move(file->lock), StoreImage{std::move(file->content)}, std::move(path));
+  return std::make_unique<AudKeyHandle>(AudKeyHandle{
+      .lock = std::move(file->lock), .image = StoreImage{std::move(file->content)}, .path = std::move(path)});
 }
 
 }  // namespace
