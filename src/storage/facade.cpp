@@ -154,7 +154,8 @@ bool CIFAUDF::SetCfgxBinFileTime(std::wstring_view driver, std::wstring_view pri
 bool CIFAUDF::GetConfigUpdateFlag(std::wstring_view printer, std::wstring_view driver, ConfigUpdateKind kind) noexcept {
   const wchar_t* name = UpdateFlagName(kind);
   return name && Guarded(false, [&] {
-           return ParseLong(StoreKey::Open(StoreKeyPath({driver, printer})).GetText(name).value_or(L"")) == 1;
+           return ParseLong(StoreKey::Open(StoreKeyPath({driver, printer})).GetText(name).value_or(std::wstring{})) ==
+                  1;
          });
 }
 
@@ -168,7 +169,8 @@ bool CIFAUDF::SetConfigUpdateFlag(std::wstring_view printer, std::wstring_view d
 
 DWORD CIFAUDF::GetTraceMode() noexcept {
   return Guarded(0, [] {
-    return static_cast<DWORD>(ParseLong(StoreKey::Open(StoreKeyPath()).GetText(kTraceMode).value_or(L""), 0));
+    return static_cast<DWORD>(
+        ParseLong(StoreKey::Open(StoreKeyPath()).GetText(kTraceMode).value_or(std::wstring{}), 0));
   });
 }
 

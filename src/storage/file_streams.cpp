@@ -111,7 +111,7 @@ bool CVQFile::OpenRealFile(const std::wstring& path, IFileOpenFlags flags) {
 
 bool CVQFile::OpenPrinterValue(const std::wstring& path, IFileOpenFlags flags) {
   // A refused path must not leave the stream bound to the value that was open before.
-  path_ = UserFileName(path, dataFile_).value_or(L"");
+  path_ = UserFileName(path, dataFile_).value_or(std::wstring{});
   if (path_.empty()) SetLastError(ERROR_BAD_PATHNAME);
   return !path_.empty() && (!(flags & kFileOpenExisting) || !ReadPrinterValue().empty());
 }

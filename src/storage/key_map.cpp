@@ -24,7 +24,7 @@ std::wstring StoreKeyPath(std::initializer_list<std::wstring_view> components) {
 }
 
 std::wstring PresetDataKeyPath(std::wstring_view driverName, std::wstring_view printerName) {
-  return StoreKeyPath({driverName, kPresetDataKey, GetUserNameString().value_or(L""), printerName});
+  return StoreKeyPath({driverName, kPresetDataKey, GetUserNameString().value_or(std::wstring{}), printerName});
 }
 
 std::optional<std::wstring> GetStoreFolder() {

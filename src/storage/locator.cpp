@@ -72,7 +72,7 @@ std::wstring WithBackslash(std::wstring_view folder) { return JoinPath(folder, {
 
 void CFilePagePath::Init(std::wstring_view dataFile) {
   dataFile_ = dataFile;
-  const std::wstring named = ReadValue(dataFile_, L"ModuleFolder", L"ERROR", MAX_PATH).value_or(L"");
+  const std::wstring named = ReadValue(dataFile_, L"ModuleFolder", L"ERROR", MAX_PATH).value_or(std::wstring{});
   moduleFolder_ = WithBackslash(named.empty() ? FolderOf(dataFile_) : named);
   extFolder_ = moduleFolder_;
 
