@@ -38,6 +38,8 @@ std::wstring NameOf(CUICoreManager& manager, FunctionID function, ItemID item) {
   return GetItemDisplayName(manager.Core(), function, item, &manager.Strings()).value_or(std::wstring{});
 }
 
+constexpr WORD FlagsOf(bool firstClass) { return firstClass ? FORM_BASE_CLASS_1 : FORM_BASE_CLASS_2; }
+
 FormBaseEntry EntryOfItem(UICore::IUICore& core, ItemID item) {
   const auto length = [&](std::wstring_view name) {
     return static_cast<LONG>(core.GetItemAttribute(FID_PAPER_SIZE, item, name).value_or(0));
@@ -47,7 +49,7 @@ FormBaseEntry EntryOfItem(UICore::IUICore& core, ItemID item) {
           .basePaper = static_cast<WORD>(item),
           .size = size,
           .printableArea = InsideMargins(size),
-          .flags = NeedsOutputPaper(core, FID_PAPER_SIZE, item) ? FORM_BASE_CLASS_1 : FORM_BASE_CLASS_2};
+          .flags = FlagsOf(NeedsOutputPaper(core, FID_PAPER_SIZE, item))};
 }
 
 FormBaseEntry EntryOfForm(const PrinterForm& form, FormFit fit, PaperExtent largest) {
@@ -56,7 +58,7 @@ FormBaseEntry EntryOfForm(const PrinterForm& form, FormFit fit, PaperExtent larg
           .basePaper = DMPAPER_USER,
           .size = size,
           .printableArea = PrintableAreaOfForm(size, form.imageableArea, largest),
-          .flags = fit == FormFit::kOversize ? FORM_BASE_CLASS_2 : FORM_BASE_CLASS_1};
+          .flags = FlagsOf(fit == FormFit::kFits)};
 }
 
 // Names cost a reading of the string data, so the model's papers get theirs only on request.
