@@ -1,10 +1,12 @@
 """The containers, which give the controls their places. The tab order is the order of the description."""
 
+import copy
+
 from ..describe.printer import Mistake
-from .controls import Button, Edit, Frame, Label, Radio, UpDown, follows, suffixed, wrapped
+from .controls import Button, Control, Edit, Frame, Label, Radio, UpDown, follows, suffixed, wrapped
 from .node import GAP, LINE, MARGIN, Node
 
-_FOLLOW_CONTROL = object()
+_FOLLOW_CONTROL = "follow"
 
 
 def _shares(sizes, grows, room, gaps):
@@ -163,18 +165,27 @@ class Labelled(Row):
         options.setdefault("gap", GAP)
         super().__init__(*children, **options)
         self.shared_label_width = 0
-        controls = [node for node in self.walk() if hasattr(node, "bind")]
-        bound = [control for control in controls if control.bind]
-        text = text or (bound and bound[0].function.text)
+        controls = self._controls()
+        text = text or next((control.function.text for control in controls if control.bind), None)
         if not text:
             raise Mistake("the row has no text for its label")
-        if depends is _FOLLOW_CONTROL:
+        self.label = Label(suffixed(text, ":"), id, depends=depends, grow=True)
+        self.label.wants_accelerator = not isinstance(controls[0], (Radio, Label, Button))
+
+    def _controls(self):
+        return [node for node in self.walk() if isinstance(node, Control)]
+
+    def instance(self, *arguments):
+        result = super().instance(*arguments)
+        if result and self.label.depends == _FOLLOW_CONTROL:
+            controls = result._controls()
+            bound = [control for control in controls if control.bind]
             sources = [control for control in bound if control.function is bound[0].function]
             # A spin is refreshed under the id of its edit box.
             sources += [controls[controls.index(source) - 1] for source in sources if isinstance(source, UpDown)]
-            depends = follows(*sources) if sources else None
-        self.label = Label(suffixed(text, ":"), id, depends=depends, grow=True)
-        self.label.wants_accelerator = not isinstance(controls[0], (Radio, Label, Button))
+            result.label = copy.copy(self.label)
+            result.label.depends = follows(*(source.id for source in sources)) if sources else None
+        return result
 
     def own_controls(self):
         return [self.label]

@@ -37,6 +37,7 @@ unless_chosen = _dependency(7)  # Radio buttons: greyed while one of them is cho
 
 
 def _flags(**chosen):
+    """The wanted ones of some window styles, each given as NAME=(bits, wanted)."""
     return sum(bits for bits, wanted in chosen.values() if wanted)
 
 

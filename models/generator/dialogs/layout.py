@@ -52,7 +52,7 @@ def lay_out(xml):
 
 def sources(control):
     """The ids of the controls that `control` depends on."""
-    return [getattr(source, "id", source) for source in control.depends.sources] if control.depends else []
+    return control.depends.sources if control.depends else ()
 
 
 def _number_controls(dialog):
