@@ -17,7 +17,8 @@ printer.number = "000"
 TITLE = ("Title", "Titel")
 Switch(501, "duplex", ("Two-sided", "Beidseitig"))
 Number(300, "copies", ("Copies", "Exemplare"), 1, (1, 9))
-Choice(802, "edge", ("Binding edge", "Bindekante"), [Item(0, "left", ("Left", "Links")), Item(1, "top", ("Top", "Oben"))])
+Choice(802, "edge", ("Binding edge", "Bindekante"),
+       [Item(0, "left", ("Left", "Links")), Item(1, "top", ("Top", "Oben"))])
 Dialog(1299, TITLE, Buttons())
 """
 
@@ -91,7 +92,8 @@ class Layout(unittest.TestCase):
 
     def test_an_accelerator_makes_way_for_a_control_that_has_no_other(self):
         placed = windows('Dialog(1200, TITLE, Button(5, same("XY")), Button(6, same("X")), Button(7, same("R && &D")))')
-        self.assertEqual([marked(unmarked(window.control.text[0])[0], window.accelerators[0]) for window in placed.values()],
+        self.assertEqual([marked(unmarked(window.control.text[0])[0], window.accelerators[0])
+                          for window in placed.values()],
                          ["X&Y", "&X", "R && &D"])
 
 
@@ -104,11 +106,18 @@ class Files(unittest.TestCase):
         self.assertEqual([function.get("a") for function in reduced.find("g")], ["802"])
         self.assertEqual(reduced.findall(".//D"), [])
 
+    def test_a_picture_without_an_id_is_entered_in_the_model(self):
+        files = generate("Dialog(1200, TITLE, Image(None, 8, 8, shows=Bitmap(7, 8, 8, Canvas.mirror, mask=8)))")
+        control = ElementTree.fromstring(files["VQ0000X4.E.CFX"]).find("F[@a='1200']/E[@cc='10']")
+        entry = ElementTree.fromstring(files["VQ0000XC.CFX"]).find(f"g/F[@a='998']/E[@a='{control.get('a')}']")
+        self.assertEqual((entry.get("x"), entry.get("cg")), ("7", "8"))
+
     def test_only_what_changed_is_written(self):
         with tempfile.TemporaryDirectory() as name:
             root = Path(name)
             write_folders(root, {"kept": {"same": b"1", "changed": b"1", "gone": b"1"}, "dropped": {"file": b"1"}})
             os.utime(root / "kept/same", (1, 1))
             write_folders(root, {"kept": {"same": b"1", "changed": b"2"}})
-            self.assertEqual({path.name: path.read_bytes() for path in root.glob("*/*")}, {"same": b"1", "changed": b"2"})
+            self.assertEqual({path.name: path.read_bytes() for path in root.glob("*/*")},
+                             {"same": b"1", "changed": b"2"})
             self.assertEqual((root / "kept/same").stat().st_mtime, 1)

@@ -259,7 +259,8 @@ def Buttons(*others, ok=True, cancel=True, default=False, help=True, close=False
         right.append(Button(2, ("Close", "Schließen"), alias=_alias(cancel), default=True))
     elif cancel:
         right.append(Button(2, ("Cancel", "Abbrechen"), alias=_alias(cancel), help=10010, tip=(
-            "Closes the window without keeping the changes.", "Schließt das Fenster, ohne die Änderungen zu übernehmen.")))
+            "Closes the window without keeping the changes.",
+            "Schließt das Fenster, ohne die Änderungen zu übernehmen.")))
     if help:
         right.append(Button(9, ("Help", "Hilfe")))
     left = [DefaultButton(_alias(default))] if default else []

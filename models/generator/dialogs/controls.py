@@ -93,8 +93,8 @@ class Label(Control):
 
     plain_class = 8
 
-    def __init__(self, text=None, id=None, *, bind=None, right=False, centre=False, sunken=False, style=0, **options):
-        style |= _flags(SS_CENTER=(0x1, centre), SS_RIGHT=(0x2, right), SS_SUNKEN=(0x1000, sunken),
+    def __init__(self, text=None, id=None, *, bind=None, right=False, centre=False, framed=False, style=0, **options):
+        style |= _flags(SS_CENTER=(0x1, centre), SS_RIGHT=(0x2, right), WS_BORDER=(WS_BORDER, framed),
                         SS_NOPREFIX=(0x80, text is None))
         super().__init__(id, bind, text, style=style, **options)
 
@@ -239,9 +239,9 @@ class Image(Control):
     style = 0xD  # SS_OWNERDRAW
     plain_class = 10
 
-    def __init__(self, id, width, height, *, bind=None, shows=None, sunken=False, style=0, **options):
-        width, height = pixels(width, height)
-        style |= _flags(SS_SUNKEN=(0x1000, sunken))
+    def __init__(self, id, width, height, *, bind=None, shows=None, framed=False, style=0, **options):
+        width, height = pixels(width + 2 * framed, height + 2 * framed)
+        style |= _flags(WS_BORDER=(WS_BORDER, framed))
         super().__init__(id, bind, width=width, height=height, style=style, **options)
         self.shows = shows
         if shows:

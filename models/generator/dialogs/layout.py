@@ -100,7 +100,7 @@ def _check(layout):
 
         if controls.setdefault(control.id, control) is not control:
             refuse("is declared twice")
-        if min(window.x, window.y, layout.width - window.x - window.width, layout.height - window.y - window.height) < 0:
+        if not (0 <= window.x <= layout.width - window.width and 0 <= window.y <= layout.height - window.height):
             refuse("lies outside it")
         if window.width < control.least_width():
             refuse("is too narrow for its text")

@@ -29,7 +29,8 @@ class Canvas:
             for row in self.rows[max(y, 0):max(y + height, 0)] if left < right else ():
                 row[left:right] = [(fill, 1)] * (right - left)
         if outline is not None:
-            for edge in ((x, y, width, 1), (x, y + height - 1, width, 1), (x, y, 1, height), (x + width - 1, y, 1, height)):
+            for edge in ((x, y, width, 1), (x, y + height - 1, width, 1), (x, y, 1, height),
+                         (x + width - 1, y, 1, height)):
                 self.rect(*edge, outline)
 
     def polygon(self, points, fill=None, outline=None):

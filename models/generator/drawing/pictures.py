@@ -76,5 +76,6 @@ class Icon(_Picture):
         pixels = b"".join((pixel[0] | round(pixel[1] * 255) << 24 if pixel else 0).to_bytes(4, "little")
                           for row in canvas.rows[::-1] for pixel in row)
         image = _header(canvas.width, canvas.height * 2, 32) + pixels + _outside(canvas, 0)
-        group = struct.pack("<3H4BHHIH", 0, 1, 1, canvas.width % 256, canvas.height % 256, 0, 0, 1, 32, len(image), self.id)
+        group = struct.pack("<3H4BHHIH", 0, 1, 1, canvas.width % 256, canvas.height % 256, 0, 0, 1, 32, len(image),
+                            self.id)
         return {(RT_ICON, self.id): image, (RT_GROUP_ICON, self.id): group}

@@ -86,7 +86,8 @@ class Description:
                         for name, value in rule.settings.items() if name not in self._absent]
             # The model cache merges the alternatives of one group, so each gets a group of its own.
             for condition in self._groups(rule) if settings else ():
-                groups.append(element("R", {"a": rule.group or _FIRST_FREE_GROUP + len(groups)}, [condition, *settings]))
+                groups.append(element("R", {"a": rule.group or _FIRST_FREE_GROUP + len(groups)},
+                                      [condition, *settings]))
         for rule in self._rules.get(("warn", target), ()):
             if conditions := self._groups(rule):
                 warning = element("M", None, [*conditions, element("y", {"a": self._value(rule.message)})])
@@ -95,7 +96,8 @@ class Description:
 
     def _prohibits(self, rule):
         name, _, item = rule.target.partition(".")
-        message = element("M", None, [element("q", {"a": _ERROR_CAPTION}), element("y", {"a": self._value(rule.message)}),
+        message = element("M", None,
+                          [element("q", {"a": _ERROR_CAPTION}), element("y", {"a": self._value(rule.message)}),
                                       element("r", {"a": _MB_OK}), element("s", {"a": _MB_ICONWARNING})])
         for ((other, value),) in rule.condition:
             pairs = [self._pair(name, item, rule.where), self._pair(other, value, rule.where)]

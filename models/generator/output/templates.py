@@ -16,7 +16,8 @@ _SECOND_SET = 1000  # The driver asks for a dialog at its id or at id + 1000, by
 
 
 def _box(window):
-    return window.x, window.y, window.width, Combo.DROPPED_HEIGHT if isinstance(window.control, Combo) else window.height
+    height = Combo.DROPPED_HEIGHT if isinstance(window.control, Combo) else window.height
+    return window.x, window.y, window.width, height
 
 
 def _plain_text(control):

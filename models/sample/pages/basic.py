@@ -9,7 +9,7 @@ TONERS = {"black": same("K"), "cyan": same("C"), "magenta": same("M"), "yellow":
 def gauges(n, colour):
     """A colour's toner bar, its warning mark, and its photoconductor bar within its frame."""
     return Row(Label(TONERS[colour], width=8),
-               Image(10015 + n, 60, 11, bind=f"{colour}_level_known", sunken=True, grow=True),
+               Image(10015 + n, 58, 9, bind=f"{colour}_level_known", framed=True, grow=True),
                Image(10031 + n, 12, 11),
                Overlay(Image(10020 + 2 * n, 50, 11), Image(10021 + 2 * n, 44, 7, nudge=(2, 1))), gap=2)
 
@@ -31,7 +31,8 @@ paper = Column(
     Labelled(Combo(10168, "paper_source"), id=10105, help=10115,
              tip=("The tray from which the paper is taken.", "Das Fach, aus dem das Papier eingezogen wird.")),
     Labelled(Combo(10167, "feed_direction"), id=10166, help=10114,
-             tip=("The edge with which the paper enters the printer.", "Die Kante, mit der das Papier eingezogen wird.")),
+             tip=("The edge with which the paper enters the printer.",
+                  "Die Kante, mit der das Papier eingezogen wird.")),
     Labelled(Combo(10169, "media_type"), id=10107, help=10120,
              tip=("The kind of paper that is loaded.", "Die Art des eingelegten Papiers.")))
 
@@ -60,7 +61,8 @@ output = Group(
              tip=("Prints in colour, or with black toner only.", "Druckt farbig oder nur mit schwarzem Toner.")),
     Labelled(Row(Spin(10121, 10122, "copies"),
                  Check(10123, "collate", help=10140,
-                       tip=("Prints each copy whole before the next.", "Druckt jedes Exemplar vollständig vor dem nächsten.")),
+                       tip=("Prints each copy whole before the next.",
+                            "Druckt jedes Exemplar vollständig vor dem nächsten.")),
                  equal=True, grow=True), id=10120, help=10135,
              tip=("How many times the document is printed.", "Wie oft das Dokument gedruckt wird.")),
     Check(10171, "job_corral", help=10136,
@@ -71,7 +73,8 @@ output = Group(
 Page(
     1000, ("Basic", "Allgemein"),
     Row(Column(summary(), Space(down=True), consumables, grow=False),
-        Column(Group(("Paper", "Papier"), Row(paper, printer_picture(10156)), grow_down=True), arrangement, output), backwards=True),
+        Column(Group(("Paper", "Papier"), Row(paper, printer_picture(10156)), grow_down=True), arrangement, output),
+        backwards=True),
     page_buttons(
         Button(10165, ("Separation...", "Trennung..."), help=10198,
                tip=("Sets how the copies are kept apart in the output tray.",

@@ -25,7 +25,8 @@ def status_sheets():
     return Group(
         ("Print a report", "Bericht drucken"),
         Row(Button(10419, ("Configuration", "Konfiguration"), grow=True,
-                   tip=("Prints the printer's settings and options.", "Druckt Einstellungen und Optionen des Druckers.")),
+                   tip=("Prints the printer's settings and options.",
+                        "Druckt Einstellungen und Optionen des Druckers.")),
             Button(10420, ("Supplies", "Verbrauchsmaterial"), grow=True,
                    tip=("Prints the state of the consumables.", "Druckt den Zustand des Verbrauchsmaterials.")),
             Button(10421, ("Usage", "Nutzung"), grow=True,
@@ -41,7 +42,8 @@ def further_settings(*buttons):
         ("Further settings", "Weitere Einstellungen"),
         Row(*buttons,
             Button(10410, ("Administration...", "Verwaltung..."), grow=True, help=10435,
-                   tip=("Locks security settings for all users.", "Sperrt Sicherheitseinstellungen für alle Benutzer.")),
+                   tip=("Locks security settings for all users.",
+                        "Sperrt Sicherheitseinstellungen für alle Benutzer.")),
             *([] if buttons else [Space(), Space(), Space()]), equal=True),
         id=10407)
 
@@ -67,7 +69,8 @@ Page(
           Row(Radio(10402, "options_source.manual",
                     tip=("For a printer that cannot be asked.", "Für einen Drucker, der nicht abgefragt werden kann.")),
               Button(10403, ("Options...", "Optionen..."), depends=while_chosen(10402),
-                     tip=("Tells the driver what is fitted.", "Teilt dem Treiber mit, was eingebaut ist.")), help=10410),
+                     tip=("Tells the driver what is fitted.", "Teilt dem Treiber mit, was eingebaut ist.")),
+              help=10410),
           gap=2),
     equipment(),
     status_sheets(),

@@ -9,15 +9,19 @@ def move(id, text, tip):
 
 favourites = Titled(
     List(10707, "favourite", owner_drawn=True, width=150, grow=True, grow_down=True,
-         tip=("Choose a favourite to apply its settings.", "Wählen Sie einen Favoriten, um seine Einstellungen anzuwenden.")),
-    Column(move(10706, ("To the top", "An den Anfang"), ("Moves the favourite to the top.", "Verschiebt den Favoriten an den Anfang.")),
+         tip=("Choose a favourite to apply its settings.",
+              "Wählen Sie einen Favoriten, um seine Einstellungen anzuwenden.")),
+    Column(move(10706, ("To the top", "An den Anfang"),
+                ("Moves the favourite to the top.", "Verschiebt den Favoriten an den Anfang.")),
            move(10703, ("Up", "Nach oben"), ("Moves the favourite up.", "Verschiebt den Favoriten nach oben.")),
            move(10704, ("Down", "Nach unten"), ("Moves the favourite down.", "Verschiebt den Favoriten nach unten.")),
-           move(10705, ("To the end", "Ans Ende"), ("Moves the favourite to the end.", "Verschiebt den Favoriten ans Ende."))))
+           move(10705, ("To the end", "Ans Ende"),
+                ("Moves the favourite to the end.", "Verschiebt den Favoriten ans Ende."))))
 
 about = Column(
     # Of several lines, because filling a box of one line counts as a change by the user.
-    Titled(Edit(10709, "favourite", lines=4, read_only=True, width=140, grow=True), text=("Description", "Beschreibung"),
+    Titled(Edit(10709, "favourite", lines=4, read_only=True, width=140, grow=True),
+           text=("Description", "Beschreibung"),
            tip=("What the favourite is for.", "Wofür der Favorit gedacht ist.")),
     Titled(Edit(10701, lines=8, read_only=True, grow_down=True),
            text=("Differences from the defaults", "Abweichungen vom Standard"),
@@ -29,7 +33,8 @@ Page(
     Check(10702, text=("Show this page first", "Diese Seite zuerst anzeigen"),
           tip=("Opens the printing preferences at this page.", "Öffnet die Druckeinstellungen mit dieser Seite.")),
     Row(Button(10710, ("Save...", "Speichern..."),
-               tip=("Saves the current settings as a favourite.", "Speichert die aktuellen Einstellungen als Favoriten.")),
+               tip=("Saves the current settings as a favourite.",
+                    "Speichert die aktuellen Einstellungen als Favoriten.")),
         Button(10716, ("Delete", "Löschen"), tip=("Deletes the chosen favourite.", "Löscht den gewählten Favoriten.")),
         Space(),
         Button(10711, ("Import...", "Importieren..."),

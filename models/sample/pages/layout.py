@@ -5,7 +5,8 @@ from sample.pages.shared import page_buttons, summary
 
 zoom = Group(
     ("Size", "Größe"),
-    Check(10201, "zoom", tip=("Prints the pages on paper of another size.", "Druckt die Seiten auf ein anderes Papierformat.")),
+    Check(10201, "zoom",
+          tip=("Prints the pages on paper of another size.", "Druckt die Seiten auf ein anderes Papierformat.")),
     Indent(
         Labelled(Combo(10203, "output_paper"), id=10202,
                  tip=("The paper on which the pages are printed.", "Das Papier, auf das die Seiten gedruckt werden.")),
@@ -24,9 +25,11 @@ IN_AUTOMATIC, IN_ADVANCED = while_chosen(10127), while_chosen(10130)
 quality = Group(
     ("Print quality", "Druckqualität"),
     Row(Radio(10127, "quality_mode.automatic", help=10155,
-              tip=("Lets the printer choose all but the resolution.", "Überlässt dem Drucker alles außer der Auflösung.")),
+              tip=("Lets the printer choose all but the resolution.",
+                   "Überlässt dem Drucker alles außer der Auflösung.")),
         Radio(10130, "quality_mode.advanced", help=10160,
-              tip=("Uses a mode or colour settings of your own.", "Verwendet einen Modus oder eigene Farbeinstellungen.")),
+              tip=("Uses a mode or colour settings of your own.",
+                   "Verwendet einen Modus oder eigene Farbeinstellungen.")),
         equal=True, grow=True),
     Labelled(
         Column(Slider(10112, "resolution"),
@@ -62,5 +65,6 @@ Page(
     1001, ("Layout", "Layout"),
     Row(Column(summary(), Space(down=True), grow=False), Column(zoom, quality, finishing)),
     page_buttons(Button(10231, ("Form overlay...", "Formulare..."), help=10925,
-                        tip=("Prints the pages over a stored form.", "Druckt die Seiten über ein gespeichertes Formular."))),
+                        tip=("Prints the pages over a stored form.",
+                             "Druckt die Seiten über ein gespeichertes Formular."))),
     help=10900)

@@ -11,7 +11,7 @@ def summary():
 
 
 def printer_picture(id):
-    return Image(id, 96, 96, sunken=True, xml_only=True)
+    return Image(id, 96, 96, framed=True, xml_only=True)
 
 
 def details(id, text, check_box, tip, help):

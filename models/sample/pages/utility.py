@@ -15,7 +15,8 @@ def status_monitor(group, picture, status, status_label, notices):
     return Group(
         ("Status monitor", "Statusmonitor"),
         Row(Column(tool(status, ("Printer status", "Druckerstatus"),
-                        ("Shows what the printer is doing.", "Zeigt, was der Drucker gerade tut."), status_label, help=10460),
+                        ("Shows what the printer is doing.", "Zeigt, was der Drucker gerade tut."), status_label,
+                        help=10460),
                    tool(notices, ("Notices...", "Meldungen..."),
                         ("Sets which events are reported.", "Legt fest, was gemeldet wird."), help=10465)),
             Space(), Image(picture, 48, 48, xml_only=True)),
@@ -29,17 +30,20 @@ def collected_jobs():
 
 
 def version():
-    return tool(10003, ("About...", "Info..."), ("Shows the driver's version.", "Zeigt die Version des Treibers."), help=10025)
+    return tool(10003, ("About...", "Info..."), ("Shows the driver's version.", "Zeigt die Version des Treibers."),
+                help=10025)
 
 
 DRIVER = ("Driver", "Treiber")
 
-Page(1004, TITLE, status_monitor(10512, 10508, 10509, 10504, 10510), collected_jobs(), Group(DRIVER, version()), help=10500)
+Page(1004, TITLE, status_monitor(10512, 10508, 10509, 10504, 10510), collected_jobs(), Group(DRIVER, version()),
+     help=10500)
 
 Page(
     1103, TITLE, status_monitor(11310, 11306, 11307, 11303, 11308), collected_jobs(),
     Group(DRIVER, version(),
-          tool(11114, ("Update...", "Aktualisieren..."), ("Looks for a newer driver.", "Sucht nach einem neueren Treiber."),
+          tool(11114, ("Update...", "Aktualisieren..."),
+               ("Looks for a newer driver.", "Sucht nach einem neueren Treiber."),
                xml_only=True)),
     Group(("Display", "Anzeige"),
           Labelled(Combo(11116, "language", width=BUTTON_WIDTH),

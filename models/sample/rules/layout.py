@@ -57,12 +57,14 @@ DUPLEX_GOES_OFF = ("Two-sided printing will be turned off.", "Der beidseitige Dr
 ONE_SIDED_MEDIA = ["labels", "transparency"]
 ONE_SIDED_PAPERS = [name for _, name, _, _, _, sheet_class, _ in PRINTABLE if sheet_class != "sheet"]
 prohibit("duplex.on", when(media_type=ONE_SIDED_MEDIA),
-         ("This paper type cannot be printed on both sides.", "Dieser Papiertyp kann nicht beidseitig bedruckt werden."))
+         ("This paper type cannot be printed on both sides.",
+          "Dieser Papiertyp kann nicht beidseitig bedruckt werden."))
 prohibit("duplex.on", when(output_paper=ONE_SIDED_PAPERS),
          ("This paper size cannot be printed on both sides.",
           "Dieses Papierformat kann nicht beidseitig bedruckt werden."))
-for target in [f"media_type.{name}" for name in ONE_SIDED_MEDIA] + [f"output_paper.{name}" for name in ONE_SIDED_PAPERS]:
-    recommend(target, ONE_SIDED, when(duplex="on"), warning=DUPLEX_GOES_OFF)
+for setting, names in (("media_type", ONE_SIDED_MEDIA), ("output_paper", ONE_SIDED_PAPERS)):
+    for name in names:
+        recommend(f"{setting}.{name}", ONE_SIDED, when(duplex="on"), warning=DUPLEX_GOES_OFF)
 
 # Envelopes jam in the cassettes.
 CASSETTES = ["tray_1", "tray_2", "tray_3", "tray_4"]

@@ -13,7 +13,8 @@ Choice(804, "quality_mode", ("Print quality", "Druckqualität"), [
 ], role=Role.JOB)
 for number, name in ((400, "resolution"), (419, "advanced_resolution")):
     Choice(number, name, ("Resolution", "Auflösung"),
-           [Item(n, f"dpi_{dpi}", same(f"{dpi} dpi"), dpi_x=dpi, dpi_y=dpi) for n, dpi in enumerate((300, 600, 1200), 1)],
+           [Item(n, f"dpi_{dpi}", same(f"{dpi} dpi"), dpi_x=dpi, dpi_y=dpi)
+            for n, dpi in enumerate((300, 600, 1200), 1)],
            "dpi_600", role=Role.JOB)
 
 

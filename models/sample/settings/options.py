@@ -12,7 +12,8 @@ Switch(587, "options_apply", default="on", reduced=True)
 
 MEGABYTE = 1 << 20
 Choice(221, "memory", ("Memory", "Arbeitsspeicher"),
-       [Item(n, f"mb_{size}", same(f"{size} MB"), size=size, unit=MEGABYTE) for n, size in enumerate((256, 512, 1024), 1)],
+       [Item(n, f"mb_{size}", same(f"{size} MB"), size=size, unit=MEGABYTE)
+        for n, size in enumerate((256, 512, 1024), 1)],
        role=Role.DEVICE, reduced=True)
 # The same as a number. The driver reads it only for a model without the list.
 Number(307, "memory_size", ("Memory", "Arbeitsspeicher"), 256, (256, 1024), unit=MEGABYTE, reduced=True)
