@@ -33,6 +33,15 @@ bool IsListType(FunctionType type) noexcept {
 
 CStampDataValue IntValue(uint32_t number) noexcept { return CStampDataValue{static_cast<int>(number)}; }
 
+// The engine's own default item will not do for a number or a text: its value is the current one.
+std::unique_ptr<CCoreItemInfo> OriginalDefault(CUICore& core, FunctionID function) {
+  if (auto item = core.FindModelItem(function, kNewMarkItem)) return item;
+  const CCoreItemInfo* live = core.GetDefaultItem(function);
+  if (!live) return nullptr;
+  auto item = core.FindModelItem(function, live->GetID().value_or(0));
+  return item ? std::move(item) : CCoreItemInfo::CopyOf(*live);
+}
+
 std::unique_ptr<CCoreItemInfo> MakeSelectorItem(const Stamp::StampInfo& stamp, ItemID defaultNumber) {
   auto item = std::make_unique<CCoreItemInfo>(static_cast<ItemID>(stamp.number));
   const StampCategory category = StampCategoryOf(stamp.number);
@@ -302,10 +311,8 @@ bool CCoreStampCommon::ApplyCoreToStamp(IStampData& target, ValueSource source, 
     CUICore& core = Core();
     for (const Link& link : EnsureIdMap()) {
       if (link.tint != tint || !core.HasFunction(link.function) || IsSettingSkipped(link.function, target)) continue;
-      const auto forNewMark = source == kFromDefault ? core.FindModelItem(link.function, kNewMarkItem) : nullptr;
-      const CCoreItemInfo* item = forNewMark               ? forNewMark.get()
-                                  : source == kFromDefault ? core.GetDefaultItem(link.function)
-                                                           : core.GetCurrentItem(link.function);
+      const auto original = source == kFromDefault ? OriginalDefault(core, link.function) : nullptr;
+      const CCoreItemInfo* item = source == kFromDefault ? original.get() : core.GetCurrentItem(link.function);
       if (item) ThrowUnless(SetStampFromCoreItem(target, link.function, *item));
     }
   });

@@ -75,8 +75,9 @@ std::optional<StampColorTable> ParseBmp(const FileHead& head) {
     if (header.biSize != sizeof(BITMAPCOREHEADER)) in.Skip(sizeof(RGBQUAD) - sizeof(RGBTRIPLE));
     table.colors.push_back({color.rgbtBlue, color.rgbtGreen, color.rgbtRed, 0});
   }
-  if (!in.ok() || in.position() > file.bfOffBits) return std::nullopt;
-  return table;
+  if (!in.ok()) return std::nullopt;
+  // A palette that runs into the pixels is shorter than it claims, so the picture is better drawn in full colour.
+  return in.position() <= file.bfOffBits ? table : StampColorTable{};
 }
 
 }  // namespace
