@@ -11,6 +11,8 @@ fixed_strings({
     # A rule's warnings stand between these two.
     5004: ("This choice also changes other settings:", "Diese Auswahl ändert auch andere Einstellungen:"),
     5005: ("Do you want to continue?", "Möchten Sie fortfahren?"),
+    5008: ("The status tool does not answer. You can print, but the printer's state will not be shown.",
+           "Das Statusprogramm antwortet nicht. Sie können drucken, der Druckerstatus wird aber nicht angezeigt."),
     5013: ("Collected jobs wait in the preview program until you print them there.\n"
            "They can only be printed on %s.",
            "Gesammelte Aufträge warten im Vorschauprogramm, bis Sie sie dort drucken.\n"
