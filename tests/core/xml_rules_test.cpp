@@ -1,12 +1,14 @@
 // The XML engine's rules: prohibits, conditions, recommendations, and the baseline that they all see.
-#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "core/core_stamp.h"
 #include "core/ui_resource.h"
+#include "stamp/record.h"
 #include "tests/support/model_fixture.h"
 
 namespace UICore {
@@ -74,6 +76,47 @@ TEST_F(ProhibitRules, RefuseANumberOutOfRangeEvenToTheUser) {
     core->SetNumericValue(415, static_cast<uint32_t>(number));
     EXPECT_EQ(Refusal(415, 0, kByUser) == 4U, refused) << number;
   }
+}
+
+// Notes what the engine tells a stamp bridge, and does nothing else.
+class ListeningBridge : public ICoreStamp {
+ public:
+  bool SetCurrentFromCore(FunctionID function, const CCoreItemInfo* item) override {
+    heard.emplace_back(function, *item->GetID());
+    return false;
+  }
+  bool MakeRecordFromCore(StampRecord&, bool tint) override { return tint; }
+
+  bool Attach(CUICore*, IUIResource*, Stamp::CStampManager*, Stamp::CStampManager*) override { return false; }
+  std::optional<OwnedItems> BuildStampItems(FunctionID) override { return {}; }
+  bool AddNamedStamp(FunctionID, const CCoreItemInfo&, SaveMode) override { return false; }
+  bool DeleteStamp(FunctionID, const CCoreItemInfo&) override { return false; }
+  CCoreItemInfo* GetStampValue(FunctionID) override { return nullptr; }
+  std::unique_ptr<CCoreItemInfo> GetStampValueCopy(FunctionID, int) override { return nullptr; }
+  bool ReplaceStamp(FunctionID, const CCoreItemInfo*, SaveMode) override { return false; }
+  bool ReloadStamps(bool) override { return false; }
+  bool AddStamp(bool) override { return false; }
+  bool SetCoreFromStampValue(const Stamp::CStampDataValue&, FunctionID, Stamp::IStampData*) override { return false; }
+  bool SetStampFromCoreItem(Stamp::IStampData&, FunctionID, const CCoreItemInfo&) override { return false; }
+  bool ApplyStampToCore(Stamp::IStampData&, bool, std::span<const uint32_t>) override { return false; }
+  bool ApplyCoreToStamp(Stamp::IStampData&, ValueSource, bool) override { return false; }
+
+  std::vector<std::pair<FunctionID, ItemID>> heard;
+};
+
+TEST_F(ProhibitRules, TheStampBridgeHearsRefusedSelectionsToo) {
+  LoadEntries(R"(<l><E b="500" a="2"/><E b="501" a="1"/></l>)");
+  StampRecord record{};
+  EXPECT_FALSE(core->UpdateStamp(record, true));
+  ListeningBridge bridge;
+  core->SetStampBridge(&bridge);
+  EXPECT_TRUE(core->UpdateStamp(record, true));
+  EXPECT_FALSE(core->UpdateStamp(record, false));
+
+  core->SaveDevmode(1);
+  EXPECT_FALSE(core->SetCurrentItemID(500, 2) || core->SetCurrentItemID(500, 9));
+  EXPECT_TRUE(core->SetCurrentItemID(500, 3) && core->SetNumericValue(300, 1) && core->RestoreDevmode(1));
+  EXPECT_THAT(bridge.heard, ElementsAre(testing::Pair(500, 2), testing::Pair(500, 3)));
 }
 
 using Conditions = XmlCoreFixture;
