@@ -51,7 +51,7 @@ void Read(Number& field, const CCoreBaseInfo& group, Place place) {
 }
 
 void Read(std::wstring& field, const CCoreBaseInfo& group, Place place) {
-  field = group.GetAttribute(place.element, place.attribute).value_or(L"").substr(0, kMaxText);
+  field = group.GetAttribute(place.element, place.attribute).value_or(std::wstring{}).substr(0, kMaxText);
 }
 
 LANGID LanguageOf(const CCoreBaseInfo& group) {

@@ -51,7 +51,7 @@ SHORT NumberOf(IUICore& core, FunctionID function) {
   return static_cast<SHORT>(core.GetNumericValue(function).value_or(0));
 }
 
-std::wstring TextOf(IUICore& core, FunctionID function) { return core.GetTextValue(function).value_or(L""); }
+std::wstring TextOf(IUICore& core, FunctionID function) { return core.GetTextValue(function).value_or(std::wstring{}); }
 
 FunctionID SelectorOf(IUICore& core, const MarkSettings& settings, bool administrator) {
   if (core.GetFunctionAttribute(settings.listedMark, attr::kUsesApplyList, kFromDefault) == 1U) {
@@ -62,7 +62,7 @@ FunctionID SelectorOf(IUICore& core, const MarkSettings& settings, bool administ
 
 std::wstring NameOf(IUICore& core, IUIResource* strings, FunctionID nameBox, DWORD nameId) {
   if (nameId == 0) return TextOf(core, nameBox);
-  return strings ? strings->GetString(nameId).value_or(L"") : L"";
+  return strings ? strings->GetString(nameId).value_or(std::wstring{}) : L"";
 }
 
 COLORREF ColorOf(IUICore& core, FunctionID function) {

@@ -207,7 +207,7 @@ std::unique_ptr<CModelInfoHandler> CModelInfo::CreateHandler() { return std::mak
 
 // Empty when the data file names none, which does not matter to a stream that ignores paths.
 std::wstring CModelInfo::UserDocumentPath() const {
-  return locator_->GetFilePath(ModelFileKind::kUserItems).value_or(L"");
+  return locator_->GetFilePath(ModelFileKind::kUserItems).value_or(std::wstring{});
 }
 
 // A document that is missing or damaged is absent, and the first save creates it.

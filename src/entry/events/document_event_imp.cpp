@@ -47,7 +47,7 @@ bool GoesToCorral(const DriverDevmode& devmode) {
 }
 
 void StoreCorralFlag(std::wstring_view printerName, bool on) {
-  StoreKey key = StoreKey::Create(StoreKeyPath({kCorral, printerName, GetUserNameString().value_or(L"")}));
+  StoreKey key = StoreKey::Create(StoreKeyPath({kCorral, printerName, GetUserNameString().value_or(std::wstring{})}));
   key.SetDword(kCorral, on);
 }
 

@@ -45,8 +45,8 @@ SeraphJobTexts GatherJobDetails(HANDLE printer, const UserIF::CUICoreManager& ma
     details.user = TextOrEmpty(job->pUserName);
     details.document = TextOrEmpty(job->pDocument);
   }
-  if (details.machine.empty()) details.machine = GetUncComputerName().value_or(L"");
-  if (details.user.empty()) details.user = GetUserNameString().value_or(L"");
+  if (details.machine.empty()) details.machine = GetUncComputerName().value_or(std::wstring{});
+  if (details.user.empty()) details.user = GetUserNameString().value_or(std::wstring{});
   if (manager.LogPrinter().dwCapabilities4 & UIProc::kCaps4JobTime) {
     Attempt([&] {
       details.timeStamp = AnsiToWideString(JobTimeStamp(job.get(), manager.PrinterInfo().PrinterName(), jobID));
@@ -71,7 +71,7 @@ bool DumpDevModeToFile(ByteView devmode) {
   if (devmode.empty()) return true;
   StoreKey clue = StoreKey::Open(StoreKeyPath({L"VQCLUE"}));
   const auto path = clue.GetText(L"DEVDUMP");
-  const bool overwrite = ParseLong(clue.GetText(L"DEVDUMP_OW").value_or(L"")) == 1;
+  const bool overwrite = ParseLong(clue.GetText(L"DEVDUMP_OW").value_or(std::wstring{})) == 1;
   clue = {};
   if (!path) return false;
 

@@ -119,8 +119,8 @@ void ShowMissingStatusToolWarning(IUIResource& strings) {
   constexpr UINT IDS_NO_STATUS_TOOL = 5008;
   constexpr UINT IDS_NO_STATUS_TOOL_CAPTION = 12002;
   // The caller may be the spooler, which has no desktop of its own.
-  MessageBoxW(nullptr, strings.GetString(IDS_NO_STATUS_TOOL).value_or(L"").c_str(),
-              strings.GetString(IDS_NO_STATUS_TOOL_CAPTION).value_or(L"").c_str(),
+  MessageBoxW(nullptr, strings.GetString(IDS_NO_STATUS_TOOL).value_or(std::wstring{}).c_str(),
+              strings.GetString(IDS_NO_STATUS_TOOL_CAPTION).value_or(std::wstring{}).c_str(),
               MB_SERVICE_NOTIFICATION | MB_ICONWARNING);
 }
 

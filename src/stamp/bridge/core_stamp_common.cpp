@@ -291,7 +291,7 @@ CCoreStampCommon::StampValues CCoreStampCommon::CollectStampValues(const Link& l
                                                                    const IStampData& target) const {
   StampValues values = ReadSettingValue(link, GetItemValue(link.function, item), target);
   if (link.property == STAMP_PROP_NUMBER) {
-    values[STAMP_PROP_NAME] = CStampDataValue{item.GetItemName().value_or(L"")};
+    values[STAMP_PROP_NAME] = CStampDataValue{item.GetItemName().value_or(std::wstring{})};
     values[STAMP_PROP_NAME_ID] = IntValue(item.GetStringID().value_or(0));
     values[STAMP_PROP_BITMAP_ID] = IntValue(item.GetAttributeInt(attr::kBitmapId).value_or(0));
   }

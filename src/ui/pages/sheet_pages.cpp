@@ -24,7 +24,7 @@ constexpr ItemID kLastOverlayOfFourTexts = 4;
 bool HasOverlayTexts(UICore::CUICore& core) {
   const auto filled = [&](FunctionID function) {
     const UICore::CCoreItemInfo* item = core.GetCurrentItem(function);
-    return item && !item->GetTextValue().value_or(L"").empty();
+    return item && !item->GetTextValue().value_or(std::wstring{}).empty();
   };
   const ItemID kind = core.GetCurrentItemID(FID_827).value_or(0);
   if (kind < kOverlayOfTwoTexts || kind > kLastOverlayOfFourTexts) return false;

@@ -50,7 +50,7 @@ std::wstring GetCtrlItemName(const CPsDlgObj& page, UINT controlId) {
 
 std::wstring GetRegisteredName(const CPsDlgObj& page, const UICore::CCoreItemInfo& item) {
   if (const UINT stringId = item.GetStringID().value_or(0)) return page.GetManager().Strings().Text(stringId);
-  return item.GetItemName().value_or(L"");
+  return item.GetItemName().value_or(std::wstring{});
 }
 
 bool IsCtrlOn(const CPsDlgObj& page, UINT controlId) { return GetCtrlItemID(page, controlId) == kOn; }
@@ -73,7 +73,7 @@ bool SetCtrlNumValueTo100(const CPsDlgObj& page, UINT controlId) {
 std::optional<std::wstring> GetCtrlText(const CPsDlgObj& page, UINT controlId) {
   const UICore::CCoreItemInfo* item = GetCtrlItem(page, controlId);
   if (!item) return std::nullopt;
-  return item->GetTextValue().value_or(L"");
+  return item->GetTextValue().value_or(std::wstring{});
 }
 
 bool SetCtrlText(const CPsDlgObj& page, UINT controlId, std::wstring_view text) {

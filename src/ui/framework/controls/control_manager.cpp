@@ -40,7 +40,7 @@ std::wstring DescribeFunction(CUIProcMgr& manager, FunctionID function) {
     const ItemID id = item->GetID().value_or(0);
     text += core.IsItemVisible(function, id) ? L"\n " : L"\n (Hide) ";
     text += UICore::SignedDecimal(id) + L" = ";
-    text += function == FID_MEMORY ? item->GetAttribute(attr::kMemoryAmount).value_or(L"")
+    text += function == FID_MEMORY ? item->GetAttribute(attr::kMemoryAmount).value_or(std::wstring{})
                                    : manager.Strings().Text(item->GetStringID().value_or(0));
   }
   return text;

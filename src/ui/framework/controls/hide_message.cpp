@@ -41,7 +41,7 @@ bool CHideMessageAUDF::SetHide(UINT messageId, int value) const {
 
 int CHideMessageAUDF::GetHide(UINT messageId) const {
   if (keyPath_.empty()) return 0;
-  return ParseLong(StoreKey::Open(GetKeyPath(messageId)).GetText(kHideValue).value_or(L""));
+  return ParseLong(StoreKey::Open(GetKeyPath(messageId)).GetText(kHideValue).value_or(std::wstring{}));
 }
 
 }  // namespace UIProc

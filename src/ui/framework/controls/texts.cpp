@@ -44,7 +44,7 @@ size_t CText::GetMaxLength() const { return LimitOf(GetValueAttribute(attr::kMax
 size_t CText::GetMaxLines() const { return LimitOf(GetValueAttribute(attr::kMaxTextLines)); }
 
 void CText::ShowValue() {
-  if (const UICore::CCoreItemInfo* item = GetValueItem()) ShowText(item->GetTextValue().value_or(L""));
+  if (const UICore::CCoreItemInfo* item = GetValueItem()) ShowText(item->GetTextValue().value_or(std::wstring{}));
 }
 
 void CText::ShowText(const std::wstring& text) {
@@ -57,7 +57,7 @@ void CText::ShowText(const std::wstring& text) {
 
 bool CText::IsChanged() const {
   const UICore::CCoreItemInfo* item = GetValueItem();
-  return !item || item->GetTextValue().value_or(L"") != accepted_;
+  return !item || item->GetTextValue().value_or(std::wstring{}) != accepted_;
 }
 
 bool CText::StoreValue(Propagation propagation) { return GetUIData().SetText(accepted_, propagation); }

@@ -93,7 +93,7 @@ bool CUIData::SetValue(Item* item, std::wstring_view child, std::wstring_view va
 
 std::wstring CUIData::GetItemText(const Item& item) const {
   if (const UINT stringId = item.GetStringID().value_or(0)) return page_.GetManager().Strings().Text(stringId);
-  return item.GetTextValue().value_or(L"");
+  return item.GetTextValue().value_or(std::wstring{});
 }
 
 std::optional<std::wstring> CUIData::GetItemName(const Item& item) const { return item.GetItemName(); }
@@ -147,7 +147,7 @@ NumberRange GetNumberRange(const UICore::CCoreItemInfo& item) {
 
 bool SetValueAndSelect(UICore::CCoreItemInfo& item, std::wstring_view child, std::wstring_view value,
                        const std::function<bool()>& select) {
-  const std::wstring old = item.GetChildText(child).value_or(L"");
+  const std::wstring old = item.GetChildText(child).value_or(std::wstring{});
   item.SetChildText(child, value);
   if (select()) return true;
   item.SetChildText(child, old);

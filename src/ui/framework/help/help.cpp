@@ -67,7 +67,8 @@ CHelp::~CHelp() {
 void CHelp::Show(HWND owner, IUIResource& strings, HelpMode mode, UINT topic, UINT menuStringId) {
   if (path_.empty()) return;
   if (!owner) owner = GetDesktopWindow();
-  if (mode == HelpMode::kMenu && !ChoosesMenuEntry(owner, strings.GetString(menuStringId).value_or(L""))) return;
+  if (mode == HelpMode::kMenu && !ChoosesMenuEntry(owner, strings.GetString(menuStringId).value_or(std::wstring{})))
+    return;
 
   HWND& window = mode == HelpMode::kPage ? pageWindow_ : popupWindow_;
   if (mode != HelpMode::kPage && IsWindow(window)) {

@@ -32,7 +32,7 @@ bool CUIMgr::Init(const DEVMODEW* devmode, bool honorUpdateFlag, const UserIF::M
     templates_->SetInfo(PrinterInfo().PrinterName(), Locator().dataFile(), location.extFolder, Strings().GetLangID());
     ThrowUnless(pageData_.LoadCtrlTbl(GetCore(), xmlUI_ ? templates_.get() : nullptr));
     dependData_.Load(Locator());
-    help_.SetPath(FindHelpFile().value_or(L""));
+    help_.SetPath(FindHelpFile().value_or(std::wstring{}));
     idData_ = xmlUI_ ? std::make_unique<CIDDataEx>(Strings(), *templates_) : std::make_unique<CIDData>();
   });
 }
@@ -61,7 +61,7 @@ std::wstring CUIMgr::GetItemText(FunctionID function, const UICore::CCoreItemInf
     return IsPrintOffset(function) ? FormatFixed(number / 10.0, 1) : std::to_wstring(number);
   }
   const UINT stringId = item.GetStringID().value_or(0);
-  return StripMnemonic(stringId ? Strings().Text(stringId) : item.GetItemName().value_or(L""));
+  return StripMnemonic(stringId ? Strings().Text(stringId) : item.GetItemName().value_or(std::wstring{}));
 }
 
 std::wstring CUIMgr::StripMnemonic(std::wstring_view label) {

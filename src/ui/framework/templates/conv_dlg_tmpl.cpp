@@ -207,7 +207,7 @@ void CConvDlgTmpl::ReadControlLanguage(const LanguageBlock& block, CUIPageResour
   control.hasLanguage = true;
   control.place = PlaceOf(block.element);
   // Its number sign names a position, not a string.
-  control.accelerator = block.element.Attribute(dlg::kAccelerator).value_or(L"");
+  control.accelerator = block.element.Attribute(dlg::kAccelerator).value_or(std::wstring{});
   if (auto title = GetTextAttr(block.element, dlg::kText, {strings, block.language})) control.title = std::move(*title);
   if (const UINT helpTopic = NumberOf(block.element, dlg::kHelpTopic)) control.helpTopic = helpTopic;
 }
@@ -231,7 +231,7 @@ std::optional<DlgText> CConvDlgTmpl::GetTextAttr(const XmlElement& element, std:
 
   const auto stringId = static_cast<UINT>(ParseLong(std::wstring_view{*text}.substr(1)));
   if (source.strings) text = source.strings->GetStringFromXML(stringId, source.language);
-  return DlgText{text.value_or(L""), stringId};
+  return DlgText{text.value_or(std::wstring{}), stringId};
 }
 
 std::optional<uint32_t> CConvDlgTmpl::GetNumberAttr(const XmlElement& element, std::wstring_view name,

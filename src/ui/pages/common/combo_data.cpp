@@ -38,7 +38,7 @@ bool CUIDataForPaperSource::AppendTrayInfo(const Item& item, CUIPageResource& st
 }
 
 std::wstring CUINameRegistDataForStamp::GetItemText(const Item& item) const {
-  return item.GetID() >= kFirstNamedMark ? GetItemName(item).value_or(L"") : CUIData::GetItemText(item);
+  return item.GetID() >= kFirstNamedMark ? GetItemName(item).value_or(std::wstring{}) : CUIData::GetItemText(item);
 }
 
 bool CUINameRegistDataForTintSet::SetItem(Item& item, Propagation propagation) {
