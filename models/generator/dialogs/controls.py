@@ -240,7 +240,7 @@ class Image(Control):
     plain_class = 10
 
     def __init__(self, id, width, height, *, bind=None, shows=None, framed=False, style=0, **options):
-        width, height = pixels(width + 2 * framed, height + 2 * framed)
+        width, height = pixels(width + 4 * framed, height + 4 * framed)
         style |= _flags(WS_BORDER=(WS_BORDER, framed))
         super().__init__(id, bind, width=width, height=height, style=style, **options)
         self.shows = shows

@@ -30,11 +30,12 @@ def lay_out(xml):
     bodies = {}
     for dialog in dialogs:
         _number_controls(dialog)
-        bodies[dialog] = dialog.body.instance(xml)
-        # From the inside out, so that the outermost column decides.
-        for node in reversed(list(bodies[dialog].walk())):
-            if isinstance(node, Column):
-                node.align_labels()
+        if body := dialog.body.instance(xml):
+            bodies[dialog] = body
+            # From the inside out, so that the outermost column decides.
+            for node in reversed(list(body.walk())):
+                if isinstance(node, Column):
+                    node.align_labels()
     needs = {dialog: body.size() for dialog, body in bodies.items()}
 
     layouts = []

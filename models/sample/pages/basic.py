@@ -9,7 +9,7 @@ TONERS = {"black": same("K"), "cyan": same("C"), "magenta": same("M"), "yellow":
 def gauges(n, colour):
     """A colour's toner bar, its warning mark, and its photoconductor bar within its frame."""
     return Row(Label(TONERS[colour], width=8),
-               Image(10015 + n, 58, 9, bind=f"{colour}_level_known", framed=True, grow=True),
+               Image(10015 + n, 56, 9, bind=f"{colour}_level_known", framed=True, grow=True),
                Image(10031 + n, 12, 11),
                Overlay(Image(10020 + 2 * n, 50, 11), Image(10021 + 2 * n, 44, 7, nudge=(2, 1))), gap=2)
 
