@@ -41,16 +41,16 @@ StampDib AllocStampDib(SIZE size, WORD bitCount) {
   const size_t pixelBytes = GetDibSize(size, bitCount);
   const size_t infoBytes = sizeof(BITMAPINFO) + GetPaletteSize(bitCount).value() * sizeof(RGBQUAD);
   StampDib dib;
-  dib.info.reset(static_cast<BITMAPINFO*>(std::calloc(infoBytes, 1)));
-  dib.bits.reset(std::calloc(pixelBytes, 1));
+  dib.info.reset(static_cast<BITMAPINFO*>(LocalAlloc(LPTR, infoBytes)));
+  dib.bits.reset(LocalAlloc(LPTR, pixelBytes));
   if (!dib.info || !dib.bits) throw std::bad_alloc{};
   dib.info.get()->bmiHeader = HeaderOf(size, bitCount);
   return dib;
 }
 
 void FreeStampDib(BITMAPINFO** info, void** bits) noexcept {
-  if (info) std::free(std::exchange(*info, nullptr));
-  if (bits) std::free(std::exchange(*bits, nullptr));
+  if (info) LocalFree(std::exchange(*info, nullptr));
+  if (bits) LocalFree(std::exchange(*bits, nullptr));
 }
 
 namespace Stamp {

@@ -3,9 +3,9 @@
 
 #include <windows.h>
 
-#include <cstdlib>
 #include <optional>
 #include <span>
+#include <utility>
 
 #include "base/handles.h"
 
@@ -17,8 +17,8 @@ size_t GetDibSize(SIZE size, WORD bitCount);
 
 // A header with room for a whole palette, and zeroed pixels.
 struct StampDib {
-  UniqueHandle<BITMAPINFO*, std::free> info;
-  UniqueHandle<void*, std::free> bits;
+  UniqueLocal<BITMAPINFO*> info;
+  UniqueLocal<void*> bits;
 };
 StampDib AllocStampDib(SIZE size, WORD bitCount);
 // For a pair that was released to a caller. Either argument may be null.
