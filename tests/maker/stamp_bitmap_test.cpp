@@ -85,6 +85,7 @@ class StampBitmap : public testing::Test {
   }
 
   void ExpectCleanOutcome(ByteView record) {
+    request.x = request.y = 0;
     if (!Create(record)) {
       EXPECT_TRUE(!info && !bits && request.x == 0 && request.y == 0);
     }
