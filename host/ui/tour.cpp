@@ -83,7 +83,7 @@ class Tour {
     for (const int way : ways) {
       if (dialog.Exists() && dialog.Has(way)) Use(dialog, dialog[way], &Control::Click);
     }
-    Require(!dialog.Exists(), L"there is no way out of " + (dialog.Exists() ? dialog.Text() : L""));
+    Require(!dialog.Exists(), L"there is no way out of " + (dialog.Exists() ? dialog.Text() : std::wstring{}));
   }
 
   void ClickNewButtons(const Dialog& dialog, std::set<int>& clicked) {

@@ -136,7 +136,7 @@ std::vector<std::wstring> Control::Items() const {
 
 int Control::Selection() const { return static_cast<int>(Send(IsCombo() ? CB_GETCURSEL : LB_GETCURSEL)); }
 
-std::wstring Control::SelectedText() const { return Selection() < 0 ? L"" : Items().at(Selection()); }
+std::wstring Control::SelectedText() const { return Selection() < 0 ? std::wstring{} : Items().at(Selection()); }
 
 void Control::Select(int index) const {
   Focus();

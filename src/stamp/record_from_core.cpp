@@ -62,7 +62,7 @@ FunctionID SelectorOf(IUICore& core, const MarkSettings& settings, bool administ
 
 std::wstring NameOf(IUICore& core, IUIResource* strings, FunctionID nameBox, DWORD nameId) {
   if (nameId == 0) return TextOf(core, nameBox);
-  return strings ? strings->GetString(nameId).value_or(std::wstring{}) : L"";
+  return strings ? strings->GetString(nameId).value_or(std::wstring{}) : std::wstring{};
 }
 
 COLORREF ColorOf(IUICore& core, FunctionID function) {

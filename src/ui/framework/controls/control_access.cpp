@@ -45,7 +45,7 @@ bool SetCtrlItemID(const CPsDlgObj& page, UINT controlId, ItemID item, Propagati
 
 std::wstring GetCtrlItemName(const CPsDlgObj& page, UINT controlId) {
   const UICore::CCoreItemInfo* item = GetCtrlItem(page, controlId);
-  return item ? GetRegisteredName(page, *item) : L"";
+  return item ? GetRegisteredName(page, *item) : std::wstring{};
 }
 
 std::wstring GetRegisteredName(const CPsDlgObj& page, const UICore::CCoreItemInfo& item) {
