@@ -17,7 +17,7 @@ void CButton::PassFocusToOK() const {
 }
 
 void CCheckBox::ShowValue() {
-  const auto current = GetUIData().GetCurrentItemID();
+  const ItemID current = GetUIData().GetCurrentItemID().value_or(0);
   if (current == kOn || current == kOff) CheckButton(current == kOn);
 }
 

@@ -1,8 +1,6 @@
 #include "ui/framework/controls/hideable_warning.h"
 
 #include <algorithm>
-#include <ranges>
-#include <string_view>
 #include <utility>
 
 #include "base/handles.h"
@@ -90,10 +88,13 @@ SIZE CNextHideMsgDlg::MeasureText() const {
   GetTextMetricsW(dc.get(), &metrics);
 
   SIZE size{};
-  for (const auto line : std::views::split(message_.text, std::wstring_view{L"\r\n"})) {
+  const std::wstring& text = message_.text;
+  for (size_t start = 0; start <= text.size();) {
+    const size_t end = std::min(text.find(L"\r\n", start), text.size());
     SIZE extent{};
-    GetTextExtentPoint32W(dc.get(), line.data(), static_cast<int>(line.size()), &extent);
+    GetTextExtentPoint32W(dc.get(), text.c_str() + start, static_cast<int>(end - start), &extent);
     size = {std::max(size.cx, extent.cx), size.cy + metrics.tmHeight};
+    start = end + 2;
   }
   return size;
 }
