@@ -36,7 +36,7 @@ Description Radios(int flags) {
                        kWhile550On + R"(<y a="1"/></M><M>)" + kWhile550On + R"(<y a="99"/></M>
                               <M><C><E b="550" a="2"/></C><y a="2"/></M></R></E></F>)",
           .prohibits = Prohibit(850, 3, 551, kOn),
-          .priority = R"(<E a="551"/><E a="850"/>)",
+          .priority = R"(<F a="551"/><F a="850"/>)",
           .widgets = {{100, kCheckBox, 551}, {101, kRadio, 850, 1}, {102, kRadio, 850, 2}, {103, kRadio, 850, 3}}};
 }
 
@@ -83,7 +83,7 @@ Description Units(const char* linkOfSecond) {
                        linkOfSecond + R"("/><E a="2" e="11"/></F>
             <F a="572"><E a="1" e="12"/><E a="2" A="l" e="12"/></F>)",
           .prohibits = Prohibit(572, kOn, 550, kOn),
-          .priority = R"(<E a="550"/><E a="572"/>)",
+          .priority = R"(<F a="550"/><F a="572"/>)",
           .widgets = {{100, kMultiList, 950}}};
 }
 
@@ -133,7 +133,7 @@ TEST(DefaultButton, ResetsInTheOrderOfPriority) {
   // 550 can go back to "on" only after 551 has gone back to "off".
   Dialog dialog{{.functions = OnOff(550, kOn) + OnOff(551, kOff),
                  .prohibits = Prohibit(550, kOn, 551, kOn),
-                 .priority = R"(<E a="551"/><E a="550"/>)",
+                 .priority = R"(<F a="551"/><F a="550"/>)",
                  .widgets = {{100, kCheckBox, 550}, {101, kCheckBox, 551}}}};
   dialog[100].Click();
   dialog[101].Click();

@@ -17,7 +17,7 @@ TEST(ResetMarkedSettings, ReturnsEveryTypeOfMarkedSettingToTheModelsValue) {
                        <F a="950" n="1" bg="1"><E a="10" A="l" g="570"/></F>)",
                      // 550 can go back only after 551 has.
                      .prohibits = Prohibit(550, kOn, 551, kOn),
-                     .priority = R"(<E a="551"/><E a="550"/>)"}};
+                     .priority = R"(<F a="551"/><F a="550"/>)"}};
   UICore::CUICore& core = settings.core();
   core.SetItemByID(550, kOff);
   for (const FunctionID function : {551, 552, 570}) core.SetItemByID(function, kOn);
