@@ -1,6 +1,7 @@
 """The dialog for binding margins and booklets."""
 
 from generator import *
+from sample.pictures.booklet import BOOKLET, HINT
 
 
 def margin(name, icon, label, edit, arrows, unit):
@@ -29,11 +30,15 @@ Dialog(
                            Radio(15318, "booklet_binding.top", xml_only=True), Radio(15319, "booklet_binding.bottom"),
                            equal=True, grow=True),
                        id=15315, depends=follows(15316), tip=("The edge of the fold.", "Die Kante, an der gefalzt wird.")),
-              Column(Radio(15320, "booklet_folding.whole", text=("Fold all sheets together", "Alle Blätter zusammen falzen")),
-                     Row(Radio(15321, "booklet_folding.sections", text=("Fold in sections of", "In Lagen falzen zu je")),
-                         Spin(15322, 15323, "section_sheets"),
-                         Label(("sheets", "Blättern"), 15324, depends=follows(15322, 15323))),
-                     tip=("Thin sections fold better than one thick stack.",
-                          "Dünne Lagen lassen sich besser falzen als ein dicker Stapel."))),
+              Row(Column(Radio(15320, "booklet_folding.whole",
+                               text=("Fold all sheets together", "Alle Blätter zusammen falzen")),
+                         Row(Radio(15321, "booklet_folding.sections", text=("Fold in sections of", "In Lagen falzen zu je")),
+                             Spin(15322, 15323, "section_sheets"),
+                             Label(("sheets", "Blättern"), 15324, depends=follows(15322, 15323))),
+                         tip=("Thin sections fold better than one thick stack.",
+                              "Dünne Lagen lassen sich besser falzen als ein dicker Stapel.")),
+                  Space(), Image(None, 32, 32, shows=BOOKLET))),
+          Row(IconImage(None, shows=HINT),
+              Label(("A booklet takes no binding margin.", "Eine Broschüre hat keinen Bundsteg.")), xml_only=True),
           id=15326, help=11515),
     Buttons(default=True), help=11500)

@@ -67,7 +67,6 @@ TEST_F(Controls, OfASubDialogAreUndoneByCancelAndKeptByOk) {
   cancelled[IDC_FRONT_WIDTH_EDIT].Enter(L"12");
   cancelled[IDC_BOOKLET].Open().Answer(IDYES);
   ASSERT_TRUE(cancelled[IDC_BOOKLET].Checked());
-  cancelled.Capture().SavePng(L"/tmp/ctl-duplex.png");
   cancelled.Cancel();
   EXPECT_TRUE(sheet[IDC_PAGE_MERGE].Checked());
 
@@ -80,6 +79,27 @@ TEST_F(Controls, OfASubDialogAreUndoneByCancelAndKeptByOk) {
   ASSERT_FALSE(accepted.Exists());
   EXPECT_TRUE(sheet[IDC_PAGE_MERGE].Checked());
   EXPECT_EQ(sheet.Accept().as<DriverDevmode>().frontWidth, 70) << "in tenths of a millimetre";
+}
+
+TEST_F(Controls, ShowThePicturesThatTheModelNames) {
+  host::DocumentSheet sheet{printer_};
+  sheet[IDC_DUPLEX].Check();
+  const host::Dialog dialog = sheet[IDC_DUPLEX_SETTINGS].Open();
+  const auto lastPictureOf = [&](LONG type) {
+    std::optional<host::Control> found;
+    for (const host::Control& control : dialog.Controls()) {
+      const bool matches =
+          control.ClassName() == L"Static" && (GetWindowLongW(control.hwnd(), GWL_STYLE) & SS_TYPEMASK) == type;
+      if (matches) found = control;
+    }
+    return found.value().Capture();
+  };
+  constexpr COLORREF kBlue = RGB(0x2F, 0x74, 0xC8);
+
+  const host::Picture booklet = lastPictureOf(SS_OWNERDRAW);
+  EXPECT_EQ(booklet.At(15, 20), kBlue);
+  EXPECT_EQ(booklet.At(15, 1), GetSysColor(COLOR_BTNFACE)) << "the mask lets the dialog show through";
+  EXPECT_EQ(lastPictureOf(SS_ICON).At(9, 16), kBlue);
 }
 
 TEST_F(Controls, ApplyStoresANumberThatIsStillBeingTyped) {
@@ -103,7 +123,6 @@ TEST_F(Controls, AHiddenWarningStaysHidden) {
     host::DocumentSheet sheet{printer_};
     const host::Dialog warning = sheet[IDC_JOB_CORRAL].Open();
     EXPECT_THAT(warning[IDC_MESSAGE_TEXT].Text(), HasSubstr(L"printed on A3,A4,B4,B5."));
-    warning.Capture().SavePng(L"/tmp/ctl-warning.png");
     warning.Ok();
     sheet[IDC_JOB_CORRAL].Click();
 

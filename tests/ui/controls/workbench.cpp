@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "base/files.h"
+#include "tests/ui/framework/own_templates.h"
 #include "ui/framework/ids/control_ids.h"
 #include "ui/pages/common/normal_dialog.h"
 
@@ -43,11 +43,6 @@ std::string TemplateOf(const Description& description) {
               kDialogId, DWORD{WS_POPUP | WS_CAPTION | DS_SETFONT}, top, controls);
 }
 
-void Write(const host::ModelFiles& files, const wchar_t* key, const std::string& content) {
-  files.SetKey(key, (std::wstring{key} + L".xml").c_str());
-  host::Require(ReplaceWholeFile(files.PathOf(key), BytesOfText(content)), L"cannot write a model file");
-}
-
 class WorkbenchDialog : public UIProc::CNormalDlg {
  public:
   WorkbenchDialog(UIProc::CUIProcMgr& manager, const Description& description)
@@ -76,13 +71,14 @@ std::string Prohibit(FunctionID function, ItemID item, FunctionID other, ItemID 
 }
 
 Settings::Settings(const Description& description) {
-  Write(files_, L"CFGX",
-        Fill(R"(<m><i><a><v><A ag="9"><B ai="1"/></A></v></a><d/><o><f><F a="{}">{}</F></f></o></i>)"
-             R"(<g>{}</g><j>{}</j><k>{}</k></m>)",
-             kDialogId, description.pageMarks, description.functions, description.priority, description.prohibits));
-  Write(files_, L"StringData", kStrings);
-  Write(files_, L"DlgTmpl", TemplateOf(description));
-  Write(files_, L"UIDepend", Fill(R"(<Z><f a="{}">{}</f></Z>)", kDialogId, description.dependencies));
+  WriteModelFile(
+      files_, L"CFGX",
+      Fill(R"(<m><i><a><v><A ag="9"><B ai="1"/></A></v></a><d/><o><f><F a="{}">{}</F></f></o></i>)"
+           R"(<g>{}</g><j>{}</j><k>{}</k></m>)",
+           kDialogId, description.pageMarks, description.functions, description.priority, description.prohibits));
+  WriteModelFile(files_, L"StringData", kStrings);
+  WriteModelFile(files_, L"DlgTmpl", TemplateOf(description));
+  WriteModelFile(files_, L"UIDepend", Fill(R"(<Z><f a="{}">{}</f></Z>)", kDialogId, description.dependencies));
   host::Require(manager_.Init(nullptr, UIProc::kNoImageLists, {files_.dataFile(), files_.folder()}),
                 L"the model does not load");
   manager_.SetUIMode(description.mode);
