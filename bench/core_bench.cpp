@@ -1,4 +1,4 @@
-// The XML engine, against what MSXML alone takes to parse the same file.
+// The XML engine against what MSXML alone takes to parse the same file, and the binary engine against the XML engine.
 #include <windows.h>
 
 #include <memory>
@@ -8,8 +8,10 @@
 #include "base/xml_dom.h"
 #include "bench/generated_model.h"
 #include "bench/harness.h"
+#include "core/binary/binary_core.h"
 #include "core/xml/xml_core.h"
 #include "host/description_file.h"
+#include "storage/facade.h"
 
 namespace {
 
@@ -71,6 +73,45 @@ bench::Measurement MeasureSelect() {
   return measurement;
 }
 
+constexpr auto kDriver = L"Benchmark";
+
+void BuildCache(const host::DescriptionFile& model, const std::vector<FunctionID>& functions) {
+  const host::DescriptionFile strings{R"(<n><F a="1033"><E a="1" w="One"/></F></n>)"};
+  UICore::CUICore2 builder;
+  host::Require(DDI::CIFAUDF::CreateStoreFile() && builder.LoadXML(model.path(), functions, false) &&
+                    builder.LoadStringXML(strings.path()) && builder.SaveBin(kDriver, {}),
+                L"the cache cannot be built");
+}
+
+bench::Measurement MeasureCache() {
+  const ComApartment apartment;
+  const ScopeExit tidy{host::ForgetDriverState};
+  const host::DescriptionFile model{bench::GeneratedModel()};
+  BuildCache(model, {kFirstFunction});
+  return bench::Compare(
+      [] {
+        UICore::CUICore2 core;
+        host::Require(core.Initialize(nullptr, kDriver, {}, UICore::kFullEngineKind, {}), L"the cache does not load");
+      },
+      [&] { host::Require(UICore::CUICore{}.Init(model), L"the model does not load"); });
+}
+
+bench::Measurement MeasureScale() {
+  const ComApartment apartment;
+  const ScopeExit tidy{host::ForgetDriverState};
+  const auto loadAndBuild = [](const host::DescriptionFile& model) {
+    UICore::CUICore core;
+    host::Require(core.Init(model), L"the model does not load");
+    for (const FunctionID function : core.GetFunctionIDList()) core.GetItemList(function);
+    BuildCache(model, core.GetFunctionIDList());
+  };
+  const host::DescriptionFile usual{bench::GeneratedModel()};
+  const host::DescriptionFile large{bench::GeneratedModel(10 * kModelFunctions)};
+  return bench::Compare([&] { loadAndBuild(large); }, [&] { loadAndBuild(usual); }, 7);
+}
+
+const bench::Benchmark cache{"core.cache", 0.2, MeasureCache};
+const bench::Benchmark scale{"core.scale", 13, MeasureScale};
 const bench::Benchmark load{"core.load", 2.5, MeasureLoad};
 const bench::Benchmark selection{"core.select", 0.0005, MeasureSelect};
 

@@ -6,6 +6,8 @@ target_compile_definitions(vqui_options INTERFACE
   UNICODE _UNICODE NOMINMAX WIN32_LEAN_AND_MEAN _WIN32_WINNT=0x0601)
 target_compile_options(vqui_options INTERFACE
   "$<$<COMPILE_LANGUAGE:C,CXX>:-Wall;-Wextra;-Wshadow=local;-Werror;-Wno-missing-field-initializers>")
+# GCC 12 sees overruns in std::wstring's own code, where there are none, once it has inlined it.
+target_compile_options(vqui_options INTERFACE "$<$<COMPILE_LANGUAGE:CXX>:$<$<CONFIG:Release>:-Wno-array-bounds;-Wno-restrict;-Wno-stringop-overread>>")
 if(VQUI_CHECKED)
   target_compile_options(vqui_options INTERFACE
     "$<$<COMPILE_LANGUAGE:CXX>:-fsanitize=undefined;-fno-sanitize=vptr;-fsanitize-undefined-trap-on-error>")

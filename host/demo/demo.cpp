@@ -70,7 +70,7 @@ std::wstring FunctionName(UIProc::CDataMgr& data, FunctionID function) {
 std::wstring ValueText(UIProc::CDataMgr& data, FunctionID function) {
   UICore::IUICore& core = data.GetCore();
   const auto type = core.GetFunctionType(function);
-  if (type == FUNCTION_TYPE_STRING) return L'"' + core.GetTextValue(function).value_or(L"") + L'"';
+  if (type == FUNCTION_TYPE_STRING) return L'"' + core.GetTextValue(function).value_or(std::wstring{}) + L'"';
   if (type == FUNCTION_TYPE_NUMERIC || type == FUNCTION_TYPE_NUMERIC_DECIMAL) {
     return std::to_wstring(core.GetNumericValue(function).value_or(0));
   }

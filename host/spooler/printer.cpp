@@ -37,6 +37,7 @@ Printer::Printer(const ModelFiles& model, PrinterOptions options)
   if (options_.sendDriverEvent) SendDriverEvent(DRIVER_EVENT_INITIALIZE);
   InstallPrinter();
   if (options_.sendPrinterEvent) SendPrinterEvent(PRINTER_EVENT_INITIALIZE);
+  if (options_.storeDefaults) StoreDriverDefaults();
   undo.Dismiss();
 }
 
@@ -74,6 +75,17 @@ void Printer::InstallPrinter() {
                        .pDatatype = dataType};
   handle_.reset(AddPrinterW(nullptr, 2, WritableBytesOf(info).data()));
   Require(handle_, L"cannot add the printer " + options_.name);
+}
+
+// Windows' spooler gives a new printer the driver's default DEVMODE.
+void Printer::StoreDriverDefaults() const {
+  const auto convert = EXPORT_OF(*this, DrvConvertDevMode);
+  LONG size = 0;
+  convert(name(), nullptr, nullptr, &size, CDM_DRIVER_DEFAULT);
+  Devmode defaults{Bytes(size)};
+  if (!convert(name(), nullptr, defaults.get(), &size, CDM_DRIVER_DEFAULT)) return;
+  PRINTER_INFO_9W info{defaults.get()};
+  Require(SetPrinterW(handle(), 9, WritableBytesOf(info).data(), 0), L"cannot store the default DEVMODE");
 }
 
 void Printer::Uninstall() noexcept {

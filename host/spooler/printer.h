@@ -44,6 +44,8 @@ struct PrinterOptions {
   // Without the events there is no model cache, and no device-property block.
   bool sendDriverEvent = true;
   bool sendPrinterEvent = true;
+  // Without a stored DEVMODE, DocumentPropertiesW makes one from the model each time.
+  bool storeDefaults = true;
 };
 
 // An installed driver with one printer. When it dies the machine is as it was, the driver's own state included.
@@ -95,6 +97,7 @@ class Printer {
  private:
   void InstallDriver(const ModelFiles& model);
   void InstallPrinter();
+  void StoreDriverDefaults() const;
   void Uninstall() noexcept;
 
   PrinterOptions options_;

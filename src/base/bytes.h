@@ -125,6 +125,11 @@ class ByteWriter {
   void Text(std::wstring_view text) { Append(BytesOfText(text)); }
   void TerminatedText(std::wstring_view text);
   void Align(size_t boundary);
+  // For a size or an offset that is known only later. Its place must have been written.
+  template <PlainRecord T>
+  void Overwrite(size_t position, const T& value) noexcept {
+    StoreUnaligned(&bytes_[position], value);
+  }
 
  private:
   Bytes bytes_;

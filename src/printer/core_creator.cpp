@@ -4,8 +4,11 @@
 #include <vector>
 
 #include "base/error_trap.h"
+#include "base/files.h"
 #include "base/text.h"
+#include "core/binary/binary_core.h"
 #include "core/xml/xml_core.h"
+#include "storage/facade.h"
 #include "storage/file_streams.h"
 
 namespace UserIF {
@@ -15,6 +18,22 @@ namespace {
 constexpr int ModelVariantOf(int cfgxNum) {
   if (cfgxNum == kCfgxDriverInstall || cfgxNum == kCfgxEvent) return kCfgxDeviceCaps;
   return cfgxNum == kCfgxCustomize ? kCfgxCreateDCPre : cfgxNum;
+}
+
+constexpr bool MayUseCache(int cfgxNum) {
+  return cfgxNum == kCfgxDeviceCaps || cfgxNum == kCfgxCreateDCPre || cfgxNum == kCfgxSimpleDocProps ||
+         cfgxNum == kCfgxConvert || cfgxNum == kCfgxConvertDefault || cfgxNum == kCfgxCustomize;
+}
+
+// A conversion needs every function and rule, as the creation of a device context does.
+constexpr uint32_t EngineKindOf(int variant) {
+  return variant == kCfgxConvert || variant == kCfgxConvertDefault ? UICore::kFullEngineKind : variant;
+}
+
+std::optional<FILETIME> LastWriteTime(const std::wstring& path) {
+  const auto file = OpenFileHandle(path, GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING);
+  FILETIME time{};
+  return file && GetFileTime(file.get(), nullptr, nullptr, &time) ? std::optional{time} : std::nullopt;
 }
 
 }  // namespace
@@ -52,15 +71,72 @@ bool CCreateUICoreMgr::Create(HANDLE printer, int cfgxNum, UserFiles userFiles,
     userFiles_ = userFiles;
     if (!info_.Init(printer) || !Locate(location)) return false;
     locator_.SetCfgxNum(ModelVariantOf(cfgxNum));
+    useCache_ = MayUseCache(cfgxNum) && info_.IsComplete() && CheckCfgxCache(cfgxNum);
     return true;
   });
 }
 
 bool CCreateUICoreMgr::Load(std::span<const FunctionID> functions) noexcept {
-  return Guarded(false, [&] { return LoadXmlCore(functions); });
+  return Guarded(false, [&] {
+    if (useCache_ && LoadBinaryCore()) return true;
+    if (!LoadXmlCore(functions)) return false;
+    if (RebuildPrinterCache() && LoadBinaryCore()) xmlCore_.reset();
+    return true;
+  });
 }
 
-UICore::IUICore* CCreateUICoreMgr::Core() const noexcept { return xmlCore_.get(); }
+bool CCreateUICoreMgr::BuildCache(std::wstring_view driverName, std::wstring_view printerKey) noexcept {
+  return Guarded(false, [&] {
+    CFilePagePath locator = locator_;
+    locator.SetCfgxNum(kCfgxCreateDCPre);
+    const auto description = locator.GetFilePath(ModelFileKind::kModelDescription);
+    const auto strings = locator.GetFilePath(ModelFileKind::kStringData);
+    UICore::CUICore2 builder;
+    const bool built = description && builder.LoadXML(*description, xmlCore_->GetFunctionIDList(), false) && strings &&
+                       builder.LoadStringXML(*strings);
+    // Saving what is incomplete still does away with the cache of an earlier model.
+    return builder.SaveBin(driverName, printerKey) && built;
+  });
+}
+
+UICore::IUICore* CCreateUICoreMgr::Core() const noexcept {
+  if (binaryCore_) return binaryCore_.get();
+  return xmlCore_.get();
+}
+
+// The driver's cache knows nothing of a printer's own model files. Such a printer has a cache of its own, for one call.
+bool CCreateUICoreMgr::CheckCfgxCache(int cfgxNum) {
+  const auto extFolder = DDI::CIFAUDF::GetExtFilePath(info_.DriverName(), info_.PrinterName());
+  if (!extFolder) return true;
+  if (cfgxNum != kCfgxSimpleDocProps) return false;
+  const auto name = CIniFile::GetString(L"CFGX", locator_.dataFile());
+  const auto time = name ? LastWriteTime(JoinPath(*extFolder, *name)) : std::nullopt;
+  if (!time) return false;
+
+  printerKey_ = DDI::CIFAUDF::MakePrinterKeyName(info_.PrinterName());
+  if (!IsBareName(printerKey_)) return false;
+  const auto cacheTime = DDI::CIFAUDF::GetCfgxBinFileTime(info_.DriverName(), info_.PrinterName());
+  if (cacheTime && CompareFileTime(&*cacheTime, &*time) == 0) return true;
+  staleCacheTime_ = time;
+  return false;
+}
+
+bool CCreateUICoreMgr::RebuildPrinterCache() {
+  if (!staleCacheTime_ || !BuildCache(info_.DriverName(), printerKey_)) return false;
+  DDI::CIFAUDF::SetCfgxBinFileTime(info_.DriverName(), info_.PrinterName(), *staleCacheTime_);
+  return true;
+}
+
+bool CCreateUICoreMgr::LoadBinaryCore() {
+  const auto userItems = locator_.GetFilePath(ModelFileKind::kUserItems, PathForm::kBareName);
+  auto core = std::make_unique<UICore::CUICore2>();
+  if (!core->Initialize(printer_, info_.DriverName(), userItems.value_or(std::wstring{}),
+                        EngineKindOf(locator_.cfgxNum()), printerKey_)) {
+    return false;
+  }
+  binaryCore_ = std::move(core);
+  return true;
+}
 
 bool CCreateUICoreMgr::Locate(const ModelLocation& location) {
   locator_.SetOptions(location.locatorOptions);

@@ -6,6 +6,7 @@
 #include <winspool.h>
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -17,6 +18,7 @@
 
 namespace UICore {
 class CUICore;
+class CUICore2;
 class IUICore;
 }  // namespace UICore
 
@@ -75,6 +77,10 @@ class CCreateUICoreMgr {
   // Loads at least the given functions, or all of them for an empty list.
   bool Load(std::span<const FunctionID> functions = {}) noexcept;
 
+  // After Load has given the XML engine: writes a cache whose reduced set is that engine's functions. It is the
+  // driver's own unless a printer's key is given.
+  bool BuildCache(std::wstring_view driverName, std::wstring_view printerKey = {}) noexcept;
+
   // Whichever engine serves; null until Load has succeeded.
   UICore::IUICore* Core() const noexcept;
   // Null also while the binary engine serves.
@@ -90,6 +96,9 @@ class CCreateUICoreMgr {
  private:
   bool Locate(const ModelLocation& location);
   void OpenUserFiles();
+  bool CheckCfgxCache(int cfgxNum);
+  bool RebuildPrinterCache();
+  bool LoadBinaryCore();
   bool LoadXmlCore(std::span<const FunctionID> functions);
 
   HANDLE printer_ = nullptr;
@@ -99,6 +108,12 @@ class CCreateUICoreMgr {
   std::unique_ptr<IFile> printerFile_;
   std::unique_ptr<IFile> favoritesFile_;
   std::unique_ptr<UICore::CUICore> xmlCore_;
+  std::unique_ptr<UICore::CUICore2> binaryCore_;
+  bool useCache_ = false;
+  // The sub-folder of a printer that has a cache of its own.
+  std::wstring printerKey_;
+  // The time of that printer's model description, while its cache is of another time.
+  std::optional<FILETIME> staleCacheTime_;
 };
 
 }  // namespace UserIF

@@ -2,46 +2,15 @@
 
 #include <string_view>
 
+#include "core/model_facts.h"
 #include "core/ui_core.h"
 #include "core/xml/nodes.h"
 
 namespace UIProc {
 namespace {
 
+using namespace fact;
 using UICore::CCoreBaseInfo;
-
-// Where the model information keeps a value: in an attribute of an element.
-struct Place {
-  std::wstring_view element;
-  std::wstring_view attribute;
-};
-
-constexpr std::wstring_view kPrinterGroup = L"a";
-constexpr Place kCacheCalcType{L"e", L"w"};
-constexpr Place kCapabilities1{L"G", L"aa"};
-constexpr Place kCapabilities2{L"u", L"aa"};
-constexpr Place kCapabilities3{L"I", L"aa"};
-constexpr Place kCapabilities4{L"J", L"aa"};
-constexpr Place kCapabilities5{L"K", L"aa"};
-constexpr Place kPanel{L"O", L"aa"};
-constexpr Place kSlotStatus{L"N", L"w"};
-constexpr Place kMinCollatableMemory{L"P", L"w"};
-constexpr Place kPrintRate{L"Q", L"w"};
-constexpr Place kBitsPerPixel{L"t", L"w"};
-constexpr Place kBaseResolution{L"X", L"a"};
-constexpr Place kVersion64{L"V", L"y"};
-constexpr Place kVersion32{L"V", L"ap"};
-constexpr Place kInformation{L"ag", L"a"};
-
-// Each of these lies inside the one before.
-constexpr std::wstring_view kLanguages = L"v";
-constexpr Place kPrimaryLanguage{L"A", L"ag"};
-constexpr Place kSublanguage{L"B", L"ai"};
-
-constexpr std::wstring_view kUIGroup = L"d";
-constexpr Place kUICapabilities1{L"S", L"aa"};
-constexpr Place kUICapabilities2{L"Y", L"aa"};
-constexpr Place kTimeOutType{L"U", L"a"};
 
 constexpr size_t kMaxText = 260;
 

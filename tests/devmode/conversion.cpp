@@ -134,7 +134,8 @@ Call& Call::Choose(const Choices& choices) {
 }
 
 Value Call::operator[](FunctionID function) const {
-  if (core().GetFunctionType(function) == FUNCTION_TYPE_STRING) return core().GetTextValue(function).value_or(L"");
+  if (core().GetFunctionType(function) == FUNCTION_TYPE_STRING)
+    return core().GetTextValue(function).value_or(std::wstring{});
   const auto value = IsNumber(core(), function) ? core().GetNumericValue(function) : core().GetCurrentItemID(function);
   return value ? Value{static_cast<int>(*value)} : Value{L"(missing)"};
 }

@@ -71,7 +71,8 @@ TEST(Capabilities, AnswerFromTheModel) {
 }
 
 TEST(Capabilities, NamesStayInStepWithNumbersAndFollowTheUsersLanguage) {
-  const host::Printer printer{SmallModel{}};
+  // Without a cache, which would not keep the model's literal names.
+  const host::Printer printer{SmallModel{}, {.sendDriverEvent = false}};
   EXPECT_THAT(printer.CapabilityNames(DC_PAPERNAMES), ElementsAre(L"A4", L"", kCutName, L"Custom"));
   ASSERT_TRUE(DDI::CIFAUDF::SetLangID(printer.driverName(), printer.name(), 0x407));
   EXPECT_THAT(printer.CapabilityNames(DC_PAPERNAMES), ElementsAre(L"DIN A4", L"", kCutName, L"Eigenes"));
@@ -132,7 +133,7 @@ TEST(Capabilities, ListTheSpoolersFormsOnRequest) {
 }
 
 TEST(Capabilities, GiveTheFormBase) {
-  const host::Printer printer{SmallModel{}};
+  const host::Printer printer{SmallModel{}, {.sendDriverEvent = false}};
   PatchDeviceProperty(printer, kAdminFlagsAt, {8});
   const DWORD count = GetPaperCapability(printer.handle(), 1000, nullptr);
   ASSERT_EQ(count, printer.Capability(DC_PAPERS));

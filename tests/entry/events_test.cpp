@@ -68,7 +68,7 @@ void MakeFolder(const std::wstring& path) { SHCreateDirectoryExW(nullptr, path.c
 TEST(PrinterLife, FromInstallationToRemoval) {
   const host::Printer printer{host::Model{}, {.name = L"Office", .sendPrinterEvent = false}};
   const std::wstring& driver = printer.driverName();
-  MakeFolder(CacheFolder(driver));
+  EXPECT_EQ(host::NamesIn(CacheFolder(driver)).size(), 11u);
 
   EXPECT_TRUE(printer.SendPrinterEvent(PRINTER_EVENT_INITIALIZE));
   EXPECT_EQ(printer.Data(L"VQDeviceProperty").size(), 955u);

@@ -89,7 +89,7 @@ TEST(Dispatch, FactoryKnowsTwelveKinds) {
     EXPECT_EQ(result, imp ? S_OK : E_INVALIDARG);
     if (imp) known.push_back(kind);
   }
-  EXPECT_THAT(known, ElementsAre(1, 2, 4, 5, 6, 7, 11, 12, 13, 14, 15));
+  EXPECT_THAT(known, ElementsAre(1, 2, 3, 4, 5, 6, 7, 11, 12, 13, 14, 15));
   EXPECT_EQ(DDI::CVQPageDDI{}.CreateImp(DDI::DdiImpKind::ConvertDevMode, nullptr), E_INVALIDARG);
 }
 

@@ -30,9 +30,11 @@ bool CUICore2::DumpAll(std::wstring_view driverName, bool toMessageBox) {
 bool CUICore2::SaveBin(std::wstring_view driverName, std::wstring_view subFolder) {
   // No engine starts without the model information, so its file goes first and comes back last.
   const CDataFile files{driverName, subFolder};
-  return files.DeleteData(records_.model.GetKey()) && std::ranges::all_of(records_.All(), [&](const ICFXClassInfo* record) {
+  return files.DeleteData(records_.model.GetKey()) &&
+         std::ranges::all_of(records_.All(), [&](const ICFXClassInfo* record) {
            const auto blob = record->Save();
-           return blob && (blob->empty() ? files.DeleteData(record->GetKey()) : files.OutputData(record->GetKey(), *blob));
+           return blob &&
+                  (blob->empty() ? files.DeleteData(record->GetKey()) : files.OutputData(record->GetKey(), *blob));
          });
 }
 
@@ -75,15 +77,18 @@ bool CUICore2::AddItem(FunctionID function, ItemID item, std::wstring_view name,
   return SetItemName(function, item, name);
 }
 
-bool CUICore2::CopyItem(FunctionID function, ItemID item, ItemID, std::wstring_view name, ItemOwner owner, SaveMode save) {
+bool CUICore2::CopyItem(FunctionID function, ItemID item, ItemID, std::wstring_view name, ItemOwner owner,
+                        SaveMode save) {
   return AddItem(function, item, name, owner, save);
 }
 
-bool CUICore2::InsertItem(FunctionID function, ItemID item, std::wstring_view name, ItemID, ItemOwner owner, SaveMode save) {
+bool CUICore2::InsertItem(FunctionID function, ItemID item, std::wstring_view name, ItemID, ItemOwner owner,
+                          SaveMode save) {
   return AddItem(function, item, name, owner, save);
 }
 
-std::optional<uint32_t> CUICore2::GetFunctionAttribute(FunctionID function, std::wstring_view name, ValueSource source) {
+std::optional<uint32_t> CUICore2::GetFunctionAttribute(FunctionID function, std::wstring_view name,
+                                                       ValueSource source) {
   const FunctionType type = GetFunctionType(function);
   if (type == FUNCTION_TYPE_NUMERIC && name == attr::kMinimum) return Functions().GetMinimum(function);
   if (type == FUNCTION_TYPE_NUMERIC && name == attr::kMaximum) return Functions().GetMaximum(function);
@@ -110,16 +115,20 @@ bool CUICore2::SetItemAttribute(FunctionID function, ItemID item, std::wstring_v
   return true;
 }
 
-bool CUICore2::SetItemAttributeString(FunctionID function, ItemID item, std::wstring_view name, std::wstring_view text) {
+bool CUICore2::SetItemAttributeString(FunctionID function, ItemID item, std::wstring_view name,
+                                      std::wstring_view text) {
   const bool isText = AttributeInfo::IsTextAttribute(name);
-  return SetItemAttribute(function, item, name, isText ? Attributes().AddAttributeText(text) : ParseUnsigned(std::wstring{text}));
+  return SetItemAttribute(function, item, name,
+                          isText ? Attributes().AddAttributeText(text) : ParseUnsigned(std::wstring{text}));
 }
 
 bool CUICore2::SetNumericValue(FunctionID function, uint32_t value) {
   return SetItem(function, value, kNoPropagate, kByProgram, kNoProhibitCheck);
 }
 
-std::optional<uint32_t> CUICore2::GetNumericValue(FunctionID function, ValueSource source) { return GetItemID(function, source); }
+std::optional<uint32_t> CUICore2::GetNumericValue(FunctionID function, ValueSource source) {
+  return GetItemID(function, source);
+}
 
 bool CUICore2::SetTextValue(FunctionID function, std::wstring_view text) {
   const uint32_t id = text.empty() ? 0 : function + TEXT_ITEM_OFFSET;
@@ -141,14 +150,17 @@ bool CUICore2::SetItemStringID(FunctionID function, ItemID item, uint32_t string
   return SetItemAttribute(function, item, attr::kStringId, stringId);
 }
 
-std::optional<std::wstring> CUICore2::GetItemName(FunctionID function, ItemID item) { return Functions().GetItemName(function, item); }
+std::optional<std::wstring> CUICore2::GetItemName(FunctionID function, ItemID item) {
+  return Functions().GetItemName(function, item);
+}
 
 bool CUICore2::SetItemName(FunctionID function, ItemID item, std::wstring_view name) {
   Functions().SetItemName(function, item, name);
   return true;
 }
 
-bool CUICore2::CopyItemAttributes(FunctionID targetFunction, ItemID targetItem, FunctionID sourceFunction, ItemID sourceItem) {
+bool CUICore2::CopyItemAttributes(FunctionID targetFunction, ItemID targetItem, FunctionID sourceFunction,
+                                  ItemID sourceItem) {
   const auto* source = Attributes().FindItem(MakeFunctionItemKey(sourceFunction, sourceItem));
   if (!source) return false;
   for (const auto& [name, value] : *source) {
@@ -166,7 +178,7 @@ std::optional<NamedValue> CUICore2::GetItemAttributeAt(FunctionID function, Item
   constexpr size_t kMaxText = 511;
   if (index >= GetItemAttributeCount(function, item)) return std::nullopt;
   const std::wstring& name = (*Attributes().FindItem(MakeFunctionItemKey(function, item)))[index].name;
-  return NamedValue{name, GetItemAttributeString(function, item, name).value_or(L"").substr(0, kMaxText)};
+  return NamedValue{name, GetItemAttributeString(function, item, name).value_or(std::wstring{}).substr(0, kMaxText)};
 }
 
 bool CUICore2::SetStringResource(IUIResource* resource) {
@@ -174,7 +186,9 @@ bool CUICore2::SetStringResource(IUIResource* resource) {
   return resource != nullptr;
 }
 
-std::optional<std::wstring> CUICore2::GetString(uint32_t stringId, LANGID language) { return records_.strings.GetString(language, stringId); }
+std::optional<std::wstring> CUICore2::GetString(uint32_t stringId, LANGID language) {
+  return records_.strings.GetString(language, stringId);
+}
 
 std::vector<LANGID> CUICore2::GetLangIDList() { return records_.strings.GetLanguages(); }
 

@@ -28,22 +28,30 @@ class CUICore2 : public IUICore2 {
   FunctionType GetFunctionType(FunctionID function) override;
   std::optional<ItemID> GetCurrentItemID(FunctionID function) override;
   std::optional<ItemID> GetDefaultItemID(FunctionID function) override;
-  bool SetCurrentItemID(FunctionID function, ItemID item, Propagation propagation = kNoPropagate, ChangeOrigin origin = kByProgram) override;
+  bool SetCurrentItemID(FunctionID function, ItemID item, Propagation propagation = kNoPropagate,
+                        ChangeOrigin origin = kByProgram) override;
   bool HasRecommend(FunctionID function, ItemID item) override;
   std::vector<ItemID> GetItemIDList(FunctionID function) override;
-  bool IsItemEnabled(FunctionID function, ItemID item, MissingOutcome missing = kMissingHolds, StateMode mode = kMarkAndRules) override;
-  bool IsItemVisible(FunctionID function, ItemID item, MissingOutcome missing = kMissingHolds, StateMode mode = kMarkAndRules) override;
+  bool IsItemEnabled(FunctionID function, ItemID item, MissingOutcome missing = kMissingHolds,
+                     StateMode mode = kMarkAndRules) override;
+  bool IsItemVisible(FunctionID function, ItemID item, MissingOutcome missing = kMissingHolds,
+                     StateMode mode = kMarkAndRules) override;
   bool IsFunctionEnabled(FunctionID function, StateMode mode = kMarkAndRules) override;
   bool IsFunctionVisible(FunctionID function, StateMode mode = kMarkAndRules) override;
-  bool AddItem(FunctionID function, ItemID item, std::wstring_view name, ItemOwner owner = kDriverItem, SaveMode save = kNoSave) override;
-  bool CopyItem(FunctionID function, ItemID item, ItemID source, std::wstring_view name, ItemOwner owner = kDriverItem, SaveMode save = kNoSave) override;
-  bool InsertItem(FunctionID function, ItemID item, std::wstring_view name, ItemID position, ItemOwner owner = kDriverItem, SaveMode save = kNoSave) override;
-  std::optional<uint32_t> GetFunctionAttribute(FunctionID function, std::wstring_view name, ValueSource source = kFromCurrent) override;
+  bool AddItem(FunctionID function, ItemID item, std::wstring_view name, ItemOwner owner = kDriverItem,
+               SaveMode save = kNoSave) override;
+  bool CopyItem(FunctionID function, ItemID item, ItemID source, std::wstring_view name, ItemOwner owner = kDriverItem,
+                SaveMode save = kNoSave) override;
+  bool InsertItem(FunctionID function, ItemID item, std::wstring_view name, ItemID position,
+                  ItemOwner owner = kDriverItem, SaveMode save = kNoSave) override;
+  std::optional<uint32_t> GetFunctionAttribute(FunctionID function, std::wstring_view name,
+                                               ValueSource source = kFromCurrent) override;
   std::optional<uint32_t> GetItemAttribute(FunctionID function, ItemID item, std::wstring_view name) override;
   std::optional<std::wstring> GetItemAttributeString(FunctionID function, ItemID item, std::wstring_view name) override;
   std::optional<std::wstring> GetFunctionAttributeString(FunctionID function, std::wstring_view name) override;
   bool SetItemAttribute(FunctionID function, ItemID item, std::wstring_view name, uint32_t value) override;
-  bool SetItemAttributeString(FunctionID function, ItemID item, std::wstring_view name, std::wstring_view text) override;
+  bool SetItemAttributeString(FunctionID function, ItemID item, std::wstring_view name,
+                              std::wstring_view text) override;
   bool SetNumericValue(FunctionID function, uint32_t value) override;
   std::optional<uint32_t> GetNumericValue(FunctionID function, ValueSource source = kFromCurrent) override;
   bool SetTextValue(FunctionID function, std::wstring_view text) override;
@@ -52,7 +60,8 @@ class CUICore2 : public IUICore2 {
   bool SetItemStringID(FunctionID function, ItemID item, uint32_t stringId) override;
   std::optional<std::wstring> GetItemName(FunctionID function, ItemID item) override;
   bool SetItemName(FunctionID function, ItemID item, std::wstring_view name) override;
-  bool CopyItemAttributes(FunctionID targetFunction, ItemID targetItem, FunctionID sourceFunction, ItemID sourceItem) override;
+  bool CopyItemAttributes(FunctionID targetFunction, ItemID targetItem, FunctionID sourceFunction,
+                          ItemID sourceItem) override;
   size_t GetItemAttributeCount(FunctionID function, ItemID item) override;
   std::optional<NamedValue> GetItemAttributeAt(FunctionID function, ItemID item, size_t index) override;
   bool SetStringResource(IUIResource* resource) override;

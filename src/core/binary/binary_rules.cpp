@@ -11,7 +11,8 @@ bool CUICore2::SetCurrentItemID(FunctionID function, ItemID item, Propagation pr
   return SetItem(function, item, propagation, origin, kCheckProhibit);
 }
 
-bool CUICore2::SetItem(FunctionID function, ItemID value, Propagation propagation, ChangeOrigin origin, ProhibitCheck check) {
+bool CUICore2::SetItem(FunctionID function, ItemID value, Propagation propagation, ChangeOrigin origin,
+                       ProhibitCheck check) {
   const auto item = AcceptableValue(function, value);
   if (!item) return false;
   if (origin == kByProgram && Functions().IsCurrentItem(function, *item)) return true;
@@ -27,7 +28,8 @@ std::optional<ItemID> CUICore2::AcceptableValue(FunctionID function, ItemID valu
   if (!functions.GetFlags(function)) return std::nullopt;
   const FunctionType type = functions.GetType(function);
   if (type == FUNCTION_TYPE_STRING) return value;
-  if (type == FUNCTION_TYPE_SELECT ? !functions.HasItem(function, value) : !functions.GetItems(function)) return std::nullopt;
+  if (type == FUNCTION_TYPE_SELECT ? !functions.HasItem(function, value) : !functions.GetItems(function))
+    return std::nullopt;
 
   const auto minimum = functions.GetMinimum(function);
   const auto maximum = functions.GetMaximum(function);
@@ -41,10 +43,13 @@ bool CUICore2::Holds(FunctionItemKey condition) {
 }
 
 bool CUICore2::CheckProhibit(FunctionID function, ItemID item) {
-  return std::ranges::none_of(records_.prohibit.FindEntry(function, item), [&](FunctionItemKey key) { return Holds(key); });
+  return std::ranges::none_of(records_.prohibit.FindEntry(function, item),
+                              [&](FunctionItemKey key) { return Holds(key); });
 }
 
-bool CUICore2::HasRecommend(FunctionID function, ItemID item) { return !records_.recommend.FindRules(function, item).empty(); }
+bool CUICore2::HasRecommend(FunctionID function, ItemID item) {
+  return !records_.recommend.FindRules(function, item).empty();
+}
 
 bool CUICore2::ApplyRecommend(FunctionID function, ItemID item) {
   for (const auto& [settings, conditions] : records_.recommend.FindRules(function, item)) {
@@ -63,14 +68,17 @@ void CUICore2::ApplySetting(FunctionItemKey setting) {
   if (type == FUNCTION_TYPE_SELECT || type == FUNCTION_TYPE_NUMERIC) {
     SetItem(function, value, kNoPropagate, kByProgram, kNoProhibitCheck);
   } else if (type == FUNCTION_TYPE_STRING && value >= INLINE_TEXT_ID_BASE) {
-    SetTextValue(function, FindText(records_.recommend.Texts(), value).value_or(L""));
+    SetTextValue(function, FindText(records_.recommend.Texts(), value).value_or(std::wstring{}));
   } else if (type == FUNCTION_TYPE_STRING) {
-    SetTextValue(function, resource_ ? resource_->GetString(value).value_or(L"") : L"");
+    SetTextValue(function, resource_ ? resource_->GetString(value).value_or(std::wstring{}) : L"");
   }
 }
 
-bool CUICore2::IsRuledOut(const HideInfo& rules, FunctionID function, ItemID item, MissingOutcome missing, StateMode mode) {
-  const auto holds = [&](const ConditionList& conditions) { return Functions().CheckConditionList(conditions, missing); };
+bool CUICore2::IsRuledOut(const HideInfo& rules, FunctionID function, ItemID item, MissingOutcome missing,
+                          StateMode mode) {
+  const auto holds = [&](const ConditionList& conditions) {
+    return Functions().CheckConditionList(conditions, missing);
+  };
   return mode != kMarkOnly && std::ranges::any_of(rules.FindConditionLists(function, item), holds);
 }
 
@@ -84,11 +92,13 @@ bool CUICore2::IsFunctionMarked(FunctionID function, uint32_t flag, StateMode mo
 }
 
 bool CUICore2::IsItemEnabled(FunctionID function, ItemID item, MissingOutcome missing, StateMode mode) {
-  return !IsItemMarked(function, item, attr::kDisabled, mode) && !IsRuledOut(records_.disable, function, item, missing, mode);
+  return !IsItemMarked(function, item, attr::kDisabled, mode) &&
+         !IsRuledOut(records_.disable, function, item, missing, mode);
 }
 
 bool CUICore2::IsItemVisible(FunctionID function, ItemID item, MissingOutcome missing, StateMode mode) {
-  return !IsItemMarked(function, item, attr::kHidden, mode) && !IsRuledOut(records_.hide, function, item, missing, mode);
+  return !IsItemMarked(function, item, attr::kHidden, mode) &&
+         !IsRuledOut(records_.hide, function, item, missing, mode);
 }
 
 bool CUICore2::IsFunctionEnabled(FunctionID function, StateMode mode) {

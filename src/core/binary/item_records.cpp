@@ -144,7 +144,8 @@ std::optional<uint32_t> AttributeInfo::GetAttribute(FunctionID function, ItemID 
   return found != attributes->end() ? std::optional{found->value} : std::nullopt;
 }
 
-std::optional<std::wstring> AttributeInfo::GetAttributeText(FunctionID function, ItemID item, std::wstring_view name) const {
+std::optional<std::wstring> AttributeInfo::GetAttributeText(FunctionID function, ItemID item,
+                                                            std::wstring_view name) const {
   const auto value = GetAttribute(function, item, name);
   if (!value) return std::nullopt;
   return IsTextAttribute(name) ? FindText(Texts(), *value) : std::to_wstring(static_cast<int32_t>(*value));

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cwchar>
+#include <utility>
 
+#include "base/text.h"
 #include "core/dictionary.h"
 #include "core/model_facts.h"
 #include "core/model_names.h"
@@ -25,7 +27,8 @@ std::optional<uint32_t> NumberOf(const XmlElement& element, std::wstring_view at
 
 // Calls without windows show the names of these functions' items.
 bool HasCachedNames(FunctionID function) {
-  return function == FID_PAPER_SIZE || function == FID_PAPER_SOURCE || function == FID_OUTPUT_PAPER_SIZE || function == FID_990;
+  return function == FID_PAPER_SIZE || function == FID_PAPER_SOURCE || function == FID_OUTPUT_PAPER_SIZE ||
+         function == FID_990;
 }
 
 bool KeepsStringIds(FunctionID function) {
@@ -203,7 +206,8 @@ class DocumentReader {
     const auto function = NumberOf(element, attr::kFunction);
     auto item = NumberOf(element, attr::kId);
     if (!function || !item) return std::nullopt;
-    if (const XmlElement number = element.Child(tag::kNumber)) return MakeFunctionItemKey(*function, ParseUnsigned(number.Text()));
+    if (const XmlElement number = element.Child(tag::kNumber))
+      return MakeFunctionItemKey(*function, ParseUnsigned(number.Text()));
     const XmlElement text = element.Child(tag::kText);
     if (!text) return MakeFunctionItemKey(*function, *item);
 
@@ -262,7 +266,8 @@ std::vector<ICFXClassInfo*> ModelRecords::InUse() {
 }
 
 std::vector<ICFXClassInfo*> ModelRecords::All() {
-  return {&reducedFunctions, &reducedAttributes, &allFunctions, &allAttributes, &hide, &disable, &recommend, &prohibit, &priority, &strings, &model};
+  return {&reducedFunctions, &reducedAttributes, &allFunctions, &allAttributes, &hide, &disable,
+          &recommend,        &prohibit,          &priority,     &strings,       &model};
 }
 
 bool ModelRecords::ReadDescription(const XmlElement& root, std::span<const FunctionID> reducedSet) {

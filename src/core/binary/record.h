@@ -19,7 +19,9 @@ inline constexpr FunctionItemKey kKeyIsText = FunctionItemKey{1} << 62;
 
 constexpr bool IsNegated(FunctionItemKey key) noexcept { return (key & kKeyNegated) != 0; }
 // The text mark stays in, so that a condition on a text names no function of the model.
-constexpr FunctionID FunctionOf(FunctionItemKey key) noexcept { return static_cast<FunctionID>((key & ~kKeyNegated) >> 32); }
+constexpr FunctionID FunctionOf(FunctionItemKey key) noexcept {
+  return static_cast<FunctionID>((key & ~kKeyNegated) >> 32);
+}
 constexpr ItemID ItemOf(FunctionItemKey key) noexcept { return static_cast<ItemID>(key); }
 
 using ConditionList = std::vector<FunctionItemKey>;

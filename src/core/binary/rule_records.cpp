@@ -125,6 +125,7 @@ void ProhibitInfo::ReadEntries(ByteReader& in, size_t count) {
   for (; count > 0; --count) {
     const ConditionList candidate = ReadConditions(in, 1, kKeyNegated);
     if (!in.ok()) return;
-    std::ranges::copy(ReadConditions(in, in.U16(), kKeyNegated), std::back_inserter(ValueAtEnd(entries_, candidate.front())));
+    std::ranges::copy(ReadConditions(in, in.U16(), kKeyNegated),
+                      std::back_inserter(ValueAtEnd(entries_, candidate.front())));
   }
 }

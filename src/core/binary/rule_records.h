@@ -13,7 +13,9 @@ class HideInfo : public RecordWithTexts {
   explicit HideInfo(Effect effect) noexcept : effect_{effect} {}
   std::wstring_view GetKey() const noexcept override { return effect_ == kHides ? L"HideInfo" : L"DisInfo"; }
 
-  void AddConditionList(FunctionItemKey key, ConditionList conditions) { ValueAtEnd(lists_, key).push_back(std::move(conditions)); }
+  void AddConditionList(FunctionItemKey key, ConditionList conditions) {
+    ValueAtEnd(lists_, key).push_back(std::move(conditions));
+  }
   std::span<const ConditionList> FindConditionLists(FunctionID function, ItemID item) const;
 
  private:

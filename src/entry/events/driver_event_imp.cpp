@@ -1,13 +1,13 @@
 #include "entry/events/driver_event_imp.h"
 
 #include <shellapi.h>
-#include <shlobj.h>
 
 #include <string>
 
 #include "base/files.h"
 #include "base/spooler.h"
 #include "base/text.h"
+#include "core/binary/data_file.h"
 #include "devmode/stored_device_property.h"
 #include "printer/core_creator.h"
 #include "storage/facade.h"
@@ -17,10 +17,8 @@
 #include "ui/framework/help/help_cab.h"
 
 bool DeleteCfgxBinFolder(std::wstring_view driverName) {
-  const auto data = GetSpecialFolder(CSIDL_COMMON_APPDATA);
-  if (!data || !IsBareName(driverName)) return false;
-  std::wstring folder = JoinPath(*data, L"VORLAQ\\").append(driverName) + L"\\CFGXBIN";
-  if (folder.size() >= MAX_PATH) return false;
+  std::wstring folder = CfgxBinCacheFolder(driverName).value_or(std::wstring{});
+  if (folder.empty() || folder.size() >= MAX_PATH) return false;
   if (!FolderExists(folder)) return true;
 
   folder += L'\0';  // A list of paths ends with an empty one.
@@ -73,6 +71,8 @@ BOOL CVQPageDrvDriverEventImp::Initialize(DWORD level, const BYTE* driverInfo) {
   if (!LoadModel(creator, kCfgxDriverInstall, driver)) return FALSE;
   CIFAUDF::CreateStoreFile();
   VQREG::CRegXbapi4{creator.Locator()}.Install();
+  // Without a cache the driver is only slower.
+  creator.BuildCache(driver.name);
   return TRUE;
 }
 
