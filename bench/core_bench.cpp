@@ -6,6 +6,7 @@
 
 #include "base/com.h"
 #include "base/xml_dom.h"
+#include "bench/bare_parse.h"
 #include "bench/generated_model.h"
 #include "bench/harness.h"
 #include "core/binary/binary_core.h"
@@ -18,20 +19,6 @@ namespace {
 using bench::kFirstFunction;
 using bench::kModelFunctions;
 using bench::kModelItems;
-
-// Neither side's time includes freeing the document.
-double TimeBareParse(const std::wstring& path) {
-  ComPtr<IXMLDOMDocument> document;
-  return bench::Milliseconds([&] {
-    host::Require(
-        SUCCEEDED(CoCreateInstance(CLSID_DOMDocument, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&document))),
-        L"MSXML is missing");
-    document->put_async(VARIANT_FALSE);
-    VARIANT_BOOL parsed = VARIANT_FALSE;
-    document->load(UniqueVariant{path}.get(), &parsed);
-    host::Require(parsed, L"the model does not parse");
-  });
-}
 
 void LoadEveryItem(UICore::CUICore& core, const host::DescriptionFile& model) {
   host::Require(core.Init(model), L"the model does not load");
@@ -48,7 +35,7 @@ bench::Measurement MeasureLoad() {
         UICore::CUICore core;
         return bench::Milliseconds([&] { LoadEveryItem(core, model); });
       },
-      [&] { return TimeBareParse(model.path()); });
+      [&] { return bench::TimeBareParse(model.path()); });
 }
 
 // Every selection is accepted, so each one passes all the prohibit entries.
@@ -66,7 +53,7 @@ bench::Measurement MeasureSelect() {
   };
   const auto measurement =
       bench::CompareTimes([&] { return bench::Milliseconds(selectAll) / (kModelFunctions * (kModelItems - 1)); },
-                          [&] { return TimeBareParse(model.path()); });
+                          [&] { return bench::TimeBareParse(model.path()); });
   host::Require(
       core.SetCurrentItemID(kFirstFunction, kModelItems) && !core.SetCurrentItemID(kFirstFunction + 1, kModelItems),
       L"the prohibit entries are not in force");

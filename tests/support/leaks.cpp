@@ -5,12 +5,22 @@
 #include <winternl.h>
 
 #include <algorithm>
+#include <list>
 #include <span>
 #include <vector>
 
 #include "base/bytes.h"
+#include "base/handles.h"
+#include "base/text.h"
 
 namespace {
+
+// Wine's theme keeps each of its pictures, as a named record and a bitmap, from the first time that it is drawn.
+bool IsThemePicture(const PROCESS_HEAP_ENTRY& block) {
+  constexpr DWORD kRecordSize = 544;
+  return block.cbData == kRecordSize &&
+         FieldText({static_cast<const wchar_t*>(block.lpData), MAX_PATH}).ends_with(L"_bmp");
+}
 
 void CountHeaps(Holdings& holdings) {
   HANDLE heaps[256];
@@ -19,6 +29,10 @@ void CountHeaps(Holdings& holdings) {
     HeapLock(heap);
     for (PROCESS_HEAP_ENTRY entry{}; HeapWalk(heap, &entry);) {
       if (!(entry.wFlags & PROCESS_HEAP_ENTRY_BUSY)) continue;
+      if (IsThemePicture(entry)) {
+        --holdings.gdiObjects;
+        continue;
+      }
       ++holdings.heapBlocks;
       holdings.heapBytes += entry.cbData;
     }
@@ -62,9 +76,32 @@ int64_t CountTlsSlots() {
   return -std::ssize(tls) - std::ssize(fls);
 }
 
+// Wine's static control frees its own record only when it shows an icon, so each is made one as it dies.
+void MendStaticControls() {
+  static WNDPROC original;
+  if (original) return;
+  const WNDPROC mended = [](HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCDESTROY) {
+      SetWindowLongW(window, GWL_STYLE, (GetWindowLongW(window, GWL_STYLE) & ~SS_TYPEMASK) | SS_ICON);
+    }
+    return CallWindowProcW(original, window, message, wParam, lParam);
+  };
+  const UniqueWindow any{CreateWindowW(L"Static", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr)};
+  original = reinterpret_cast<WNDPROC>(SetClassLongPtrW(any.get(), GCLP_WNDPROC, reinterpret_cast<LONG_PTR>(mended)));
+}
+
+// Wine keeps up to 64 device contexts for windows, and makes them as more windows draw at one time.
+void FillDeviceContextCache() {
+  constexpr int kCacheSize = 64;
+  const UniqueWindow window{CreateWindowW(L"Static", L"", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr)};
+  std::list<ScopedWindowDC> held;
+  for (int count = 0; count < kCacheSize; ++count) held.emplace_back(window.get());
+}
+
 }  // namespace
 
 Holdings Holdings::Now() {
+  FillDeviceContextCache();
   Holdings holdings{
       .kernelHandles = CountKernelHandles(), .gdiObjects = CountGdiObjects(), .tlsSlots = CountTlsSlots()};
   CountHeaps(holdings);
@@ -73,6 +110,7 @@ Holdings Holdings::Now() {
 
 testing::AssertionResult LeaksNothing(int rounds, const std::function<void()>& work) {
   constexpr int kWarmUp = 3;
+  MendStaticControls();
   for (int round = 0; round < kWarmUp; ++round) work();
   const Holdings before = Holdings::Now();
   for (int round = 0; round < rounds; ++round) work();
