@@ -1,0 +1,125 @@
+#include "ui/pages/marks/mark_dialog.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "core/xml/xml_core.h"
+#include "ui/framework/controls/control_access.h"
+#include "ui/framework/controls/messages.h"
+#include "ui/framework/controls/texts.h"
+#include "ui/framework/managers/ui_proc_mgr.h"
+#include "ui/pages/marks/fields.h"
+#include "ui/pages/marks/registration.h"
+
+namespace UIProc {
+
+bool CMarkDlg::OnCreateControls() {
+  if (!CNormalDlg::OnCreateControls()) return false;
+  const UINT title = newMark_ ? kind_.strings.newTitle : kind_.strings.editTitle;
+  SetWindowTextW(GetHWND(), GetManager().Strings().Text(title).c_str());
+  return true;
+}
+
+// Windows gives the focus to the first control, unless it is told that a new mark's text has taken it.
+bool CMarkDlg::OnInitDialog() { return CNormalDlg::OnInitDialog() && !IsChild(GetHWND(), GetFocus()); }
+
+bool CMarkDlg::OnCommand(WPARAM command) {
+  const bool handled = CNormalDlg::OnCommand(command);
+  auto* addField = FindControl<CSecurityStrAddButton>(kind_.controls.addField);
+  const bool leftText = LOWORD(command) == kind_.controls.text && HIWORD(command) == EN_KILLFOCUS;
+  if (!addField || !(handled || leftText)) return handled;
+  addField->SetCaretValid(!handled);
+  return true;
+}
+
+bool IsDesigningMark(const CPsDlgObj& page, const MarkKind& kind) {
+  const auto* dialog = dynamic_cast<const CMarkDlg*>(&page);
+  return dialog && dialog->GetDlgID() == kind.dialog && dialog->IsNewMark();
+}
+
+bool IsOwnMark(const CPsDlgObj& page, const MarkKind& kind) {
+  return IsDesigningMark(page, kind) || GetMarkNumber(page, kind) >= MARK_FIRST_REGISTERED;
+}
+
+bool CMarkOKButton::OnClick() {
+  if (MayManageMarks(page_, kind_) && !Register()) return true;
+  return COKButton::OnClick();
+}
+
+bool CMarkOKButton::Register() {
+  if (!CheckText()) return false;
+
+  std::optional<std::wstring> newName;
+  if (IsDesigningMark(page_, kind_)) {
+    const CComCtrl* nameBox = page_.FindControl(kind_.controls.name);
+    newName = nameBox ? nameBox->GetText() : std::wstring{};
+    if (!CheckName(*newName)) return false;
+  }
+  if (kind_.tint && IsTintInTiles(page_)) {
+    const auto text = GetCtrlText(page_, IDC_TINT_TEXT);
+    if (text) SetCtrlText(page_, IDC_TINT_TEXT, PrintedLinesOf(page_, kind_, *text));
+  }
+
+  if (RegisterMarkItem(GetManager(), kind_, newName)) return true;
+  // The models have no message for this. The user's work stays on the screen, to try again or to give up.
+  MessageBeep(MB_ICONEXCLAMATION);
+  return false;
+}
+
+bool CMarkOKButton::CheckText() {
+  if (!kind_.tint && !IsCtrlItemCurrent(page_, IDC_STAMP_KIND_TEXT)) return true;
+  const auto text = GetCtrlText(page_, kind_.controls.text);
+  if (!text) return false;
+  if (PrintedLinesOf(page_, kind_, *text).find_first_not_of(L" \u3000\r\n") != std::wstring::npos) return true;
+  ShowRefusal(page_, kind_.strings.noText);
+  return false;
+}
+
+bool CMarkOKButton::CheckName(const std::wstring& name) {
+  if (name.empty()) {
+    ShowRefusal(page_, kind_.strings.noName);
+    return false;
+  }
+  const CComCtrl* list = page_.FindControl(kind_.controls.nameList);
+  const auto hasName = [&](const CUIData::Item* mark) { return list->GetUIData().GetItemText(*mark) == name; };
+  if (!list || std::ranges::none_of(list->GetUIData().GetItemList(), hasName)) return true;
+
+  ShowRefusal(page_, kind_.strings.nameTaken);
+  if (const auto* nameBox = page_.FindControl<CText>(kind_.controls.name)) {
+    SetFocus(nameBox->GetHWND());
+    nameBox->SetSel({0, -1});
+  }
+  return false;
+}
+
+bool CMarkCancelButton::OnClick() {
+  if (!CCancelButton::OnClick()) return false;
+  SetDesigningMark(GetCore(), kind_, false);
+  // A mark that was being edited may be deleted by now, and the one in its place must not get its settings.
+  return ReselectMark(GetCore(), kind_, IsDesigningMark(page_, kind_) ? kNoPropagate : kPropagate);
+}
+
+CtrlState CMarkDefaultButton::FilterState(CtrlState /*state*/) {
+  if (page_.GetDlgID() != kind_.dialog || IsDesigningMark(page_, kind_)) return CTRLSTATE_HIDDEN;
+  return EnabledIf(MayManageMarks(page_, kind_));
+}
+
+bool CMarkDefaultButton::OnClick() {
+  if (!ResetMark(GetCore(), kind_)) return false;
+  page_.RefreshControls();
+  return true;
+}
+
+CtrlState CMarkDeleteButton::FilterState(CtrlState /*state*/) {
+  if (IsDesigningMark(page_, kind_)) return CTRLSTATE_HIDDEN;
+  return EnabledIf(!GetCore().IsOn(FID_SECURITY_PRINT_MODE) && IsOwnMark(page_, kind_) && MayManageMarks(page_, kind_));
+}
+
+bool CMarkDeleteButton::OnClick() {
+  if (!AskYesNo(page_, kind_.strings.askDelete)) return true;
+  DeleteMark(GetCore(), kind_);
+  if (!IsOwnMark(page_, kind_)) PassFocusToOK();
+  return CButton::OnClick();
+}
+
+}  // namespace UIProc

@@ -1,0 +1,82 @@
+#include "ui/pages/marks/selectors.h"
+
+#include <algorithm>
+#include <memory>
+#include <utility>
+
+#include "base/handles.h"
+#include "core/xml/xml_core.h"
+#include "ui/framework/controls/messages.h"
+#include "ui/framework/controls/saved_selection.h"
+#include "ui/pages/common/combo_data.h"
+#include "ui/pages/marks/mark_dialog.h"
+#include "ui/pages/marks/registration.h"
+
+namespace UIProc {
+namespace {
+
+std::unique_ptr<CUIData> MakeMarkData(CPsDlgObj& page, UINT id, const MarkKind& kind) {
+  if (kind.tint) return std::make_unique<CUINameRegistDataForTintSet>(page, id);
+  return std::make_unique<CUINameRegistDataForStamp>(page, id);
+}
+
+// The maker's security program has no job, so each kind of mark brings its own colour mode.
+void SetSecurityColorMode(UICore::CUICore& core, const MarkKind& kind) {
+  if (core.IsOn(FID_SECURITY_PRINT_MODE)) core.SetCurrentItemID(FID_COLOR_MODE, kind.securityColorMode);
+}
+
+}  // namespace
+
+CMarkCombo::CMarkCombo(CPsDlgObj& page, UINT id, const MarkKind& kind)
+    : CCombo{page, id, MakeMarkData(page, id, kind)}, kind_{kind} {}
+
+bool CMarkSelectorCombo::StoreValue(Propagation propagation) {
+  SetSecurityColorMode(GetCore(), kind_);
+  return CMarkCombo::StoreValue(propagation);
+}
+
+CtrlState CMarkListCombo::FilterState(CtrlState state) {
+  return IsDesigningMark(page_, kind_) ? CTRLSTATE_HIDDEN : state;
+}
+
+CtrlState CMarkEditButton::FilterState(CtrlState state) {
+  return GrayedUnless(GetMarkNumber(page_, kind_) != STAMP_NUMBER_NONE, state);
+}
+
+bool CMarkEditButton::OnClick() {
+  SetSecurityColorMode(GetCore(), kind_);
+  ReselectMark(GetCore(), kind_, kPropagate);
+  return OpenSubDialogAndRefresh(*this);
+}
+
+bool CMarkAddButton::OnClick() {
+  const auto registered = std::ranges::count_if(GetCore().GetItemIDList(kind_.selector),
+                                                [](ItemID mark) { return mark >= MARK_FIRST_REGISTERED; });
+  const auto limit = GetCore().GetItemAttribute(FID_ENTRY_LIMITS, kind_.apply, attr::kMaxEntries);
+  if (std::cmp_greater_equal(registered, limit.value_or(0))) {
+    ShowRefusal(page_, kind_.strings.tooMany);
+    return true;
+  }
+  return DesignMark() && CButton::OnClick();
+}
+
+// The dialog's own saved selection is taken after the template has been applied, so it cannot undo that.
+bool CMarkAddButton::DesignMark() const {
+  UICore::CUICore& core = GetCore();
+  const SavedSelection before{core, SELECTION_SLOT_UNDO};
+  const ScopeExit done{[&] { SetDesigningMark(core, kind_, false); }};
+
+  SetDesigningMark(core, kind_, true);
+  if (const auto start = core.GetItemAttribute(FID_ENTRY_LIMITS, kind_.apply, attr::kTemplateItem)) {
+    core.SetItemByID(kind_.apply, *start, kPropagate);
+  }
+  const SubDialogRun run = OpenSubDialog({.nested = true, .params = {.newMark = true}});
+  if (run.result != IDOK) {
+    before.Restore();
+    SetDesigningMark(core, kind_, false);
+    ReselectMark(core, kind_, kNoPropagate);
+  }
+  return static_cast<bool>(run);
+}
+
+}  // namespace UIProc
