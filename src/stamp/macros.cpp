@@ -74,6 +74,8 @@ Match FindField(std::wstring_view text, const MacroMap& respelt, bool withJobFie
 
 }  // namespace
 
+std::wstring_view TokenOf(StampMacroId id) noexcept { return kTokens[static_cast<size_t>(id)]; }
+
 std::optional<std::wstring> LiveMacroValue(StampMacroId id, const SYSTEMTIME* time) {
   switch (id) {
     case StampMacroId::User:

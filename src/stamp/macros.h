@@ -24,6 +24,9 @@ struct ExpandedText {
   std::vector<StampMacroId> used;  // in the order of the text
 };
 
+// How a field is written in a text.
+std::wstring_view TokenOf(StampMacroId id) noexcept;
+
 // What this computer has for a field now, or at `time`. The document and the copy number are samples.
 std::optional<std::wstring> LiveMacroValue(StampMacroId id, const SYSTEMTIME* time = nullptr);
 

@@ -14,5 +14,9 @@ inline constexpr ItemID kStampPositionRows = 0;
 inline constexpr ItemID kTintPositionRows = 1;
 inline constexpr ItemID kTintPositionTile = 2;
 
+// FID_223, the toner of a tint block
+inline constexpr ItemID kTintTonerAsJob = 1;
+inline constexpr ItemID kTintTonerColor = 2;
+
 // The settings hold angles in degrees, a record in tenths.
 inline constexpr int kTenthsPerDegree = 10;

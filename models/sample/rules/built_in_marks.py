@@ -56,7 +56,8 @@ def apply(target, settings, selector):
     colours = {name: value for name, value in settings.items() if name.endswith(("_colour", "_toner"))}
     recommend(target, {name: value for name, value in settings.items() if name not in colours}, group=RECORDED)
     recommend(target, colours, when(colour="colour"), group=IN_COLOUR)
-    recommend(target, colours, when(colour="monochrome"), group=IN_MONOCHROME)
+    black = {name: "black" for name in colours if name.endswith("_colour")}
+    recommend(target, colours | black, when(colour="monochrome"), group=IN_MONOCHROME)
     # The administrator's list has the same items, and choosing one there must not turn the job's mark on.
     recommend(target, {f"{selector}_on": "on"}, when(**{selector: Not("none")}))
 

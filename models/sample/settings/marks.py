@@ -15,7 +15,7 @@ def ink(number, name, text, red, green, blue):
 
 Switch(535, "stamp_on", role=Role.UNLISTED)
 Switch(591, "stamp_numbers_copies", role=Role.UNLISTED)
-String(606, "stamp_name", NAME, max_length=31, role=Role.UNLISTED)
+String(606, "stamp_name", NAME, max_length=31)
 Choice(813, "stamp_kind", ("Kind", "Art"), [Item(1, "text", TEXT), Item(2, "picture", ("Picture", "Bild"))])
 String(603, "stamp_text", TEXT, max_length=63)
 String(620, "stamp_lines", TEXT, max_length=63, max_lines=5)
@@ -70,10 +70,16 @@ hide("stamp_file", when(stamp_kind="text"))
 hide("stamp_position.rows", when(stamp_kind="picture"))
 recommend("stamp_kind.picture", dict(stamp_position="centre"), when(stamp_position="rows"))
 disable("stamp_colour", when(colour="monochrome") + when(stamp_kind="picture"))
+for name in ("stamp_font", "stamp_style", "stamp_angle", "stamp_angle_typed"):
+    disable(name, when(stamp_kind="picture"))
+for name in ("stamp_x", "stamp_y"):
+    disable(name, when(stamp_position="rows"))
+for name in ("stamp_spacing", "stamp_first_line"):
+    disable(name, when(stamp_position=Not("rows")))
 disable("collate", when(stamp=Not("none"), stamp_numbers_copies="on"))
 
 Switch(536, "tint_block_on", role=Role.UNLISTED)
-String(616, "tint_name", NAME, max_length=31, role=Role.UNLISTED)
+String(616, "tint_name", NAME, max_length=31)
 String(614, "tint_text", TEXT, max_length=63, max_lines_in_rows=5, max_lines_in_tile=3)
 String(618, "tint_font", FONT, "Arial", max_length=31)
 Checklist(905, "tint_style", STYLE, [
@@ -116,3 +122,7 @@ Number(423, "tint_angle", ANGLE, 45, (-180, 180), tick=45)
 String(615, "tint_angle_typed", role=Role.UNLISTED)
 Number(424, "tint_density", DENSITY, 30, (5, 100), tick=10)
 Switch(531, "tint_first_line", STAGGER_LINES)
+
+disable("tint_colour", when(colour="monochrome"))
+disable("tint_tile", when(tint_layout="rows"))
+disable("tint_first_line", when(tint_layout="tiles"))

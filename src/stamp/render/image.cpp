@@ -98,6 +98,10 @@ void CStampImage::SetRecord(const StampRecord& record) noexcept {
   InvalidateCache(CacheLevel::Nothing);
 }
 
+bool CStampImage::Holds(const StampRecord& record) const noexcept {
+  return std::ranges::equal(BytesOf(record_), BytesOf(record));
+}
+
 bool CStampImage::SetSize(std::optional<SIZE>& size, int cx, int cy) noexcept {
   if (cx < 1 || cy < 1) return false;
   if (!size || size->cx != cx || size->cy != cy) InvalidateCache(CacheLevel::Nothing);

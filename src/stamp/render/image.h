@@ -36,6 +36,7 @@ class CStampImage : public CStampWrapper {
               WORD bitCount = 0) noexcept;
 
   void SetRecord(const StampRecord& record) noexcept;
+  bool Holds(const StampRecord& record) const noexcept;
   bool SetValue(const CStampDataValue& value, StampPropertyId id) override;
   // In pixels, each at least 1: the bitmap to make, and the page that a repeated text covers.
   bool SetImageSize(int cx, int cy) noexcept;

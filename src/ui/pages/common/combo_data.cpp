@@ -1,6 +1,7 @@
 #include "ui/pages/common/combo_data.h"
 
 #include "core/xml/nodes.h"
+#include "stamp/settings.h"
 #include "ui/framework/controls/control_access.h"
 #include "ui/framework/ids/control_ids.h"
 #include "ui/framework/managers/ui_proc_mgr.h"
@@ -10,8 +11,6 @@ namespace UIProc {
 namespace {
 
 constexpr ItemID kFirstNamedMark = 768;
-// The item of IDC_TINT_SETTING_223 that needs a colour job.
-constexpr ItemID kTintInColor = 2;
 
 }  // namespace
 
@@ -50,7 +49,7 @@ bool CUINameRegistDataForTintSet::SetItemByID(ItemID item, Propagation propagati
 }
 
 bool CUINameRegistDataForTintSet::FollowWithColor(Propagation propagation) const {
-  if (GetCtrlItemID(page_, IDC_TINT_SETTING_223) != kTintInColor || IsCtrlItemCurrent(page_, IDC_COLOR)) return true;
+  if (GetCtrlItemID(page_, IDC_TINT_SETTING_223) != kTintTonerColor || IsCtrlItemCurrent(page_, IDC_COLOR)) return true;
   return SetCtrlItemID(page_, IDC_COLOR, GetCtrlBoundItemID(page_, IDC_COLOR), propagation);
 }
 

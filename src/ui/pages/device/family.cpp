@@ -4,6 +4,7 @@
 #include "ui/framework/controls/statics.h"
 #include "ui/pages/common/dialog_buttons.h"
 #include "ui/pages/common/spin_text.h"
+#include "ui/pages/device/offset_slider.h"
 #include "ui/pages/factory/families.h"
 
 namespace UIProc {
@@ -13,6 +14,11 @@ using CEquipOptionSetButton = CSubDialogButton;
 using CExOptionSetButton = CSubDialogButton;
 using CMemorySpinText = CCommonSpinText;
 using CTTFButton = CSubDialogButton;
+
+using COffsetTopSlider = COffsetSliderTmpl<IDC_OFFSET_TOP_VALUE>;
+using COffsetLeftSlider = COffsetSliderTmpl<IDC_OFFSET_LEFT_VALUE>;
+using CBackOffsetTopSlider = COffsetSliderTmpl<IDC_BACK_OFFSET_TOP_VALUE>;
+using CBackOffsetLeftSlider = COffsetSliderTmpl<IDC_BACK_OFFSET_LEFT_VALUE>;
 
 constexpr CtrlRow kControls[] = {
     {IDC_EQUIP_INFO_GROUP, Make<CStaticForPageData>},
@@ -29,6 +35,8 @@ constexpr CtrlRow kControls[] = {
     {IDC_FONT_SUBS_1, Make<CRadio>},
     {IDC_FONT_SUBS_2, Make<CRadio>},
     {IDC_TRUETYPE_SETTINGS, Make<CTTFButton>},
+    {IDC_OFFSET_TOP, Make<COffsetTopSlider>},
+    {IDC_OFFSET_LEFT, Make<COffsetLeftSlider>},
     {IDC_EX_OPTION_LIST, Make<CCombo>},
     {IDC_SETTING_520, Make<CCheckBox>},
     {IDC_SETTING_521, Make<CCheckBox>},
@@ -39,6 +47,8 @@ constexpr CtrlRow kControls[] = {
     {IDC_SETTING_818_2, Make<CRadio>},
     {IDC_SETTING_528, Make<CCheckBox>},
     {IDC_EX_OPTION_2, Make<CCheckBox>},
+    {IDC_BACK_OFFSET_TOP, Make<CBackOffsetTopSlider>},
+    {IDC_BACK_OFFSET_LEFT, Make<CBackOffsetLeftSlider>},
     {IDC_SETTING_523, Make<CCheckBox>},
     {IDC_SETTING_219, Make<CCombo>},
     {IDC_PUBLIC_COLLATE, Make<CCheckBox>},

@@ -26,7 +26,9 @@ class COffsetSliderTmpl : public CSlider {
   }
 
  private:
-  void UpdateOffsetLabel() const { SetDlgItemTextW(page_.GetHWND(), kLabelId, FormatFixed(GetPos() / 10.0, 1).c_str()); }
+  void UpdateOffsetLabel() const {
+    SetDlgItemTextW(page_.GetHWND(), kLabelId, FormatFixed(GetPos() / 10.0, 1).c_str());
+  }
 };
 
 }  // namespace UIProc

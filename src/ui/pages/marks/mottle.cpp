@@ -1,5 +1,7 @@
 #include "ui/pages/marks/mottle.h"
 
+#include <shlobj.h>
+
 #include <algorithm>
 #include <array>
 #include <span>
@@ -15,8 +17,6 @@
 #include "ui/framework/managers/ui_proc_mgr.h"
 #include "ui/pages/marks/mark_dialog.h"
 #include "ui/pages/marks/registration.h"
-
-#include <shlobj.h>
 
 namespace UIProc {
 
