@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "base/files.h"
+#include "base/text.h"
 #include "storage/facade.h"
 
 namespace {
@@ -139,6 +140,13 @@ std::optional<std::wstring> CNamePageAnswer::GetName(DriverInfoIndex index, size
   const auto dataFile = locator_ ? locator_->GetFilePath(ModelFileKind::kDataFile) : std::nullopt;
   if (!dataFile || row >= std::size(kNameKeys)) return std::nullopt;
   return CIniFile::GetString(kNameKeys[row], *dataFile, capacity);
+}
+
+std::optional<WORD> ReadModelID(const INameAnswer& names) {
+  constexpr size_t kCapacity = 32;
+  const auto text = names.GetName(DriverInfoIndex::kModelID, kCapacity);
+  if (!text) return std::nullopt;
+  return static_cast<WORD>(ParseLong(*text));
 }
 
 std::optional<std::wstring> CIniFile::GetString(const wchar_t* key, const std::wstring& dataFile, size_t capacity) {

@@ -148,6 +148,9 @@ class CNamePageAnswer : public INameAnswer {
   const UICore::IFilePath* locator_ = nullptr;
 };
 
+// The number that the entry "ModelID" gives the model; nothing without the entry.
+std::optional<WORD> ReadModelID(const INameAnswer& names);
+
 class CIniFile : public CErrorTrap {
  public:
   // A value of the data file's one section, cut to `capacity` - 1 characters. The value "None" counts as missing.

@@ -2,6 +2,8 @@
 
 from generator import *
 
+data_keys(Ovly3Module="vqforms.dll")
+
 Switch(511, "form_overlay", ("Form overlay", "Formularüberlagerung"), role=Role.JOB)
 Choice(822, "form_mode", ("Form", "Formular"), [
     Item(1, "print", ("Print with a form", "Mit einem Formular drucken")),

@@ -6,6 +6,8 @@
 #include "core/xml/xml_core.h"
 #include "storage/key_map.h"
 #include "storage/store_key.h"
+#include "ui/framework/controls/control_access.h"
+#include "ui/framework/forms/form_dll.h"
 #include "ui/framework/ids/control_ids.h"
 #include "ui/framework/ids/string_ids.h"
 #include "ui/framework/managers/ui_proc_mgr.h"
@@ -77,7 +79,10 @@ bool CBasePs::OnApply() {
 
 bool CBasePs::IsApplyRefused() {
   // The forms of a Japanese model are the form-overlay library's business.
-  if (GetManager().LogPrinter().wLangID == kJapanese) return false;
+  if (GetManager().LogPrinter().wLangID == kJapanese) {
+    const CFormDll* library = GetManager().GetFormLibrary();
+    return library && IsCtrlOn(*this, IDC_FORM_OVERLAY) && library->SetFormConfirm(GetHWND(), *this) == 0;
+  }
 
   UICore::CUICore& core = GetManager().GetUICore();
   if (!core.IsOn(FID_FORM_OVERLAY) || core.GetCurrentItemID(FID_FORM_MODE) != kPrintWithForm) return false;

@@ -4,6 +4,7 @@
 
 #include "base/text.h"
 #include "core/xml/xml_core.h"
+#include "ui/framework/forms/form_dll.h"
 #include "ui/framework/ids/picture_ids.h"
 #include "ui/framework/managers/image_list.h"
 #include "ui/framework/managers/xbapi_dll.h"
@@ -44,6 +45,7 @@ bool CUIProcMgr::Init(const DEVMODEW* devmode, ImageListChoice images, const Use
       ClassifyPort(PrinterInfo().PortName());
     }
     if (!IsDeviceSheet() && images == kWithImageLists) CreateImageLists();
+    LoadFormLibrary();
     GetUICore().SetItemByID(FID_562, kOn);
   });
   if (!ready) FreeObjects();
@@ -54,6 +56,7 @@ void CUIProcMgr::FreeObjects() noexcept {
   names_.SetFilePath(nullptr);
   bidiLibrary_.reset();
   imageLists_ = {};
+  formLibrary_.reset();
   helperPrograms_ = {};
 }
 
@@ -84,6 +87,16 @@ void CUIProcMgr::CreateImageLists() {
            core.GetItemAttribute(FID_OUTPUT_SETTINGS, kFirstOutputPictureItem, attr::kBitmapId).value_or(0));
   }
   create(ImageListId::kCollate, kCollatePictureSize, kCollatePictures, IDB_COLLATE_FIRST);
+}
+
+void CUIProcMgr::LoadFormLibrary() {
+  const auto path = Locator().GetFilePath(ModelFileKind::kOverlayModule);
+  if (!path) return;
+  auto library =
+      std::make_unique<CFormDll>(Locator().GetFilePath(ModelFileKind::kUserIFModule).value_or(std::wstring{}));
+  if (!library->Load(*path)) return;
+  formLibrary_ = std::move(library);
+  formLibrary_->SearchForm(*this);
 }
 
 HIMAGELIST CUIProcMgr::GetImageList(ImageListId id) const noexcept {

@@ -16,6 +16,7 @@
 
 namespace UIProc {
 
+class CFormDll;
 class CImageList;
 class CXbapiDll;
 
@@ -68,16 +69,20 @@ class CUIProcMgr : public CWinMgr {
   const SeraphProgramInfo& GetHelperPrograms() const noexcept { return helperPrograms_; }
   // The library that it names; null when there is none or it could not be loaded.
   CXbapiDll* GetBidiLibrary() const noexcept { return bidiLibrary_.get(); }
+  // Null when the model has no form-overlay library, or it is of no use.
+  CFormDll* GetFormLibrary() const noexcept { return formLibrary_.get(); }
 
  private:
   void LoadBidiLibrary();
   void ClassifyPort(std::wstring_view port);
   void CreateImageLists();
+  void LoadFormLibrary();
 
   CNamePageAnswer names_;
   SeraphProgramInfo helperPrograms_;
   std::unique_ptr<CXbapiDll> bidiLibrary_;
   std::array<std::unique_ptr<CImageList>, 4> imageLists_;
+  std::unique_ptr<CFormDll> formLibrary_;
   DWORD flags_ = 0;
   ChangeRight right_;
   SheetKind kind_;

@@ -1,0 +1,42 @@
+// Describes the present print settings to the form-overlay library.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "printer/form_library.h"
+
+namespace UIProc {
+
+class CUIProcMgr;
+
+// The record, with the paper names that it points at. The fields behind a setting that the model lacks stay zero.
+class FormRequest {
+ public:
+  explicit FormRequest(CUIProcMgr& manager);
+  FormRequest(const FormRequest&) = delete;
+  FormRequest& operator=(const FormRequest&) = delete;
+
+  FormRequestRecord* get() noexcept { return &record_; }
+
+ private:
+  void BuildFormRequest(CUIProcMgr& manager);
+
+  FormRequestRecord record_{};
+  std::string paperName_;
+  std::string outputPaperName_;
+};
+
+// A printer's or a port's name as the library takes it. Throws when it cannot be converted.
+class AnsiName {
+ public:
+  explicit AnsiName(std::wstring_view name);
+
+  // Null for none.
+  const char* get() const noexcept { return text_.empty() ? nullptr : text_.c_str(); }
+
+ private:
+  std::string text_;
+};
+
+}  // namespace UIProc
