@@ -26,15 +26,19 @@ TEST(Factory, AVariantWinsOverTheIdAndUnknownKeysGiveNothing) {
   EXPECT_EQ(CreateDialogObject(settings.manager(), DLGID_1251, 3)->GetSlot(), 3);
 }
 
-// A model's template can ask for any control anywhere, whatever settings and other controls there are.
+// A model's template can ask for any control anywhere, whatever settings and other controls there are. The special
+// OK, Cancel, Help and Default buttons of a dialog drive the standard windows, so only the first of them takes its
+// window here.
 TEST(Factory, EveryRowHasItsOwnIdAndCopesWithAModelThatLacksItsSetting) {
   Dialog dialog{{.functions = OnOff(550, kOn), .addControls = [](CPsDlgObj& page) {
                    std::set<UINT> ids;
+                   std::set<UINT> windows;
                    CControlMgr::Controls controls;
                    for (const Family* family : kFamilies) {
                      for (const CtrlRow& row : family->controls) {
                        EXPECT_TRUE(ids.insert(row.id).second) << row.id;
-                       controls.push_back(CreateControl(row.id, page));
+                       auto control = CreateControl(row.id, page);
+                       if (!control || windows.insert(control->GetID()).second) controls.push_back(std::move(control));
                      }
                    }
                    page.AddControls(std::move(controls));
