@@ -15,6 +15,10 @@ constexpr ItemID OnOrOff(bool on) noexcept { return on ? kOn : kOff; }
 // Stands for a function as a whole in the binary rule tables.
 inline constexpr ItemID ITEMID_WHOLE_FUNCTION = 0xFFFF0000;
 
+// Which records the binary engine holds: kind 21 has all functions and all rules, any other the reduced set and its
+// hide rules.
+using EngineKind = uint32_t;
+
 using FunctionItemKey = uint64_t;
 constexpr FunctionItemKey MakeFunctionItemKey(FunctionID function, ItemID item) noexcept {
   return FunctionItemKey{function} << 32 | item;

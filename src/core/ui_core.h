@@ -122,7 +122,7 @@ class IUICore2 : public IUICore {
   virtual bool SaveBin(std::wstring_view driverName, std::wstring_view subFolder) = 0;
   // Loads the cache files, then the user items from the printer's data value of that name.
   virtual bool Initialize(HANDLE printer, std::wstring_view driverName, const std::wstring& userItemsValue,
-                          uint32_t engineKind, std::wstring_view subFolder) = 0;
+                          EngineKind engineKind, std::wstring_view subFolder) = 0;
 };
 
 }  // namespace UICore

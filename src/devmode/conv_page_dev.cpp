@@ -156,7 +156,8 @@ bool CConvPageDev::SetDEVMODEtoUICore(const DEVMODEW* devmode, UICore::IUICore& 
     converted = partlyTrusted_ ? ConvertListedSettings(kToCore)
                                : ConvertSettings(LoadingOrder(PriorityOrder::kLastToFirst), kToCore);
   }
-  ConvertMarkRecords(kToCore);
+  ConvertStampRecord(kToCore);
+  ConvertTintRecord(kToCore);
   if (overlayOfSource) {
     constexpr std::array kOverlay{FID_FORM_OVERLAY, FID_FORM_MODE, FID_242, FID_827,
                                   FID_828,          FID_698,       FID_632, FID_622};
@@ -230,7 +231,8 @@ DriverDevmode CConvPageDev::GetDEVMODE(UICore::IUICore& core, ValueSource source
   } else {
     ConvertAllToRecord(source);
   }
-  ConvertMarkRecords(Conversion::ToRecord(source));
+  ConvertStampRecord(Conversion::ToRecord(source));
+  ConvertTintRecord(Conversion::ToRecord(source));
 
   if (trace.WantsDumps()) WriteTrace({}, DumpDevmode(&record_.dm, nullptr, cfgxNum_, false));
   trace.Write("CConvPageDev::GetDEVMODE END");

@@ -78,6 +78,9 @@ class CConvPageDev : public IConvDev {
   void ConvertWord(FunctionID setting, WORD& field, Conversion how);
   bool IsHeaderForced() const;
   void ConvertJobText(FunctionID setting, std::span<char> field, Conversion how);
+  void ConvertUserName(Conversion how);
+  void ConvertJobName(Conversion how);
+  void ConvertPassword(Conversion how);
   void ConvertJobCorral(Conversion how);
   void ConvertFontSubstitution(Conversion how);
   void ConvertEquipmentMode(Conversion how);
@@ -133,7 +136,9 @@ class CConvPageDev : public IConvDev {
   bool ConvertStampOn(Conversion how);
   bool ConvertTintBlockOn(Conversion how);
   bool LoadMarkSwitch(const MarkKind& kind, DWORD field, DWORD mask);
-  void ConvertMarkRecords(Conversion how);
+  void ConvertMarkRecord(const MarkKind& kind, StampRecord& mark, Conversion how);
+  void ConvertStampRecord(Conversion how);
+  void ConvertTintRecord(Conversion how);
   void LoadMark(const MarkKind& kind, const StampRecord& mark);
   void StoreMark(const MarkKind& kind, StampRecord& mark, ValueSource source);
   void StoreMarkForPrinting(const MarkKind& kind, StampRecord& mark);

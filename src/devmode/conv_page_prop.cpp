@@ -44,12 +44,20 @@ void CConvPageProp::ConvertSetting(FunctionID setting, DeviceProperty& block, Co
     case FID_MEMORY_SIZE:
       return ConvertMemory(block, how);
     case FID_OPT_SOURCE:
-      return ConvertOptions(setting, FID_PAPER_SOURCE, block.sourceOptions, how);
+      return ConvertOptionSources(block, how);
     case FID_906:
-      return ConvertOptions(setting, FID_OUTPUT_TRAY, block.outputOptions, how);
+      return ConvertOption906(block, how);
     default:
       return ConvertByTable(setting, WritableBytesOf(block), how, DevicePropertyFieldTable);
   }
+}
+
+void CConvPageProp::ConvertOptionSources(DeviceProperty& block, Conversion how) {
+  ConvertOptions(FID_OPT_SOURCE, FID_PAPER_SOURCE, block.sourceOptions, how);
+}
+
+void CConvPageProp::ConvertOption906(DeviceProperty& block, Conversion how) {
+  ConvertOptions(FID_906, FID_OUTPUT_TRAY, block.outputOptions, how);
 }
 
 // A model gives its memory as a list of sizes or as a free number. With both, the list counts.

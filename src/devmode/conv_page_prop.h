@@ -23,6 +23,9 @@ class CConvPageProp : public IConvProp {
   DeviceProperty Build(UICore::IUICore& core, ValueSource source);
   void ConvertSetting(FunctionID setting, DeviceProperty& block, Conversion how);
   void ConvertMemory(DeviceProperty& block, Conversion how);
+  // The optional paper sources, and the optional output trays.
+  void ConvertOptionSources(DeviceProperty& block, Conversion how);
+  void ConvertOption906(DeviceProperty& block, Conversion how);
   void ConvertOptions(FunctionID options, FunctionID trays, DeviceOptions& lists, Conversion how);
   void ConvertSourceAttributes(DeviceProperty& block, Conversion how);
   std::optional<ItemID> FindTrayOfOption(FunctionID trays, ItemID option) const;

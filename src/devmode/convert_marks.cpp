@@ -116,21 +116,19 @@ bool CConvPageDev::LoadMarkSwitch(const MarkKind& kind, DWORD field, DWORD mask)
 }
 
 // Only some variants of a model know the settings that a mark is made of. With the others it travels untouched.
-void CConvPageDev::ConvertMarkRecords(Conversion how) {
+void CConvPageDev::ConvertMarkRecord(const MarkKind& kind, StampRecord& mark, Conversion how) {
   const bool knowsMarks = cfgxNum_ == kCfgxFull || cfgxNum_ == kCfgxCreateDCPre || cfgxNum_ == kCfgxUpdate ||
                           (cfgxNum_ == kCfgxConvertDefault && !how.toCore);
-  if (!knowsMarks) return;
-  const auto convert = [&](const MarkKind& kind, StampRecord& mark) {
-    if (!core().HasFunction(kind.mark)) return;
-    if (how.toCore) {
-      LoadMark(kind, mark);
-    } else {
-      StoreMark(kind, mark, how.source);
-    }
-  };
-  convert(kStampMark, record_.stamp);
-  convert(kTintMark, record_.tintBlock);
+  if (!knowsMarks || !core().HasFunction(kind.mark)) return;
+  if (how.toCore) {
+    LoadMark(kind, mark);
+  } else {
+    StoreMark(kind, mark, how.source);
+  }
 }
+
+void CConvPageDev::ConvertStampRecord(Conversion how) { ConvertMarkRecord(kStampMark, record_.stamp, how); }
+void CConvPageDev::ConvertTintRecord(Conversion how) { ConvertMarkRecord(kTintMark, record_.tintBlock, how); }
 
 void CConvPageDev::LoadMark(const MarkKind& kind, const StampRecord& mark) {
   const auto forced = core().IsOn(kind.locked) ? core().GetCurrentItemID(kind.adminMark) : std::nullopt;

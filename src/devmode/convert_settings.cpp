@@ -50,9 +50,9 @@ bool CConvPageDev::ConvertSetting(FunctionID setting, Conversion how) {
     case FID_219:                Convert219(how); break;
     case FID_220:                Convert220(how); break;
 
-    case FID_USER_NAME:          ConvertJobText(setting, record_.userName, how); break;
-    case FID_JOB_NAME:           ConvertJobText(setting, record_.jobName, how); break;
-    case FID_PASSWORD:           ConvertJobText(setting, record_.jobPassword, how); break;
+    case FID_USER_NAME:          ConvertUserName(how); break;
+    case FID_JOB_NAME:           ConvertJobName(how); break;
+    case FID_PASSWORD:           ConvertPassword(how); break;
     case FID_JOB_CORRAL:         ConvertJobCorral(how); break;
     case FID_FONT_SUBS:          ConvertFontSubstitution(how); break;
     case FID_EQUIP_INFO_MODE:    ConvertEquipmentMode(how); break;
@@ -119,6 +119,10 @@ void CConvPageDev::ConvertJobText(FunctionID setting, std::span<char> field, Con
     if (const auto text = GetString(setting, how.source)) WideToAnsi(field, *text);
   }
 }
+
+void CConvPageDev::ConvertUserName(Conversion how) { ConvertJobText(FID_USER_NAME, record_.userName, how); }
+void CConvPageDev::ConvertJobName(Conversion how) { ConvertJobText(FID_JOB_NAME, record_.jobName, how); }
+void CConvPageDev::ConvertPassword(Conversion how) { ConvertJobText(FID_PASSWORD, record_.jobPassword, how); }
 
 void CConvPageDev::ConvertJobCorral(Conversion how) {
   if (!how.toCore) {

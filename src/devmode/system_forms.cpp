@@ -64,7 +64,7 @@ void CConvPageDev::AddSystemForms(ItemID paper) {
   const FormFilter filter{core(), modelInfo_ ? &modelInfo_->Strings() : nullptr};
 
   for (const PrinterForm& form : *forms) {
-    if ((onlyOne && form.number != paper) || filter.IsFormListedAsPaper(form)) continue;
+    if ((onlyOne && form.number != paper) || filter.FindFormItem(form)) continue;
     const FormFit fit = filter.ClassifyFormSize(form);
     if (fit == FormFit::kTooSmall) continue;
     if (!AddFormItem(core(), FID_PAPER_SIZE, form, position, fit, dpi)) return;

@@ -26,7 +26,7 @@ constexpr bool MayUseCache(int cfgxNum) {
 }
 
 // A conversion needs every function and rule, as the creation of a device context does.
-constexpr uint32_t EngineKindOf(int variant) {
+constexpr EngineKind EngineKindOf(int variant) {
   return variant == kCfgxConvert || variant == kCfgxConvertDefault ? UICore::kFullEngineKind : variant;
 }
 

@@ -69,12 +69,14 @@ FormFilter::FormFilter(UICore::IUICore& core, IUIResource* strings)
   }
 }
 
-bool FormFilter::IsFormListedAsPaper(const PrinterForm& form) const {
+std::optional<ItemID> FormFilter::FindFormItem(const PrinterForm& form) const {
   const auto width = static_cast<uint32_t>(form.size.cx / kFormUnitsPerTenth);
   const auto height = static_cast<uint32_t>(form.size.cy / kFormUnitsPerTenth);
-  return std::ranges::any_of(papers_, [&](const Paper& paper) {
+  const auto found = std::ranges::find_if(papers_, [&](const Paper& paper) {
     return paper.item == form.number || paper.name == form.name || (paper.width == width && paper.height == height);
   });
+  if (found == papers_.end()) return std::nullopt;
+  return found->item;
 }
 
 FormFit FormFilter::ClassifyFormSize(const PrinterForm& form) const noexcept {

@@ -44,8 +44,8 @@ class FormFilter {
   // Without strings, only the papers with a literal name have one.
   FormFilter(UICore::IUICore& core, IUIResource* strings);
 
-  // Whether one of the model's papers, even a hidden one, has the form's number, its name or its size.
-  bool IsFormListedAsPaper(const PrinterForm& form) const;
+  // The first of the model's papers, even a hidden one, that has the form's number, its name or its size.
+  std::optional<ItemID> FindFormItem(const PrinterForm& form) const;
   FormFit ClassifyFormSize(const PrinterForm& form) const noexcept;
   PaperExtent Largest() const noexcept { return largest_; }
 

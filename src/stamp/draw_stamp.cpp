@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "base/handles.h"
 #include "base/text.h"
 #include "stamp/render/image.h"
 
@@ -50,7 +51,9 @@ StampDib ReadPixels(HDC dc, HBITMAP bitmap, WORD bitCount, bool topDown) {
 
 StampBitmap CDrawStamp::CreateStampBitmap(const StampRecord& record, const StampInfoBlock& job,
                                           const StampBitmapRequest& request) const {
-  const auto image = CreateImage(record, request);
+  auto image = CreateImage(record, request);
+  const ScopeExit release{[&] { ReleaseImage(image); }};
+  ThrowUnless(image);
   image->SetMacroMaps({}, MacroValuesOf(job));
   return DrawToDib(*image, request);
 }
@@ -81,5 +84,7 @@ std::unique_ptr<CStampImage> CDrawStampPage::CreateImage(const StampRecord& reco
                                                          const StampBitmapRequest& request) const {
   return std::make_unique<CStampImage>(record, nullptr, Stamp::ImagePurpose::Export, request.bitCount);
 }
+
+void CDrawStampPage::ReleaseImage(std::unique_ptr<CStampImage>& image) const { image.reset(); }
 
 }  // namespace StampExport

@@ -39,6 +39,8 @@ class CDrawStamp : public CErrorTrap {
  private:
   virtual std::unique_ptr<Stamp::CStampImage> CreateImage(const StampRecord& record,
                                                           const StampBitmapRequest& request) const = 0;
+  // Called once the image has drawn, or failed to; the reference is null afterwards.
+  virtual void ReleaseImage(std::unique_ptr<Stamp::CStampImage>& image) const = 0;
   static StampBitmap DrawToDib(Stamp::CStampImage& image, const StampBitmapRequest& request);
 };
 
@@ -47,6 +49,7 @@ class CDrawStampPage : public CDrawStamp {
  private:
   std::unique_ptr<Stamp::CStampImage> CreateImage(const StampRecord& record,
                                                   const StampBitmapRequest& request) const override;
+  void ReleaseImage(std::unique_ptr<Stamp::CStampImage>& image) const override;
 };
 
 }  // namespace StampExport

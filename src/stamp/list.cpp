@@ -12,10 +12,14 @@ StampListHeader MakeStampListHeader(size_t count) noexcept {
   return {STAMP_RECORD_VERSION, sizeof(StampListHeader), sizeof(StampRecord), static_cast<DWORD>(count)};
 }
 
-Bytes MakeStampList(std::span<const StampRecord> records) {
+void AppendStampRecords(ByteWriter& out, std::span<const StampRecord> records) {
+  for (const StampRecord& record : records) out.Write(record);
+}
+
+StampListFile MakeStampList(std::span<const StampRecord> records) {
   ByteWriter out;
   out.Write(MakeStampListHeader(records.size()));
-  for (const StampRecord& record : records) out.Write(record);
+  AppendStampRecords(out, records);
   return out.Release();
 }
 
@@ -43,7 +47,12 @@ std::optional<size_t> CStampList::Find(int number) const noexcept {
 
 const StampRecord* CStampList::Get(int number) const noexcept {
   const auto index = Find(number);
-  return index ? &Records(StampCategoryOf(number))[*index] : nullptr;
+  return index ? GetAt(*index, StampCategoryOf(number)) : nullptr;
+}
+
+const StampRecord* CStampList::GetAt(size_t index, StampCategory category) const noexcept {
+  const auto records = Records(category);
+  return index < records.size() ? &records[index] : nullptr;
 }
 
 void CStampList::Put(const StampRecord& record) {
@@ -59,15 +68,16 @@ bool CStampList::Remove(int number) noexcept {
   return std::erase_if(CategoryOf(number), [&](const StampRecord& record) { return record.number == number; }) > 0;
 }
 
-Bytes CStampList::Serialize(Selection which) const {
-  std::vector<StampRecord> chosen;
-  const auto append = [&](StampCategory category) {
-    const auto records = Records(category);
-    chosen.insert(chosen.end(), records.begin(), records.end());
-  };
-  if (which != Selection::Registered) append(STAMP_CATEGORY_BUILT_IN);
-  if (which != Selection::BuiltIn) append(STAMP_CATEGORY_REGISTERED);
-  return MakeStampList(chosen);
+StampListFile CStampList::Serialize(Selection which) const {
+  const bool builtIn = which != Selection::Registered;
+  const bool registered = which != Selection::BuiltIn;
+  const size_t count = (builtIn ? Records(STAMP_CATEGORY_BUILT_IN).size() : 0) +
+                       (registered ? Records(STAMP_CATEGORY_REGISTERED).size() : 0);
+  ByteWriter out;
+  out.Write(MakeStampListHeader(count));
+  if (builtIn) AppendStampRecords(out, Records(STAMP_CATEGORY_BUILT_IN));
+  if (registered) AppendStampRecords(out, Records(STAMP_CATEGORY_REGISTERED));
+  return out.Release();
 }
 
 bool CStampList::Deserialize(ByteView list) {

@@ -25,8 +25,14 @@ struct StampListHeader {
 };
 static_assert(sizeof(StampListHeader) == 40);
 
+// The bytes of a stored list: a StampListHeader and then its records. The list file, the lists that pass between a
+// list and its readers and writers, and the model's built-in marks all have this layout.
+using StampListFile = Bytes;
+
 StampListHeader MakeStampListHeader(size_t count) noexcept;
-Bytes MakeStampList(std::span<const StampRecord> records);
+// Writes the records behind what `out` holds already, in their order.
+void AppendStampRecords(ByteWriter& out, std::span<const StampRecord> records);
+StampListFile MakeStampList(std::span<const StampRecord> records);
 
 namespace Stamp {
 
@@ -41,11 +47,13 @@ class CStampList {
   // The position within its category.
   std::optional<size_t> Find(int number) const noexcept;
   const StampRecord* Get(int number) const noexcept;
+  // The record at a position of its category; null outside.
+  const StampRecord* GetAt(size_t index, StampCategory category) const noexcept;
   // Takes the place of the record that has its number, or else comes last.
   void Put(const StampRecord& record);
   bool Remove(int number) noexcept;
 
-  Bytes Serialize(Selection which) const;
+  StampListFile Serialize(Selection which) const;
   // Puts every record of a stored list. False, with nothing changed, when it is not valid.
   bool Deserialize(ByteView list);
 

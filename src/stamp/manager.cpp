@@ -21,11 +21,6 @@ int KeptNumberOf(int number) noexcept { return static_cast<int>(-int64_t{number}
 // Both -1 and -2 name the current record.
 bool NamesCurrent(int number) noexcept { return number == CStampManager::kCurrent || number == -2; }
 
-// A source that has nothing to give is passed over.
-void Merge(IStampReader& reader, CStampList& list) {
-  if (const auto stored = reader.Read()) ThrowUnless(list.Deserialize(*stored));
-}
-
 }  // namespace
 
 CStampManager::CStampManager(const UICore::IFilePath* locator, const IFile* filePrototype, IUIResource* presets,
@@ -45,24 +40,38 @@ std::wstring CStampManager::GetStampFileList() const {
   return locator_->GetFilePath(tint ? ModelFileKind::kTintList : ModelFileKind::kStampList).value();
 }
 
+void CStampManager::DeleteList() noexcept { list_.reset(); }
+
+// An empty path names the model's marks of that category, any other a list file. A source that has nothing to give is
+// passed over.
+std::optional<StampListFile> CStampManager::CreateReader(const std::wstring& path, StampCategory category) {
+  if (path.empty()) {
+    if (!presets_) return std::nullopt;
+    return CStampResourceReader{*presets_, category, collection_}.Read();
+  }
+  if (!filePrototype_) return std::nullopt;
+  CStampFileReader file{*filePrototype_, path};
+  auto list = file.Read();
+  fileUnread_ = file.unreadable();
+  return list;
+}
+
 bool CStampManager::LoadAll() {
-  list_.reset();
+  DeleteList();
   return Attempt([&] {
     const std::wstring path = GetStampFileList();
     auto list = std::make_unique<CStampList>();
-    if (presets_) {
-      for (const auto category : {STAMP_CATEGORY_FIXED, STAMP_CATEGORY_BUILT_IN}) {
-        CStampResourceReader model{*presets_, category, collection_};
-        Merge(model, *list);
-      }
-    }
-    if (filePrototype_) {
-      CStampFileReader file{*filePrototype_, path};
-      Merge(file, *list);
-      fileUnread_ = file.unreadable();
+    const std::pair<std::wstring, StampCategory> sources[] = {
+        {std::wstring{}, STAMP_CATEGORY_FIXED}, {std::wstring{}, STAMP_CATEGORY_BUILT_IN}, {path, STAMP_CATEGORY_BUILT_IN}};
+    for (const auto& [source, category] : sources) {
+      if (const auto stored = CreateReader(source, category)) ThrowUnless(list->Deserialize(*stored));
     }
     list_ = std::move(list);
   });
+}
+
+bool CStampManager::WriteListFile(ByteView list, const std::wstring& path) const {
+  return filePrototype_ && CStampFileWriter{*filePrototype_, path}.Write(list);
 }
 
 CStampList& CStampManager::EnsureList() {
@@ -72,8 +81,8 @@ CStampList& CStampManager::EnsureList() {
 
 bool CStampManager::SaveAll() {
   return Guarded(false, [&] {
-    const Bytes list = EnsureList().Serialize(CStampList::Selection::Both);
-    return filePrototype_ && !fileUnread_ && CStampFileWriter{*filePrototype_, GetStampFileList()}.Write(list);
+    const StampListFile list = EnsureList().Serialize(CStampList::Selection::Both);
+    return !fileUnread_ && WriteListFile(list, GetStampFileList());
   });
 }
 

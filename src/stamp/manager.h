@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/bytes.h"
 #include "stamp/record.h"
 #include "stamp/stamp_data.h"
 
@@ -82,6 +83,9 @@ class CStampManager : public CStampWrapper {
 
  private:
   CStampList& EnsureList();
+  void DeleteList() noexcept;
+  std::optional<Bytes> CreateReader(const std::wstring& path, StampCategory category);
+  bool WriteListFile(ByteView list, const std::wstring& path) const;
   std::wstring GetStampFileList() const;
   std::unique_ptr<CStampImage> CreateImage() const;
 

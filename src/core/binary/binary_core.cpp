@@ -39,7 +39,7 @@ bool CUICore2::SaveBin(std::wstring_view driverName, std::wstring_view subFolder
 }
 
 bool CUICore2::Initialize(HANDLE printer, std::wstring_view driverName, const std::wstring& userItemsValue,
-                          uint32_t engineKind, std::wstring_view subFolder) {
+                          EngineKind engineKind, std::wstring_view subFolder) {
   records_ = {.engineKind = engineKind};
   const CDataFile files{driverName, subFolder};
   for (ICFXClassInfo* record : records_.InUse()) {

@@ -4,22 +4,22 @@
 
 #include "base/files.h"
 
-std::optional<std::wstring> CfgxBinCacheFolder(std::wstring_view driverName) {
+std::optional<std::wstring> CfgxBinCache(std::wstring_view driverName) {
   const auto data = GetSpecialFolder(CSIDL_COMMON_APPDATA);
   if (!data || !IsBareName(driverName)) return std::nullopt;
   return JoinPath(*data, L"VORLAQ\\").append(driverName) + L"\\CFGXBIN";
 }
 
 CDataFile::CDataFile(std::wstring_view driverName, std::wstring_view subFolder) : subFolder_{subFolder} {
-  if (subFolder.empty() || IsBareName(subFolder)) cacheFolder_ = CfgxBinCacheFolder(driverName);
+  if (subFolder.empty() || IsBareName(subFolder)) cacheFolder_ = CfgxBinCache(driverName);
 }
 
-std::wstring CDataFile::PathOf(std::wstring_view recordKey) const {
+std::wstring CDataFile::CfgxBinRecord(std::wstring_view recordKey) const {
   return JoinPath(JoinPath(*cacheFolder_, subFolder_), recordKey) + L".bin";
 }
 
 Bytes CDataFile::GetData(std::wstring_view recordKey) const {
-  return cacheFolder_ ? ReadWholeFile(PathOf(recordKey)).value_or(Bytes{}) : Bytes{};
+  return cacheFolder_ ? ReadWholeFile(CfgxBinRecord(recordKey)).value_or(Bytes{}) : Bytes{};
 }
 
 bool CDataFile::OutputData(std::wstring_view recordKey, ByteView blob) const {
@@ -27,12 +27,12 @@ bool CDataFile::OutputData(std::wstring_view recordKey, ByteView blob) const {
       !CreateFolder(JoinPath(*cacheFolder_, subFolder_))) {
     return false;
   }
-  const auto file = OpenFileHandle(PathOf(recordKey), GENERIC_WRITE, FILE_SHARE_READ, CREATE_ALWAYS);
+  const auto file = OpenFileHandle(CfgxBinRecord(recordKey), GENERIC_WRITE, FILE_SHARE_READ, CREATE_ALWAYS);
   return file && WriteAll(file.get(), blob);
 }
 
 bool CDataFile::DeleteData(std::wstring_view recordKey) const {
-  return cacheFolder_ && (DeleteFileW(PathOf(recordKey).c_str()) || GetLastError() == ERROR_FILE_NOT_FOUND ||
+  return cacheFolder_ && (DeleteFileW(CfgxBinRecord(recordKey).c_str()) || GetLastError() == ERROR_FILE_NOT_FOUND ||
                           GetLastError() == ERROR_PATH_NOT_FOUND);
 }
 

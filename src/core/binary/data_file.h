@@ -8,7 +8,7 @@
 #include "base/bytes.h"
 
 // VORLAQ\<driver>\CFGXBIN below the common application data folder. Nothing for a name that would lead elsewhere.
-std::optional<std::wstring> CfgxBinCacheFolder(std::wstring_view driverName);
+std::optional<std::wstring> CfgxBinCache(std::wstring_view driverName);
 
 class CDataFile {
  public:
@@ -25,7 +25,8 @@ class CDataFile {
   static bool CreateFolder(const std::wstring& path) noexcept;
 
  private:
-  std::wstring PathOf(std::wstring_view recordKey) const;
+  // The path of the file that holds one record.
+  std::wstring CfgxBinRecord(std::wstring_view recordKey) const;
 
   std::optional<std::wstring> cacheFolder_;
   std::wstring subFolder_;

@@ -11,8 +11,7 @@ namespace UICore {
 
 class XmlElement;
 
-// The one engine kind that has all functions and all rules. Any other has the reduced set and its hide rules.
-inline constexpr uint32_t kFullEngineKind = 21;
+inline constexpr EngineKind kFullEngineKind = 21;
 
 struct ModelRecords {
   bool IsFull() const noexcept { return engineKind == kFullEngineKind; }
@@ -29,7 +28,7 @@ struct ModelRecords {
   // Takes only the strings that the description has named.
   bool ReadStrings(const XmlElement& root);
 
-  uint32_t engineKind = kFullEngineKind;
+  EngineKind engineKind = kFullEngineKind;
   FunctionInfo allFunctions;
   FunctionInfo2 reducedFunctions;
   AttributeInfo allAttributes;

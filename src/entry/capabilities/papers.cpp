@@ -80,7 +80,7 @@ std::optional<std::vector<Paper>> ListPapers(HANDLE printer, bool withNames) {
   const FormFilter filter{core, &manager.Strings()};
   for (PrinterForm& form : *forms) {
     const FormFit fit = filter.ClassifyFormSize(form);
-    if (fit == FormFit::kTooSmall || filter.IsFormListedAsPaper(form)) continue;
+    if (fit == FormFit::kTooSmall || filter.FindFormItem(form)) continue;
     const FormBaseEntry entry = EntryOfForm(form, fit, filter.Largest());
     papers.push_back({std::move(form.name), entry});
   }
@@ -93,16 +93,25 @@ POINT SizeOf(const FormBaseEntry& entry) {
   return {entry.size.cx, entry.size.cy};
 }
 
-void WriteFormBase(const std::vector<Paper>& papers, BYTE* output) {
-  StoreUnaligned(output, static_cast<WORD>(papers.size()));
-  output += sizeof(WORD);
-  for (const Paper& paper : papers) {
-    FormBaseEntry entry = paper.entry;
-    SetFieldText(entry.name, paper.name);
-    std::memcpy(output, &entry, offsetof(FormBaseEntry, callers));
-    output += sizeof entry;
+// The answer to kCapabilityFormBase: a WORD with the count, and then an entry for each paper, from byte 2 on.
+class FormBaseList {
+ public:
+  explicit FormBaseList(BYTE* output) noexcept : output_{output} {}
+
+  void Write(const std::vector<Paper>& papers) const {
+    StoreUnaligned(output_, static_cast<WORD>(papers.size()));
+    BYTE* next = output_ + sizeof(WORD);
+    for (const Paper& paper : papers) {
+      FormBaseEntry entry = paper.entry;
+      SetFieldText(entry.name, paper.name);
+      std::memcpy(next, &entry, offsetof(FormBaseEntry, callers));
+      next += sizeof entry;
+    }
   }
-}
+
+ private:
+  BYTE* output_;
+};
 
 bool HasRoomForNames(const void* output, size_t outputLength, size_t count) {
   if (!output || count <= outputLength / kPaperNameLength) return true;
@@ -134,7 +143,7 @@ DWORD GetPaperCapability(HANDLE printer, WORD capability, void* output, size_t o
   const auto papers = Guarded(std::nullopt, [&] { return ListPapers(printer, withNames); });
   if (!papers || !HasRoomForNames(output, outputLength, papers->size())) return kCapabilityFailed;
 
-  if (capability == kCapabilityFormBase && output) WriteFormBase(*papers, static_cast<BYTE*>(output));
+  if (capability == kCapabilityFormBase && output) FormBaseList{static_cast<BYTE*>(output)}.Write(*papers);
   CapabilityList list{output};
   for (const Paper& paper : *papers) {
     if (capability == DC_PAPERS) list.Add(paper.entry.paper);

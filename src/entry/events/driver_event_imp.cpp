@@ -17,7 +17,7 @@
 #include "ui/framework/help/help_cab.h"
 
 bool DeleteCfgxBinFolder(std::wstring_view driverName) {
-  std::wstring folder = CfgxBinCacheFolder(driverName).value_or(std::wstring{});
+  std::wstring folder = CfgxBinCache(driverName).value_or(std::wstring{});
   if (folder.empty() || folder.size() >= MAX_PATH) return false;
   if (!FolderExists(folder)) return true;
 

@@ -9,6 +9,7 @@
 #include "core/xml/xml_core.h"
 #include "stamp/manager.h"
 #include "stamp/record_from_core.h"
+#include "stamp/settings.h"
 
 namespace UICore {
 namespace {
@@ -86,6 +87,31 @@ const CCoreStampCommon::Link* CCoreStampCommon::FindLink(FunctionID function) {
   return found != links.end() ? &*found : nullptr;
 }
 
+int CCoreStampCommon::PropertyOfSetting(FunctionID function) {
+  const Link* link = FindLink(function);
+  return link ? static_cast<int>(link->property) : -1;
+}
+
+bool CCoreStampCommon::GetSettingKind(FunctionID function, bool& tint) {
+  const Link* link = PropertyOfSetting(function) < 0 ? nullptr : FindLink(function);
+  if (!link) return false;
+  tint = link->tint;
+  return true;
+}
+
+int CCoreStampCommon::ScaleAngleValue(int value, Transfer toward) noexcept {
+  return toward == Transfer::kToSettings ? MulDiv(value, 1, kTenthsPerDegree) : MulDiv(value, kTenthsPerDegree, 1);
+}
+
+void CCoreStampCommon::SetIdPair(std::vector<Link>& links, StampPropertyId property, FunctionID stamp,
+                                 FunctionID tint) {
+  if (stamp != 0) links.push_back({stamp, property, false});
+  if (tint != 0) links.push_back({tint, property, true});
+}
+
+bool CCoreStampCommon::BeginTransfer(Transfer /*direction*/) { return true; }
+bool CCoreStampCommon::EndTransfer(Transfer /*direction*/) { return true; }
+
 const CCoreStampCommon::Link& CCoreStampCommon::LinkOf(FunctionID function) {
   const Link* link = FindLink(function);
   ThrowUnless(link);
@@ -109,10 +135,10 @@ bool CCoreStampCommon::SetCurrentFromCore(FunctionID function, const CCoreItemIn
     if (!core_ || !item) return false;
     if (busy_) return true;
     // Most selections are of other settings, so this way out must not cost an exception.
-    const Link* link = FindLink(function);
-    if (!link) return false;
-    RebuildCurrentRecord(link->tint);
-    if (function == FID_STAMP_POSITION) FollowPosition(*link);
+    bool tint = false;
+    if (!GetSettingKind(function, tint)) return false;
+    RebuildCurrentRecord(tint);
+    if (function == FID_STAMP_POSITION) FollowPosition(tint);
     return true;
   });
 }
@@ -126,12 +152,12 @@ void CCoreStampCommon::RebuildCurrentRecord(bool tint) {
 
 // Only the image knows which offsets put the stamp at a position, and the settings learn them from there. It is the
 // current item that counts, as the selection may have been refused.
-void CCoreStampCommon::FollowPosition(const Link& link) {
+void CCoreStampCommon::FollowPosition(bool tint) {
   constexpr std::array<uint32_t, 2> kOffsets = {STAMP_PROP_OFFSET_LOW, STAMP_PROP_OFFSET_HIGH};
-  const CCoreItemInfo* position = Core().GetCurrentItem(link.function);
-  CStampManager& manager = ManagerOf(link.tint);
-  ThrowUnless(position && SetStampFromCoreItem(manager, link.function, *position));
-  ThrowUnless(ApplyStampToCore(manager, link.tint, kOffsets));
+  const CCoreItemInfo* position = Core().GetCurrentItem(FID_STAMP_POSITION);
+  CStampManager& manager = ManagerOf(tint);
+  ThrowUnless(position && SetStampFromCoreItem(manager, FID_STAMP_POSITION, *position));
+  ThrowUnless(ApplyStampToCore(manager, tint, kOffsets));
 }
 
 bool CCoreStampCommon::MakeRecordFromCore(StampRecord& record, bool tint) {
@@ -270,12 +296,14 @@ bool CCoreStampCommon::ApplyStampToCore(IStampData& source, bool tint, std::span
     const ScopeExit restore{[this, wasBusy = busy_] { busy_ = wasBusy; }};
     if (&source == (tint ? tints_ : stamps_)) busy_ = true;
 
+    ThrowUnless(BeginTransfer(Transfer::kToSettings));
     for (const Link& link : EnsureIdMap()) {
       if (link.tint != tint || !Core().HasFunction(link.function)) continue;
       if (!properties.empty() && std::ranges::count(properties, static_cast<uint32_t>(link.property)) == 0) continue;
       // A setting that refuses its value keeps the old one.
       SetCoreFromStampValue(source.GetValue(link.property), link.function, &source);
     }
+    ThrowUnless(EndTransfer(Transfer::kToSettings));
   });
 }
 
@@ -289,12 +317,14 @@ CStampDataValue CCoreStampCommon::GetItemValue(FunctionID function, const CCoreI
 
 CCoreStampCommon::StampValues CCoreStampCommon::CollectStampValues(const Link& link, const CCoreItemInfo& item,
                                                                    const IStampData& target) const {
-  StampValues values = ReadSettingValue(link, GetItemValue(link.function, item), target);
+  const CStampDataValue value = GetItemValue(link.function, item);
+  StampValues values = ReadSettingValue(link, value, target);
   if (link.property == STAMP_PROP_NUMBER) {
     values[STAMP_PROP_NAME] = CStampDataValue{item.GetItemName().value_or(std::wstring{})};
     values[STAMP_PROP_NAME_ID] = IntValue(item.GetStringID().value_or(0));
     values[STAMP_PROP_BITMAP_ID] = IntValue(item.GetAttributeInt(attr::kBitmapId).value_or(0));
   }
+  ThrowUnless(AdjustCollectedValues(link.function, link.property, values, value));
   return values;
 }
 
@@ -309,12 +339,14 @@ bool CCoreStampCommon::SetStampFromCoreItem(IStampData& target, FunctionID funct
 bool CCoreStampCommon::ApplyCoreToStamp(IStampData& target, ValueSource source, bool tint) {
   return Attempt([&] {
     CUICore& core = Core();
+    ThrowUnless(BeginTransfer(Transfer::kToStamp));
     for (const Link& link : EnsureIdMap()) {
       if (link.tint != tint || !core.HasFunction(link.function) || IsSettingSkipped(link.function, target)) continue;
       const auto original = source == kFromDefault ? OriginalDefault(core, link.function) : nullptr;
       const CCoreItemInfo* item = source == kFromDefault ? original.get() : core.GetCurrentItem(link.function);
       if (item) ThrowUnless(SetStampFromCoreItem(target, link.function, *item));
     }
+    ThrowUnless(EndTransfer(Transfer::kToStamp));
   });
 }
 

@@ -44,8 +44,20 @@ class CCoreStampCommon : public ICoreStamp, public CErrorTrap {
   // Properties are written in ascending order.
   using StampValues = std::map<StampPropertyId, Stamp::CStampDataValue>;
 
+  // Which way a whole mark is moved.
+  enum class Transfer : bool { kToStamp = false, kToSettings = true };
+
   // Throws before Attach.
   CUICore& Core() const;
+
+  // The property that a setting stands for, or -1.
+  int PropertyOfSetting(FunctionID function);
+  // False for a setting that stands for no property; else whether it belongs to the tint blocks.
+  bool GetSettingKind(FunctionID function, bool& tint);
+  // Angles are whole degrees in the settings and tenths of a degree in a record.
+  static int ScaleAngleValue(int value, Transfer toward) noexcept;
+  // Adds a property's setting in each dialog; 0 where a dialog has none.
+  static void SetIdPair(std::vector<Link>& links, StampPropertyId property, FunctionID stamp, FunctionID tint);
 
   // What follows reports a failure by throwing.
 
@@ -61,6 +73,13 @@ class CCoreStampCommon : public ICoreStamp, public CErrorTrap {
                                        const Stamp::IStampData& stamp) const = 0;
   // Whether a setting has nothing to say about this stamp.
   virtual bool IsSettingSkipped(FunctionID function, const Stamp::IStampData& stamp) const = 0;
+  // May change what a setting's value gave before it is written to a stamp; `value` is that value. False fails the
+  // write.
+  virtual bool AdjustCollectedValues(FunctionID function, StampPropertyId property, StampValues& values,
+                                     const Stamp::CStampDataValue& value) const = 0;
+  // Around the move of a whole mark. False from either fails it.
+  virtual bool BeginTransfer(Transfer direction);
+  virtual bool EndTransfer(Transfer direction);
 
  private:
   const std::vector<Link>& EnsureIdMap();
@@ -70,7 +89,7 @@ class CCoreStampCommon : public ICoreStamp, public CErrorTrap {
   Stamp::CStampManager& ManagerOfSelector(FunctionID selector);
 
   void RebuildCurrentRecord(bool tint);
-  void FollowPosition(const Link& link);
+  void FollowPosition(bool tint);
 
   StampRecord QueryStampValue(const Link& link, bool ofDefault);
   CCoreItemInfo& FindItemByName(FunctionID function, std::wstring_view name) const;

@@ -121,10 +121,7 @@ CStampDataValue PatternItemOf(const IStampData& stamp, bool tint) {
 std::vector<CCoreStampPage::Link> CCoreStampPage::InitIdMap() const {
   std::vector<Link> links;
   const auto add = [&](std::span<const IdPair> pairs) {
-    for (const IdPair& pair : pairs) {
-      if (pair.stamp != 0) links.push_back({pair.stamp, pair.property, false});
-      if (pair.tint != 0) links.push_back({pair.tint, pair.property, true});
-    }
+    for (const IdPair& pair : pairs) SetIdPair(links, pair.property, pair.stamp, pair.tint);
   };
   add(kBeforeStyles);
   MapTextAreaItems(FID_STAMP_TEXT_AREA, STAMP_PROP_BOX, /*tint=*/false, links);
@@ -162,7 +159,7 @@ CStampDataValue CCoreStampPage::ReadStampProperty(const Link& link, const CStamp
     case STAMP_PROP_POSITION:
       return IsTextLayoutStamp(stamp) ? PatternItemOf(stamp, link.tint) : PositionOrCenter(value.GetInt());
     case STAMP_PROP_ANGLE:
-      return CStampDataValue{MulDiv(NormalizeStampAngle(value.GetInt()), 1, kTenthsPerDegree)};
+      return CStampDataValue{ScaleAngleValue(NormalizeStampAngle(value.GetInt()), Transfer::kToSettings)};
     default:
       return value;
   }
@@ -180,7 +177,7 @@ CCoreStampPage::StampValues CCoreStampPage::ReadSettingValue(const Link& link, c
     case STAMP_PROP_POSITION:
       return ReadPositionItem(item, link.tint, stamp);
     case STAMP_PROP_ANGLE:
-      return {{link.property, CStampDataValue{MulDiv(value.GetInt(), kTenthsPerDegree, 1)}}};
+      return {{link.property, CStampDataValue{ScaleAngleValue(value.GetInt(), Transfer::kToStamp)}}};
     default:
       return {{link.property, value}};
   }
@@ -201,6 +198,11 @@ CCoreStampPage::StampValues CCoreStampPage::ReadPositionItem(ItemID item, bool t
   if (pattern) values[STAMP_PROP_KIND] = TextKindOf(stamp);
   if (tint) values[STAMP_PROP_40] = CStampDataValue{0};
   return values;
+}
+
+bool CCoreStampPage::AdjustCollectedValues(FunctionID /*function*/, StampPropertyId /*property*/,
+                                           StampValues& /*values*/, const CStampDataValue& /*value*/) const {
+  return true;
 }
 
 bool CCoreStampPage::IsSettingSkipped(FunctionID function, const IStampData& stamp) const {

@@ -17,6 +17,8 @@ class CCoreStampPage : public CCoreStampCommon {
   StampValues ReadSettingValue(const Link& link, const Stamp::CStampDataValue& value,
                                const Stamp::IStampData& stamp) const override;
   bool IsSettingSkipped(FunctionID function, const Stamp::IStampData& stamp) const override;
+  bool AdjustCollectedValues(FunctionID function, StampPropertyId property, StampValues& values,
+                             const Stamp::CStampDataValue& value) const override;
 
   void MapTextAreaItems(FunctionID list, StampPropertyId last, bool tint, std::vector<Link>& links) const;
   static StampValues ReadPositionItem(ItemID item, bool tint, const Stamp::IStampData& stamp);

@@ -152,6 +152,8 @@ SIZE CStampImage::ImageSize() const { return imageSize_.value(); }
 
 std::wstring CStampImage::PicturePath() const { return std::wstring{GetValue(STAMP_PROP_FILE).GetString()}; }
 
+Picture CStampImage::LoadPicture() const { return Picture{PicturePath()}; }
+
 UniqueBitmap CStampImage::LoadMarkBitmap() const {
   ThrowUnless(presets_);
   return presets_->LoadBitmap(static_cast<WORD>(record_.bitmapId));
@@ -162,7 +164,7 @@ StampExtent CStampImage::MeasureContent(HDC dc) {
   SIZE size{};
   if (record_.kind == STAMP_KIND_BITMAP) size = SizeOf(LoadMarkBitmap().get());
   if (record_.kind == STAMP_KIND_PICTURE) {
-    if (const Picture picture{PicturePath()}; picture.loaded()) size = picture.GetPictureSize(DiagonalOf(ImageSize()));
+    if (const Picture picture = LoadPicture(); picture.loaded()) size = picture.GetPictureSize(DiagonalOf(ImageSize()));
   }
   return {size, size};
 }
@@ -260,7 +262,7 @@ UniqueBitmap CStampImage::DrawContent(HDC dc) {
   }
   Canvas canvas = CreateLevelCanvas(dc, extent.content);
   if (IsPictureStamp(*this)) {
-    Picture{PicturePath()}.Draw(canvas.dc(), RectOf(extent.content));
+    LoadPicture().Draw(canvas.dc(), RectOf(extent.content));
   } else {
     canvas.Stretch(LoadMarkBitmap().get(), RectOf(extent.content));
   }
@@ -276,7 +278,7 @@ UniqueBitmap CStampImage::LightenPicture(HDC dc) const {
 }
 
 void CStampImage::LoadPictureBitmap(const Canvas& canvas, const RECT& target) const {
-  Picture{PicturePath()}.Draw(canvas.dc(), target);
+  LoadPicture().Draw(canvas.dc(), target);
   if (record_.density != 100) canvas.ApplyDensity(record_.density);
 }
 

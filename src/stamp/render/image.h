@@ -17,6 +17,7 @@ class IUIResource;
 namespace Stamp {
 
 class Canvas;
+class Picture;
 
 // A preview draws patterns at a tenth of the page's size, and tint blocks in a pale colour.
 enum class ImagePurpose { Preview, Export };
@@ -73,6 +74,8 @@ class CStampImage : public CStampWrapper {
   SIZE ImageSize() const;
   const std::wstring& Text();
   std::wstring PicturePath() const;
+  // The record's picture file; whether it loaded is the caller's to ask.
+  Picture LoadPicture() const;
   UniqueBitmap LoadMarkBitmap() const;
   COLORREF GetInkColor() const noexcept;
   WORD LevelBitCount() const noexcept;
