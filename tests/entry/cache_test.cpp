@@ -94,7 +94,7 @@ std::vector<int> CachedKinds(const host::Printer& printer) {
 TEST(Cache, ServesCallsWithoutWindowsWhileItIsSound) {
   const host::Printer printer;
   EXPECT_THAT(CachedKinds(printer), testing::ElementsAre(20, 21, 23, 25, 26, 28));
-  ReplaceWholeFile(*CfgxBinCacheFolder(printer.driverName()) + L"\\DisInfo.bin", Bytes(10));
+  ReplaceWholeFile(*CfgxBinCache(printer.driverName()) + L"\\DisInfo.bin", Bytes(10));
   EXPECT_THAT(CachedKinds(printer), testing::ElementsAre(20, 23));
 }
 
@@ -107,7 +107,7 @@ TEST(Cache, OfAPrinterWithItsOwnModelFollowsThatFile) {
   ASSERT_TRUE(DDI::CIFAUDF::GetExtFilePath(driver, printer.name()));
 
   // A file in the place of the cache's folder makes the building fail.
-  const std::wstring folder = JoinPath(*CfgxBinCacheFolder(driver), printer.name());
+  const std::wstring folder = JoinPath(*CfgxBinCache(driver), printer.name());
   ReplaceWholeFile(folder, {});
   EXPECT_FALSE(Cached(printer, kCfgxSimpleDocProps));
   EXPECT_FALSE(storedTime());
