@@ -48,7 +48,7 @@ template <double (*time)(const host::Printer&, host::Devmode&)>
 bench::Measurement CacheAgainstXml() {
   const host::Printer printer{host::Model{L"padded"}};
   host::Devmode devmode = printer.DefaultDevmode();
-  const std::wstring cache = CfgxBinCacheFolder(printer.driverName()).value();
+  const std::wstring cache = CfgxBinCache(printer.driverName()).value();
   const std::wstring aside = cache + L".aside";
   return bench::CompareTimes([&] { return time(printer, devmode); },
                              [&] {
@@ -65,7 +65,7 @@ bench::Measurement MeasureFloor() {
   std::vector files{printer.files().dataFile(), printer.files().PathOf(L"UIResourceModule"),
                     JoinPath(*GetStoreFolder(), L"VQAUDL01.AUD")};
   for (const auto* record : {L"FuncInfo2.bin", L"AttrInfo2.bin", L"HideInfo.bin", L"StrInfo.bin", L"ModelInfo.bin"}) {
-    files.push_back(JoinPath(*CfgxBinCacheFolder(printer.driverName()), record));
+    files.push_back(JoinPath(*CfgxBinCache(printer.driverName()), record));
   }
   const auto bareCalls = [&] {
     host::Require(GetPrinterInfo2(printer.handle()) && GetPrinterDriverInfo2(printer.handle()), L"the spooler failed");

@@ -48,7 +48,7 @@ class BinaryCore : public XmlCoreFixture {
   void Build(const std::string& functions, std::string_view blocks = {}) {
     host::Require(Save(kPaper + functions, blocks) && Start(), L"the cache does not load");
   }
-  static std::wstring PathOf(const std::wstring& key) { return *CfgxBinCacheFolder(kDriver) + L'\\' + key + L".bin"; }
+  static std::wstring PathOf(const std::wstring& key) { return *CfgxBinCache(kDriver) + L'\\' + key + L".bin"; }
 
   UICore::CUICore2 binary;
 };
