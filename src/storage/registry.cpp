@@ -22,6 +22,8 @@ constexpr auto kBidiRoot = L"SOFTWARE\\VORLAQ\\XBPrinter4";
 constexpr REGSAM kBidiAccess = KEY_ALL_ACCESS | KEY_WOW64_32KEY;
 constexpr auto kAgentKey = L"Vqsmon4";
 constexpr DWORD kAgentTimeoutMs = 40'000;
+// The agent's time-outs; a slot without a name has no value.
+constexpr const wchar_t* BidiRegistryValueNames[] = {L"", L"", L"", L"SS_XBRcvCmdTimeOut"};
 
 struct BidiModule {
   const wchar_t* key;
@@ -140,7 +142,11 @@ bool CRegXbapi4::Install() noexcept {
     }
     complete &= CreateKey(L"XBAPI4\\OldXBAPIPorts");
     complete &= CreateKey(L"SHARE4\\Env");
-    complete &= CreateKey(JoinPath(kAgentKey, L"Env")) && key_.SetDword(L"SS_XBRcvCmdTimeOut", kAgentTimeoutMs);
+    const bool agentSettings = CreateKey(JoinPath(kAgentKey, L"Env"));
+    complete &= agentSettings;
+    for (const wchar_t* name : BidiRegistryValueNames) {
+      complete &= *name == L'\0' || (agentSettings && key_.SetDword(name, kAgentTimeoutMs));
+    }
 
     // These are the administrator's choices, which a new installation respects.
     complete &= CreateProtectedKey(kAgentKey);

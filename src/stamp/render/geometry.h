@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <array>
+#include <optional>
 
 #include "stamp/record.h"
 
@@ -22,6 +23,13 @@ struct StampPlacement {
   StampQuad content{};
   StampQuad area{};
   RECT bounds{};  // of the content
+};
+
+// What an image knows of its stamp's place, each part once it has been worked out. The content's own size survives a
+// new position, scale or colour; its place on the image does not.
+struct StampGeometry {
+  std::optional<StampExtent> local;
+  std::optional<StampPlacement> placed;
 };
 
 namespace Stamp {

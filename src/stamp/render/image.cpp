@@ -32,10 +32,10 @@ CStampImage::CStampImage(const StampRecord& record, IUIResource* presets, ImageP
 
 void CStampImage::InvalidateCache(CacheLevel level) noexcept {
   level_ = std::min(level_, level);
-  if (level != CacheLevel::Composed) placement_.reset();
+  if (level != CacheLevel::Composed) geometry_.placed.reset();
   if (level == CacheLevel::Nothing) {
     text_.reset();
-    extent_.reset();
+    geometry_.local.reset();
   }
 }
 
@@ -170,18 +170,18 @@ StampExtent CStampImage::MeasureContent(HDC dc) {
 }
 
 const StampExtent& CStampImage::Measure(HDC dc) {
-  if (!extent_) extent_ = MeasureContent(dc);
-  return *extent_;
+  if (!geometry_.local) geometry_.local = MeasureContent(dc);
+  return *geometry_.local;
 }
 
 const StampPlacement& CStampImage::Place(HDC dcOrNull) {
-  if (placement_) return *placement_;
+  if (geometry_.placed) return *geometry_.placed;
   const CStampCalc calc{record_, ImageSize()};
   const UniqueDC display{dcOrNull ? nullptr : CreateICW(L"DISPLAY", nullptr, nullptr, nullptr)};
   const HDC dc = dcOrNull ? dcOrNull : display.get();
   ThrowUnless(dc);
-  if (record_.number == STAMP_NUMBER_NONE || Measure(dc).empty()) return placement_.emplace();
-  return placement_.emplace(calc.LayoutStamp(Measure(dc), GetTextStampAngle(*this)));
+  if (record_.number == STAMP_NUMBER_NONE || Measure(dc).empty()) return geometry_.placed.emplace();
+  return geometry_.placed.emplace(calc.LayoutStamp(Measure(dc), GetTextStampAngle(*this)));
 }
 
 std::optional<StampPlacement> CStampImage::GetStampPosition(HDC dc) noexcept {

@@ -112,8 +112,7 @@ class CStampImage : public CStampWrapper {
 
   CacheLevel level_ = CacheLevel::Nothing;
   std::optional<std::wstring> text_;  // expanded once, so that measuring and drawing see the same time of day
-  std::optional<StampExtent> extent_;
-  std::optional<StampPlacement> placement_;
+  StampGeometry geometry_;
   UniqueBitmap content_;  // the stamp at its own size
   UniqueBitmap picture_;  // a picture's content at its density
   UniqueBitmap composed_;
