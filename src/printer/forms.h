@@ -46,6 +46,7 @@ class FormFilter {
 
   // The first of the model's papers, even a hidden one, that has the form's number, its name or its size.
   std::optional<ItemID> FindFormItem(const PrinterForm& form) const;
+  bool IsFormListedAsPaper(const PrinterForm& form) const { return FindFormItem(form).has_value(); }
   FormFit ClassifyFormSize(const PrinterForm& form) const noexcept;
   PaperExtent Largest() const noexcept { return largest_; }
 

@@ -61,8 +61,9 @@ bool CStampManager::LoadAll() {
   return Attempt([&] {
     const std::wstring path = GetStampFileList();
     auto list = std::make_unique<CStampList>();
-    const std::pair<std::wstring, StampCategory> sources[] = {
-        {std::wstring{}, STAMP_CATEGORY_FIXED}, {std::wstring{}, STAMP_CATEGORY_BUILT_IN}, {path, STAMP_CATEGORY_BUILT_IN}};
+    const std::pair<std::wstring, StampCategory> sources[] = {{std::wstring{}, STAMP_CATEGORY_FIXED},
+                                                              {std::wstring{}, STAMP_CATEGORY_BUILT_IN},
+                                                              {path, STAMP_CATEGORY_BUILT_IN}};
     for (const auto& [source, category] : sources) {
       if (const auto stored = CreateReader(source, category)) ThrowUnless(list->Deserialize(*stored));
     }

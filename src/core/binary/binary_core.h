@@ -18,8 +18,8 @@ class CUICore2 : public IUICore2 {
   // After a failure the folder holds the old cache or none that loads.
   bool SaveBin(std::wstring_view driverName, std::wstring_view subFolder) override;
   // After a failure the engine is of no use.
-  bool Initialize(HANDLE printer, std::wstring_view driverName, const std::wstring& userItemsValue, EngineKind engineKind,
-                  std::wstring_view subFolder) override;
+  bool Initialize(HANDLE printer, std::wstring_view driverName, const std::wstring& userItemsValue,
+                  EngineKind engineKind, std::wstring_view subFolder) override;
 
   bool GetModelInfo(IGetModelInfo& receiver) override;
   std::vector<FunctionID> GetFunctionIDList() override;

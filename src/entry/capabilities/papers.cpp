@@ -80,7 +80,7 @@ std::optional<std::vector<Paper>> ListPapers(HANDLE printer, bool withNames) {
   const FormFilter filter{core, &manager.Strings()};
   for (PrinterForm& form : *forms) {
     const FormFit fit = filter.ClassifyFormSize(form);
-    if (fit == FormFit::kTooSmall || filter.FindFormItem(form)) continue;
+    if (fit == FormFit::kTooSmall || filter.IsFormListedAsPaper(form)) continue;
     const FormBaseEntry entry = EntryOfForm(form, fit, filter.Largest());
     papers.push_back({std::move(form.name), entry});
   }
