@@ -35,6 +35,12 @@ TEST(Module, ImportsOnlyWindowsOwnLibraries) {
   }
 }
 
+TEST(Module, KeepsOrdinalOneForTheCustomisationEntry) {
+  const host::Driver driver;
+  EXPECT_EQ(GetProcAddress(driver.module(), MAKEINTRESOURCEA(1)),
+            GetProcAddress(driver.module(), "DRVUICustomizeFunc"));
+}
+
 TEST(Module, LeavesNothingBehindAfterLoadingThrowingAndUnloading) {
   // The libraries of Windows that the driver pulls in stay, as they do in a real host. Their leaks are not ours.
   for (const auto* library : {L"comctl32", L"comdlg32", L"iphlpapi", L"setupapi", L"version", L"ws2_32"})
