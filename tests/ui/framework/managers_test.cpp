@@ -1,3 +1,4 @@
+#include <cstring>
 #include <tuple>
 
 #include <gmock/gmock.h>
@@ -12,6 +13,13 @@
 #include "ui/framework/managers/ui_proc_mgr.h"
 #include "ui/framework/managers/xbapi_dll.h"
 #include "ui/pages/sheet_pages.h"
+
+// Stands in for the library's export, and claims twice the room that it was given.
+extern "C" __declspec(dllexport) int WINAPI XBGetStatus(int /*channel*/, void* buffer, DWORD* size) {
+  std::memset(buffer, 7, *size);
+  *size *= 2;
+  return 0;
+}
 
 namespace {
 
@@ -105,6 +113,18 @@ TEST(ImageList, LeavesOutMissingBitmapsAndLetsWhiteThrough) {
   ImageList_Draw(list.get(), 1, dc.get(), 0, 0, ILD_TRANSPARENT);
   EXPECT_EQ(GetPixel(dc.get(), 0, 0), RGB(0, 0, 255));
   EXPECT_EQ(GetPixel(dc.get(), 1, 0), RGB(0, 0, 0));
+}
+
+TEST(BidiLibrary, KeepsNoMoreThanTheBufferHolds) {
+  CXbapiDll library;
+  wchar_t self[MAX_PATH]{};
+  GetModuleFileNameW(nullptr, self, MAX_PATH);
+  ASSERT_TRUE(library.Load(self));
+  BYTE buffer[4]{};
+  DWORD size = sizeof buffer;
+  EXPECT_EQ(library.GetStatus(1, buffer, size), 0);
+  EXPECT_EQ(size, sizeof buffer);
+  EXPECT_THAT(library.GetLastStatus(), ElementsAre(7, 7, 7, 7));
 }
 
 TEST(BidiLibrary, AnswersMinus100ForAMissingExport) {

@@ -79,6 +79,16 @@ class IMeasureItem {
   virtual bool OnMeasureItem(MEASUREITEMSTRUCT& /*item*/) { return true; }
 };
 
+// Three flags that a control carries for the help system, all on unless the factory turns them off.
+class IHelp {
+ public:
+  virtual ~IHelp() = default;
+
+  virtual bool GetHelpFlag1() const = 0;
+  virtual bool GetHelpFlag2() const = 0;
+  virtual bool GetHelpFlag3() const = 0;
+};
+
 // Part of the interface of every kind that can be owner-drawn.
 class IDrawItem {
  public:

@@ -61,7 +61,7 @@ bool RestoreCabinetSignature(const std::wstring& path) {
 
 namespace UIProc {
 
-std::optional<std::wstring> CHelpCab::GetHelpFolder(std::wstring_view name) {
+std::optional<std::wstring> CHelpCab::HelpCache(std::wstring_view name) {
   auto folder = GetSpecialFolder(CSIDL_COMMON_APPDATA);
   const bool exists = folder && IsBareName(name) && CreateSubDirectory(*folder, L"VORLAQ") &&
                       CreateSubDirectory(*folder, name) && CreateSubDirectory(*folder, L"HELP");
@@ -71,7 +71,7 @@ std::optional<std::wstring> CHelpCab::GetHelpFolder(std::wstring_view name) {
 
 std::optional<std::wstring> CHelpCab::PrepareHelpFile(std::wstring_view sourceFolder, std::wstring_view name,
                                                       std::wstring_view cabinet, LANGID language, HelpCabMode mode) {
-  const auto folder = GetHelpFolder(name);
+  const auto folder = HelpCache(name);
   std::wstring working = JoinPath(sourceFolder, cabinet);
   if (!folder || !IsBareName(cabinet) || !FileExists(working)) return std::nullopt;
 
@@ -98,7 +98,7 @@ UINT CHelpCab::CabinetCallback(void* context, UINT notification, UINT_PTR first,
 }
 
 bool CHelpCab::DeleteHelpFiles(std::wstring_view name, std::wstring_view cabinet) {
-  const auto folder = GetHelpFolder(name);
+  const auto folder = HelpCache(name);
   if (!folder || !IsBareName(cabinet)) return false;
 
   WIN32_FIND_DATAW found{};
