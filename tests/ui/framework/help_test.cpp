@@ -28,7 +28,7 @@ class HelpCache : public testing::Test {
 
   const host::Model model;
   const std::wstring cabinet = model.Key(L"HelpCab");
-  const std::wstring cache = CHelpCab::HelpCache(L"Driver").value();
+  const std::wstring cache = CHelpCab::GetHelpFolder(L"Driver").value();
 };
 
 TEST_F(HelpCache, ExtractsOneLanguageOnceAndForgetsItWithTheDriver) {
@@ -57,7 +57,7 @@ TEST_F(HelpCache, ReadsAPlainCabinetWhereItIsAndRefusesADamagedOne) {
   ReplaceWholeFile(model.PathOf(L"HelpCab"), BytesOfText("MSCF and nothing else"));
   EXPECT_FALSE(Prepare(0x407));
   EXPECT_THAT(host::NamesIn(cache), ElementsAre(L"VQ420.0x409.chm"));
-  EXPECT_FALSE(CHelpCab::HelpCache(L"..\\Driver"));
+  EXPECT_FALSE(CHelpCab::GetHelpFolder(L"..\\Driver"));
 }
 
 TEST(Help, StaysOnTheScreenAndNamesItsTopic) {

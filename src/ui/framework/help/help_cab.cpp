@@ -10,6 +10,14 @@
 #include "base/module.h"
 #include "base/text.h"
 
+// Where the extracted files are kept: the common application data, then these, with the help's name between them.
+namespace HelpCache {
+
+constexpr std::wstring_view kMakerFolder = L"VORLAQ";
+constexpr std::wstring_view kFilesFolder = L"HELP";
+
+}  // namespace HelpCache
+
 namespace {
 
 constexpr std::string_view kTag = "VOR";
@@ -61,17 +69,17 @@ bool RestoreCabinetSignature(const std::wstring& path) {
 
 namespace UIProc {
 
-std::optional<std::wstring> CHelpCab::HelpCache(std::wstring_view name) {
+std::optional<std::wstring> CHelpCab::GetHelpFolder(std::wstring_view name) {
   auto folder = GetSpecialFolder(CSIDL_COMMON_APPDATA);
-  const bool exists = folder && IsBareName(name) && CreateSubDirectory(*folder, L"VORLAQ") &&
-                      CreateSubDirectory(*folder, name) && CreateSubDirectory(*folder, L"HELP");
+  const bool exists = folder && IsBareName(name) && CreateSubDirectory(*folder, HelpCache::kMakerFolder) &&
+                      CreateSubDirectory(*folder, name) && CreateSubDirectory(*folder, HelpCache::kFilesFolder);
   if (!exists) return std::nullopt;
   return *folder + L'\\';
 }
 
 std::optional<std::wstring> CHelpCab::PrepareHelpFile(std::wstring_view sourceFolder, std::wstring_view name,
                                                       std::wstring_view cabinet, LANGID language, HelpCabMode mode) {
-  const auto folder = HelpCache(name);
+  const auto folder = GetHelpFolder(name);
   std::wstring working = JoinPath(sourceFolder, cabinet);
   if (!folder || !IsBareName(cabinet) || !FileExists(working)) return std::nullopt;
 
@@ -98,7 +106,7 @@ UINT CHelpCab::CabinetCallback(void* context, UINT notification, UINT_PTR first,
 }
 
 bool CHelpCab::DeleteHelpFiles(std::wstring_view name, std::wstring_view cabinet) {
-  const auto folder = HelpCache(name);
+  const auto folder = GetHelpFolder(name);
   if (!folder || !IsBareName(cabinet)) return false;
 
   WIN32_FIND_DATAW found{};

@@ -22,8 +22,8 @@ class CHelpCab : public CErrorTrap {
   // The path of the language's help file, extracted from the cabinet in `sourceFolder`.
   static std::optional<std::wstring> PrepareHelpFile(std::wstring_view sourceFolder, std::wstring_view name,
                                                      std::wstring_view cabinet, LANGID language, HelpCabMode mode);
-  // The folder of the extracted files, created when it is missing. Ends in a backslash.
-  static std::optional<std::wstring> HelpCache(std::wstring_view name);
+  // Created when it is missing. Ends in a backslash.
+  static std::optional<std::wstring> GetHelpFolder(std::wstring_view name);
   // Removes the cached files that came from that cabinet.
   static bool DeleteHelpFiles(std::wstring_view name, std::wstring_view cabinet);
 
