@@ -74,7 +74,7 @@ void SaveDialog(const host::Model& model, LANGID language, UINT dialogId, const 
   const host::Dialog shown = user.Top();
   shown.Capture().SavePng(path);
   std::printf("%s\n", WideToUtf8(path).c_str());
-  shown.Answer(shown.Has(IDCANCEL) ? IDCANCEL : IDOK);
+  shown.Press(VK_ESCAPE);
   user.Finish();
 }
 

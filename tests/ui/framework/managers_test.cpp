@@ -6,9 +6,12 @@
 
 #include "core/xml/xml_core.h"
 #include "host/spooler/printer.h"
+#include "host/ui/user.h"
 #include "tests/ui/framework/own_templates.h"
+#include "ui/framework/controls/factory.h"
 #include "ui/framework/data/id_data.h"
 #include "ui/framework/ids/control_ids.h"
+#include "ui/framework/ids/dialog_ids.h"
 #include "ui/framework/managers/image_list.h"
 #include "ui/framework/managers/ui_proc_mgr.h"
 #include "ui/framework/managers/xbapi_dll.h"
@@ -94,6 +97,20 @@ TEST(DialogObject, TakesTheAlternateColumnsForAJapaneseModelAbroad) {
   EXPECT_THAT(CollectDlgFunctions(manager, manager.GetIDData().GetIDTable(DLGID_PAGE_MERGE).value(),
                                   [](DlgFunction entry) { return entry.controlId != IDC_MERGE_BORDER; }),
               ElementsAre(DlgFunction{806, 15101}, DlgFunction{807, 15107}));
+}
+
+// Not every table of the resource module lists Cancel, and Escape and the close box must always end a dialog.
+TEST(DialogObject, EndsWithEscapeWhenItsTableListsNoCancel) {
+  const host::Printer printer{host::Model{L"resource"}};
+  CUIProcMgr manager{printer.handle(), kReadOnly, SheetKind::kDocument};
+  ASSERT_TRUE(manager.Init(nullptr));
+  ASSERT_FALSE(manager.GetIDData().GetIDTable(DLGID_PROGRESS));
+  const auto dialog = CreateDialogObject(manager, DLGID_PROGRESS, CPsDlgObj::kNoSlot);
+  INT_PTR result = 0;
+  host::User user{[&] { result = dialog->DoModal(nullptr); }};
+  user.Top().Press(VK_ESCAPE);
+  user.Finish();
+  EXPECT_EQ(result, IDCANCEL);
 }
 
 TEST(ImageList, LeavesOutMissingBitmapsAndLetsWhiteThrough) {
