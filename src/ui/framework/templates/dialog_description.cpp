@@ -64,7 +64,7 @@ void WritePlace(ByteWriter& out, const DlgPlace& place) {
   for (const int value : {place.x, place.y, place.cx, place.cy}) out.U16(static_cast<WORD>(value));
 }
 
-// At most this many items, as the count is a word.
+// The item count is a word, which limits the items that a template can hold.
 std::span<const ControlDescription> ItemsOf(const DialogDescription& dialog) {
   return {dialog.controls.data(), std::min<size_t>(dialog.controls.size(), MAXWORD)};
 }
