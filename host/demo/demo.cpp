@@ -62,9 +62,10 @@ void Report(const host::Printer& printer) {
   PrintRow(L"Resolution", std::to_wstring(defaults->dmYResolution) + L" dpi");
 }
 
+// Empty for a setting that the model keeps for itself and shows nowhere.
 std::wstring FunctionName(UIProc::CDataMgr& data, FunctionID function) {
   const auto name = data.XmlCore()->GetFunction(function)->GetAttributeInt(attr::kStringId);
-  return name ? data.Strings().Text(*name) : L"Setting " + std::to_wstring(function);
+  return name ? data.Strings().Text(*name) : std::wstring{};
 }
 
 std::wstring ValueText(UIProc::CDataMgr& data, FunctionID function) {
@@ -84,7 +85,8 @@ Settings ReadSettings(const host::Printer& printer, const host::Devmode& devmode
   host::Require(data.Init(printer.handle(), devmode.get(), kCfgxFull), L"cannot read the settings");
   Settings settings;
   for (const FunctionID function : data.GetCore().GetFunctionIDList()) {
-    settings[function] = {FunctionName(data, function), ValueText(data, function)};
+    std::wstring name = FunctionName(data, function);
+    if (!name.empty()) settings[function] = {std::move(name), ValueText(data, function)};
   }
   return settings;
 }
@@ -109,7 +111,8 @@ void SavePages(const host::Dialog& sheet, const std::wstring& prefix) {
 
 host::Devmode PlayDocumentSheet(const host::Printer& printer, const std::wstring& folder) {
   host::DocumentSheet sheet{printer};
-  sheet[IDC_PAPER_SIZE].Select(L"A5");
+  sheet[IDC_LANDSCAPE].Click();
+  sheet[IDC_DUPLEX].Check();
   sheet[IDC_COPIES_EDIT].Enter(L"3");
   SavePages(sheet, folder + L"/document-");
   return sheet.Accept();

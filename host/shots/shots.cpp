@@ -1,5 +1,6 @@
 // shots FOLDER [VARIANT]: saves a picture of every page, dialog and message of the sample printer, in each language.
 
+#include <algorithm>
 #include <cstdio>
 #include <cwctype>
 #include <stdexcept>
@@ -8,6 +9,10 @@
 #include "host/ui/sheets.h"
 #include "host/ui/tour.h"
 #include "storage/facade.h"
+#include "ui/framework/controls/factory.h"
+#include "ui/framework/ids/dialog_ids.h"
+#include "ui/framework/managers/ui_proc_mgr.h"
+#include "ui/framework/ps_dlg_obj.h"
 
 namespace {
 
@@ -17,10 +22,22 @@ constexpr struct {
 } kLanguages[] = {{L"en", MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US)},
                   {L"de", MAKELANGID(LANG_GERMAN, SUBLANG_GERMAN)}};
 
+// The letters of the titles that ASCII lacks, spelt as German does without them.
+struct Spelling {
+  wchar_t letter;
+  const wchar_t* spelling;
+};
+
+constexpr Spelling kSpellings[] = {{L'\u00E4', L"ae"}, {L'\u00F6', L"oe"}, {L'\u00FC', L"ue"}, {L'\u00DF', L"ss"},
+                                   {L'\u00C4', L"ae"}, {L'\u00D6', L"oe"}, {L'\u00DC', L"ue"}};
+
 std::wstring FileNamePart(std::wstring_view title) {
   std::wstring name;
   for (const wchar_t unit : title) {
-    if (unit < 0x80 && std::iswalnum(unit)) {
+    const auto* spelt = std::ranges::find(kSpellings, unit, &Spelling::letter);
+    if (spelt != std::end(kSpellings)) {
+      name += spelt->spelling;
+    } else if (unit < 0x80 && std::iswalnum(unit)) {
       name += static_cast<wchar_t>(std::towlower(unit));
     } else if (unit == L' ') {
       name += L'-';
@@ -44,6 +61,23 @@ void SaveSheet(const host::Model& model, LANGID language, const std::wstring& pr
   });
 }
 
+// Only a printer's answer brings these up, and there is no printer behind the sample's port.
+constexpr UINT kUnreachableDialogs[] = {DLGID_PROGRESS};
+
+void SaveDialog(const host::Model& model, LANGID language, UINT dialogId, const std::wstring& path) {
+  const host::Printer printer{model, {.port = L"C:\\job.prn"}};
+  DDI::CIFAUDF::SetLangID(printer.driverName(), printer.name(), language);
+  UIProc::CUIProcMgr manager{printer.handle(), UIProc::kReadOnly, UIProc::SheetKind::kDocument};
+  host::Require(manager.Init(printer.DefaultDevmode().get()), L"the sample printer's settings do not load");
+  const auto dialog = UIProc::CreateDialogObject(manager, dialogId, UIProc::CPsDlgObj::kNoSlot);
+  host::User user{[&] { dialog->DoModal(nullptr); }};
+  const host::Dialog shown = user.Top();
+  shown.Capture().SavePng(path);
+  std::printf("%s\n", WideToUtf8(path).c_str());
+  shown.Press(VK_ESCAPE);
+  user.Finish();
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) try {
@@ -53,6 +87,9 @@ int wmain(int argc, wchar_t** argv) try {
     const std::wstring prefix = std::wstring{argv[1]} + L'/' + name;
     SaveSheet<host::DocumentSheet>(model, language, prefix + L"-document-");
     SaveSheet<host::DeviceSheet>(model, language, prefix + L"-device-");
+    for (const UINT dialogId : kUnreachableDialogs) {
+      SaveDialog(model, language, dialogId, prefix + L"-dialog-" + std::to_wstring(dialogId) + L".png");
+    }
   }
   return 0;
 } catch (const std::exception& error) {

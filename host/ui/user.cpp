@@ -280,6 +280,8 @@ User::~User() {
   });
   if (!ended) {
     std::fputs("A window hangs, so the program cannot go on.\n", stderr);
+    // A redirected stream keeps what it was given, and the end of the process takes it along.
+    std::fflush(nullptr);
     TerminateProcess(GetCurrentProcess(), 1);
   }
   thread_.join();

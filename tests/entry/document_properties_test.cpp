@@ -1,6 +1,9 @@
 // The main road of a print job: DocumentPropertiesW and DrvConvertDevMode, through the installed DLL.
 
+#include <algorithm>
+#include <array>
 #include <atomic>
+#include <span>
 #include <thread>
 
 #include <gmock/gmock.h>
@@ -19,6 +22,15 @@
 namespace {
 
 using host::Devmode;
+using testing::ElementsAreArray;
+
+// A name as a record holds it: zeros behind the text.
+template <size_t kSize>
+std::array<wchar_t, kSize> NameField(std::wstring_view name) {
+  std::array<wchar_t, kSize> field{};
+  SetFieldText(field, name);
+  return field;
+}
 
 // The result of a conversion; nothing when it fails.
 std::optional<Devmode> Convert(const host::Printer& printer, const DEVMODEW* in, DWORD mode = CDM_CONVERT) {
@@ -70,6 +82,13 @@ TEST(DocumentPropertiesW, AnswerFromThePrintersStoredRecordWithoutTheModel) {
   stored->dmCopies = 12;
   stored->dmICMMethod = DMICMMETHOD_SYSTEM;
   stored->dmFields |= DM_ICMMETHOD;
+  // The spooler may leave anything behind the end of a name, and two calls must give the same bytes.
+  const std::wstring deviceName{FieldText(stored->dmDeviceName)};
+  const std::wstring formName{FieldText(stored->dmFormName)};
+  std::ranges::fill(stored->dmDeviceName, L'x');
+  std::ranges::fill(stored->dmFormName, L'y');
+  SetFieldText(std::span{stored->dmDeviceName}.first(deviceName.size() + 1), deviceName);
+  SetFieldText(std::span{stored->dmFormName}.first(formName.size() + 1), formName);
   PRINTER_INFO_9W info{stored.get()};
   ASSERT_TRUE(SetPrinterW(printer.handle(), 9, WritableBytesOf(info).data(), 0));
   printer.files().SetKey(L"UIResourceModule", L"missing.dll");
@@ -78,6 +97,8 @@ TEST(DocumentPropertiesW, AnswerFromThePrintersStoredRecordWithoutTheModel) {
   EXPECT_EQ(given->dmCopies, 12);
   EXPECT_EQ(given->dmICMMethod, DWORD{DMICMMETHOD_NONE});
   EXPECT_EQ(given->dmFields & DM_ICMMETHOD, 0u);
+  EXPECT_THAT(given->dmDeviceName, ElementsAreArray(NameField<CCHDEVICENAME>(deviceName)));
+  EXPECT_THAT(given->dmFormName, ElementsAreArray(NameField<CCHFORMNAME>(formName)));
   EXPECT_LT(DocumentPropertiesW(nullptr, printer.handle(), printer.name(), stored.get(), stored.get(),
                                 DM_IN_BUFFER | DM_OUT_BUFFER),
             0);

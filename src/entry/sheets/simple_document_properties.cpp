@@ -5,6 +5,7 @@
 
 #include "base/bytes.h"
 #include "base/spooler.h"
+#include "base/text.h"
 #include "devmode/data_manager.h"
 #include "entry/sheets/document_sheets_imp.h"
 #include "printer/driver_devmode.h"
@@ -18,6 +19,9 @@ std::optional<DriverDevmode> StoredDevmode(HANDLE printer) {
   const auto info = GetPrinterInfo2(printer);
   if (!info || !IsValidDEVMODE(info->pDevMode)) return std::nullopt;
   auto stored = LoadUnaligned<DriverDevmode>(info->pDevMode);
+  // The spooler may leave anything behind the end of a name, and every call must give the same bytes.
+  SetFieldText(stored.dm.dmDeviceName, std::wstring{FieldText(stored.dm.dmDeviceName)});
+  SetFieldText(stored.dm.dmFormName, std::wstring{FieldText(stored.dm.dmFormName)});
   stored.dm.dmICMMethod = DMICMMETHOD_NONE;
   stored.dm.dmFields &= ~DWORD{DM_ICMMETHOD};
   return stored;

@@ -97,13 +97,20 @@ UINT CPsDlgObj::GetToolTipID(UINT id) const {
 }
 
 bool CPsDlgObj::CreateControls() {
-  return table_ && Attempt([&] {
-           Controls controls;
-           for (const IDDataRow& row : *table_) {
-             if (row.bCreate) controls.push_back(CreateControl(MakeCtrlKey(row.nVariant, row.nID), *this));
-           }
-           AddControls(std::move(controls));
-         });
+  const bool created = Attempt([&] {
+    Controls controls;
+    bool hasCancel = false;
+    for (const IDDataRow& row : GetIDTable()) {
+      if (!row.bCreate) continue;
+      controls.push_back(CreateControl(MakeCtrlKey(row.nVariant, row.nID), *this));
+      hasCancel = hasCancel || row.nID == IDCANCEL;
+    }
+    // Escape and the close box arrive as a click on Cancel. Without its object a dialog could never be left, and not
+    // every built-in table lists it.
+    if (!hasCancel) controls.push_back(CreateControl(IDCANCEL, *this));
+    AddControls(std::move(controls));
+  });
+  return table_ && created;
 }
 
 CComCtrl* CPsDlgObj::FindControlByFunction(FunctionID function) {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "core/dictionary.h"
 #include "core/xml/xml_core.h"
 #include "storage/key_map.h"
 #include "storage/store_key.h"
@@ -113,6 +114,11 @@ bool CFavoritePs::OnApply() {
   if (GetDlgItem(GetHWND(), IDC_FAVORITE_SHOW_FIRST)) {
     SaveShowFirst(GetManager(), IsDlgButtonChecked(GetHWND(), IDC_FAVORITE_SHOW_FIRST) != BST_UNCHECKED);
   }
+  return CControlsPs::OnApply();
+}
+
+bool CFontSubsPs::OnApply() {
+  if (auto* table = dynamic_cast<ISavedTable*>(FindControlByFunction(FID_FONT_SUBS_TABLE))) table->SaveTable();
   return CControlsPs::OnApply();
 }
 

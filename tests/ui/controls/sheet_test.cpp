@@ -1,4 +1,7 @@
 // The way from a click to the job's settings, on the sample printer's own pages and through the real DLL.
+#include <algorithm>
+#include <string>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -136,6 +139,47 @@ TEST_F(Controls, AHiddenWarningStaysHidden) {
   sheet[IDC_JOB_CORRAL].Click();
   EXPECT_EQ(sheet.user().OpenDialogs(), 1u);
   EXPECT_TRUE(sheet[IDC_JOB_CORRAL].Checked());
+}
+
+// The message is of two lines, and the template has room for one.
+TEST_F(Controls, AHideableWarningFitsItsMessage) {
+  host::DocumentSheet sheet{printer_};
+  const host::Dialog warning = sheet[IDC_JOB_CORRAL].Open();
+  const auto place = [&](int id) {
+    RECT area{};
+    GetWindowRect(warning[id].hwnd(), &area);
+    MapWindowPoints(nullptr, warning.hwnd(), reinterpret_cast<POINT*>(&area), 2);
+    return area;
+  };
+  RECT client{};
+  GetClientRect(warning.hwnd(), &client);
+  const RECT text = place(IDC_MESSAGE_TEXT);
+  const RECT box = place(IDC_MESSAGE_HIDE);
+  const RECT ok = place(IDOK);
+
+  const HDC dc = GetDC(warning[IDC_MESSAGE_TEXT].hwnd());
+  SelectObject(dc, reinterpret_cast<HFONT>(warning[IDC_MESSAGE_TEXT].Send(WM_GETFONT)));
+  TEXTMETRICW metrics{};
+  GetTextMetricsW(dc, &metrics);
+  const std::wstring message = warning[IDC_MESSAGE_TEXT].Text();
+  const size_t lineBreak = message.find(L"\r\n");
+  ASSERT_NE(lineBreak, message.npos);
+  LONG widest = 0;
+  for (const std::wstring& line : {message.substr(0, lineBreak), message.substr(lineBreak + 2)}) {
+    SIZE extent{};
+    GetTextExtentPoint32W(dc, line.c_str(), static_cast<int>(line.size()), &extent);
+    widest = std::max(widest, extent.cx);
+  }
+  ReleaseDC(warning[IDC_MESSAGE_TEXT].hwnd(), dc);
+
+  EXPECT_EQ(text.bottom - text.top, 2 * metrics.tmHeight);
+  EXPECT_EQ(text.right - text.left, widest);
+  EXPECT_LT(text.right, client.right);
+  EXPECT_GT(box.top, text.bottom);
+  EXPECT_GT(ok.top, box.bottom);
+  EXPECT_LT(ok.bottom, client.bottom);
+  EXPECT_NEAR((ok.left + ok.right) / 2, client.right / 2, 1);
+  warning.Ok();
 }
 
 TEST(TextControls, TakeAnyLengthWithoutALimitAndLeaveNoRefusedTextInTheJob) {

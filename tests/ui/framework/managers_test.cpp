@@ -1,3 +1,4 @@
+#include <cstring>
 #include <tuple>
 
 #include <gmock/gmock.h>
@@ -5,13 +6,23 @@
 
 #include "core/xml/xml_core.h"
 #include "host/spooler/printer.h"
+#include "host/ui/user.h"
 #include "tests/ui/framework/own_templates.h"
+#include "ui/framework/controls/factory.h"
 #include "ui/framework/data/id_data.h"
 #include "ui/framework/ids/control_ids.h"
+#include "ui/framework/ids/dialog_ids.h"
 #include "ui/framework/managers/image_list.h"
 #include "ui/framework/managers/ui_proc_mgr.h"
 #include "ui/framework/managers/xbapi_dll.h"
 #include "ui/pages/sheet_pages.h"
+
+// Stands in for the library's export, and claims twice the room that it was given.
+extern "C" __declspec(dllexport) int WINAPI XBGetStatus(int /*channel*/, void* buffer, DWORD* size) {
+  std::memset(buffer, 7, *size);
+  *size *= 2;
+  return 0;
+}
 
 namespace {
 
@@ -88,6 +99,20 @@ TEST(DialogObject, TakesTheAlternateColumnsForAJapaneseModelAbroad) {
               ElementsAre(DlgFunction{806, 15101}, DlgFunction{807, 15107}));
 }
 
+// Not every table of the resource module lists Cancel, and Escape and the close box must always end a dialog.
+TEST(DialogObject, EndsWithEscapeWhenItsTableListsNoCancel) {
+  const host::Printer printer{host::Model{L"resource"}};
+  CUIProcMgr manager{printer.handle(), kReadOnly, SheetKind::kDocument};
+  ASSERT_TRUE(manager.Init(nullptr));
+  ASSERT_FALSE(manager.GetIDData().GetIDTable(DLGID_PROGRESS));
+  const auto dialog = CreateDialogObject(manager, DLGID_PROGRESS, CPsDlgObj::kNoSlot);
+  INT_PTR result = 0;
+  host::User user{[&] { result = dialog->DoModal(nullptr); }};
+  user.Top().Press(VK_ESCAPE);
+  user.Finish();
+  EXPECT_EQ(result, IDCANCEL);
+}
+
 TEST(ImageList, LeavesOutMissingBitmapsAndLetsWhiteThrough) {
   struct OddBitmaps : CUIPageResource {
     UniqueBitmap LoadBitmap(WORD id) override {
@@ -105,6 +130,18 @@ TEST(ImageList, LeavesOutMissingBitmapsAndLetsWhiteThrough) {
   ImageList_Draw(list.get(), 1, dc.get(), 0, 0, ILD_TRANSPARENT);
   EXPECT_EQ(GetPixel(dc.get(), 0, 0), RGB(0, 0, 255));
   EXPECT_EQ(GetPixel(dc.get(), 1, 0), RGB(0, 0, 0));
+}
+
+TEST(BidiLibrary, KeepsNoMoreThanTheBufferHolds) {
+  CXbapiDll library;
+  wchar_t self[MAX_PATH]{};
+  GetModuleFileNameW(nullptr, self, MAX_PATH);
+  ASSERT_TRUE(library.Load(self));
+  BYTE buffer[4]{};
+  DWORD size = sizeof buffer;
+  EXPECT_EQ(library.GetStatus(1, buffer, size), 0);
+  EXPECT_EQ(size, sizeof buffer);
+  EXPECT_THAT(library.GetLastStatus(), ElementsAre(7, 7, 7, 7));
 }
 
 TEST(BidiLibrary, AnswersMinus100ForAMissingExport) {

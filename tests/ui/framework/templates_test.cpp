@@ -8,6 +8,7 @@
 #include "ui/framework/data/id_data.h"
 #include "ui/framework/data/page_data.h"
 #include "ui/framework/templates/conv_dlg_tmpl.h"
+#include "ui/framework/templates/dialog_description.h"
 
 namespace {
 
@@ -103,6 +104,20 @@ TEST_F(Templates, BindEachControlIdOnce) {
   EXPECT_EQ(pageData.GetCtrlBinding(10), (CtrlBinding{0, 10, 200, -1}));
   EXPECT_EQ(pageData.GetCtrlBinding(11), (CtrlBinding{0, 11, 800, 2}));
   EXPECT_EQ(pageData.GetCtrlBinding(12), CtrlBinding{});
+}
+
+// The block of a dialog without a fitting language keeps its size, so that a page of it still opens, empty.
+TEST(DialogBlocks, AreMeasuredBeforeTheyAreBuilt) {
+  DialogDescription dialog{.caption = {L"Hi"},
+                           .typeface = L"F",
+                           .controls = {{.windowClass = 0x80, .title = {L"Go"}, .accelerator = L"#1"},
+                                        {.windowClass = 151, .title = {L"x"}}},
+                           .hasLanguage = true};
+  // A header of 36 bytes; an item of 32 with its class ordinal; one of 44 with its class name.
+  EXPECT_EQ(MeasureDialog(dialog), 112u);
+  EXPECT_EQ(BuildDlgTemplate(dialog).size(), 112u);
+  dialog.hasLanguage = false;
+  EXPECT_EQ(BuildDlgTemplate(dialog), Bytes(112));
 }
 
 TEST(Accelerators, GoWhereTheModelSays) {

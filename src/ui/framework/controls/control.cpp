@@ -15,7 +15,11 @@
 namespace UIProc {
 
 CComCtrl::CComCtrl(CPsDlgObj& page, UINT id, std::unique_ptr<CUIData> data)
-    : page_{page}, id_{id}, data_{data ? std::move(data) : std::make_unique<CUIData>(page, id)} {}
+    : page_{page}, id_{id}, data_{data ? std::move(data) : CreateUIData(page, id)} {}
+
+std::unique_ptr<CUIData> CComCtrl::CreateUIData(CPsDlgObj& page, UINT id) {
+  return std::make_unique<CUIData>(page, id);
+}
 
 HWND CComCtrl::GetHWND() const { return GetDlgItem(page_.GetHWND(), static_cast<int>(id_)); }
 
@@ -143,7 +147,9 @@ void CComCtrl::Invalidate() const {
   if (HWND window = GetHWND()) InvalidateRect(window, nullptr, TRUE);
 }
 
-bool CComCtrl::IsButtonChecked() const { return Send(BM_GETCHECK) == BST_CHECKED; }
+UINT CComCtrl::GetCheck() const { return static_cast<UINT>(Send(BM_GETCHECK)); }
+
+bool CComCtrl::IsButtonChecked() const { return GetCheck() == BST_CHECKED; }
 
 void CComCtrl::CheckButton(bool checked) const { Send(BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED); }
 

@@ -3,6 +3,7 @@
 
 #include <windows.h>
 
+#include <array>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -36,7 +37,7 @@ struct SubDialogRun {
   explicit operator bool() const noexcept { return dialog != nullptr; }
 };
 
-class CComCtrl : public IComCtrl, public IMeasureItem, public IControl, public CErrorTrap {
+class CComCtrl : public IComCtrl, public IMeasureItem, public IHelp, public IControl, public CErrorTrap {
  public:
   // The window need not exist yet. Without `data` the control gets the plain binding of its id.
   CComCtrl(CPsDlgObj& page, UINT id, std::unique_ptr<CUIData> data = nullptr);
@@ -48,6 +49,10 @@ class CComCtrl : public IComCtrl, public IMeasureItem, public IControl, public C
   HWND GetHWND() const final;
   CPsDlgObj& GetPsDlgObj() const final { return page_; }
   CUIData& GetUIData() const noexcept { return *data_; }
+  bool GetHelpFlag1() const final { return helpFlags_[0]; }
+  bool GetHelpFlag2() const final { return helpFlags_[1]; }
+  bool GetHelpFlag3() const final { return helpFlags_[2]; }
+  void SetHelpFlags(bool first, bool second, bool third) noexcept { helpFlags_ = {first, second, third}; }
   CUIProcMgr& GetManager() const;
   UICore::CUICore& GetCore() const;
   // The model's resource module, and one of its UI strings; a missing string is empty.
@@ -84,10 +89,15 @@ class CComCtrl : public IComCtrl, public IMeasureItem, public IControl, public C
   std::wstring GetText() const;
   void SetText(const std::wstring& text) const;
   void Invalidate() const;
+  // BST_CHECKED, BST_UNCHECKED or BST_INDETERMINATE.
+  UINT GetCheck() const;
   bool IsButtonChecked() const;
   void CheckButton(bool checked) const;
 
  protected:
+  // The plain binding of the id, as the page data gives it.
+  static std::unique_ptr<CUIData> CreateUIData(CPsDlgObj& page, UINT id);
+
   // What the model's marks and rules make of the bound function.
   virtual CtrlState GetRuleState() const;
   // Shows the setting again after the user's change came to nothing.
@@ -102,6 +112,7 @@ class CComCtrl : public IComCtrl, public IMeasureItem, public IControl, public C
 
   const UINT id_;
   const std::unique_ptr<CUIData> data_;
+  std::array<bool, 3> helpFlags_{true, true, true};
 };
 
 // Marks the settings modified and enables the Apply button of the page's sheet.

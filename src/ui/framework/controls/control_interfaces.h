@@ -79,6 +79,16 @@ class IMeasureItem {
   virtual bool OnMeasureItem(MEASUREITEMSTRUCT& /*item*/) { return true; }
 };
 
+// Three flags that a control carries for the help system, all on unless the factory turns them off.
+class IHelp {
+ public:
+  virtual ~IHelp() = default;
+
+  virtual bool GetHelpFlag1() const = 0;
+  virtual bool GetHelpFlag2() const = 0;
+  virtual bool GetHelpFlag3() const = 0;
+};
+
 // Part of the interface of every kind that can be owner-drawn.
 class IDrawItem {
  public:
@@ -137,6 +147,14 @@ class ISpin : public IDrawItem {
   // The id of the up-down control; the control's own id is that of its edit box.
   virtual UINT GetSpinID() const = 0;
   virtual bool OnScroll() = 0;
+};
+
+// A control that keeps a table of its own in the printer's data, which its page writes when the sheet is applied.
+class ISavedTable {
+ public:
+  virtual ~ISavedTable() = default;
+
+  virtual bool SaveTable() = 0;
 };
 
 class IIcon : public IDrawItem {};

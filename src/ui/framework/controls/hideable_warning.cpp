@@ -113,10 +113,11 @@ void CNextHideMsgDlg::Layout() const {
 
   RECT box = PlaceOf(dialog, IDC_MESSAGE_HIDE);
   OffsetRect(&box, 0, std::max(PlaceOf(dialog, IDC_MESSAGE_ICON).bottom, label.bottom) + kGapAboveCheckBox - box.top);
-  const int width = std::max(label.right, box.right) + 2 * static_cast<int>(frame.cxWindowBorders) + kRightMargin;
+  const int clientWidth = std::max(label.right, box.right) + kRightMargin;
+  const int width = clientWidth + 2 * static_cast<int>(frame.cxWindowBorders);
 
   RECT button = PlaceOf(dialog, IDOK);
-  OffsetRect(&button, width / 2 - WidthOf(button) / 2 - button.left, box.bottom + kGapAboveButton - button.top);
+  OffsetRect(&button, clientWidth / 2 - WidthOf(button) / 2 - button.left, box.bottom + kGapAboveButton - button.top);
   const int height =
       button.bottom + HeightOf(title.rcTitleBar) + static_cast<int>(frame.cyWindowBorders) + kBottomMargin;
 

@@ -6,13 +6,18 @@
 #include "core/model_names.h"
 #include "storage/locator.h"
 
-namespace {
+// The vocabulary of the model's dependency file.
+namespace UIDependFile {
 
 constexpr std::wstring_view kGroupsQuery = L"//Z/f";
 constexpr std::wstring_view kDependentTag = L"F";
 constexpr std::wstring_view kSourceTag = L"E";
 
-}  // namespace
+}  // namespace UIDependFile
+
+using UIDependFile::kDependentTag;
+using UIDependFile::kGroupsQuery;
+using UIDependFile::kSourceTag;
 
 bool CUIDependData::Load(const UICore::IFilePath& locator) {
   const auto path = locator.GetFilePath(ModelFileKind::kUIDepend);

@@ -10,12 +10,20 @@
 
 using UICore::CCoreBaseInfo;
 
-namespace {
-
 // The elements below tag::kUIData.
+namespace UIDataElement {
+
 constexpr std::wstring_view kDialogsTag = L"f";
 constexpr std::wstring_view kDialogTag = L"F";
 constexpr std::wstring_view kControlTag = L"E";
+
+}  // namespace UIDataElement
+
+namespace {
+
+using UIDataElement::kControlTag;
+using UIDataElement::kDialogsTag;
+using UIDataElement::kDialogTag;
 
 CCoreBaseInfo* FindById(const CCoreBaseInfo* parent, std::wstring_view name, UINT id) noexcept {
   if (!parent) return nullptr;

@@ -10,6 +10,14 @@
 #include "base/module.h"
 #include "base/text.h"
 
+// Where the extracted files are kept: the common application data, then these, with the help's name between them.
+namespace HelpCache {
+
+constexpr std::wstring_view kMakerFolder = L"VORLAQ";
+constexpr std::wstring_view kFilesFolder = L"HELP";
+
+}  // namespace HelpCache
+
 namespace {
 
 constexpr std::string_view kTag = "VOR";
@@ -63,8 +71,8 @@ namespace UIProc {
 
 std::optional<std::wstring> CHelpCab::GetHelpFolder(std::wstring_view name) {
   auto folder = GetSpecialFolder(CSIDL_COMMON_APPDATA);
-  const bool exists = folder && IsBareName(name) && CreateSubDirectory(*folder, L"VORLAQ") &&
-                      CreateSubDirectory(*folder, name) && CreateSubDirectory(*folder, L"HELP");
+  const bool exists = folder && IsBareName(name) && CreateSubDirectory(*folder, HelpCache::kMakerFolder) &&
+                      CreateSubDirectory(*folder, name) && CreateSubDirectory(*folder, HelpCache::kFilesFolder);
   if (!exists) return std::nullopt;
   return *folder + L'\\';
 }

@@ -44,6 +44,13 @@ LanguageFit FitOf(uint32_t offered, LANGID wanted) noexcept {
   return PRIMARYLANGID(offered) == PRIMARYLANGID(FALLBACK_LANGID) ? kEnglish : kNoFit;
 }
 
+// A copy, because a property sheet writes into the templates of its pages. Empty when the module has no such dialog.
+Bytes CopyResourceBlock(HMODULE module, UINT dialogId) {
+  if (!module || dialogId > MAXWORD) return {};
+  const ByteView resource = ResourceBytes(module, MAKEINTRESOURCEW(dialogId), RT_DIALOG);
+  return resource.size() >= sizeof(DLGTEMPLATE) ? Bytes(resource.begin(), resource.end()) : Bytes{};
+}
+
 }  // namespace
 
 CConvDlgTmpl::CConvDlgTmpl() = default;
@@ -74,11 +81,10 @@ bool CConvDlgTmpl::GetDlgTemplateByXML(CUIPageResource& strings, UINT dialogId) 
   return converted;
 }
 
-// A copy, because a property sheet writes into the templates of its pages.
 void CConvDlgTmpl::GetDlgTemplateFromResource(const CUIPageResource& strings, UINT dialogId) {
-  if (!strings.Module() || dialogId > MAXWORD) return;
-  const ByteView resource = ResourceBytes(strings.Module(), MAKEINTRESOURCEW(dialogId), RT_DIALOG);
-  if (resource.size() >= sizeof(DLGTEMPLATE)) templates_.try_emplace(dialogId, resource.begin(), resource.end());
+  if (Bytes block = CopyResourceBlock(strings.Module(), dialogId); !block.empty()) {
+    templates_.try_emplace(dialogId, std::move(block));
+  }
 }
 
 void CConvDlgTmpl::ConvertXMLToCtrlTbl(CUIPageData& pageData) noexcept {

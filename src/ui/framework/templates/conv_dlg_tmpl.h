@@ -32,6 +32,10 @@ enum DlgConvFlags : DWORD {
   DLGCONV_BINDINGS = 4,  // hands its bindings to the page data
 };
 
+// The template of each dialog id, built once. A property sheet writes into the templates of its pages, so each is a
+// block of its own.
+using DlgTmplXMLCache = std::map<UINT, Bytes>;
+
 // The file is opened once, and each dialog is converted once. No operation throws.
 class CConvDlgTmpl : public CErrorTrap {
  public:
@@ -91,7 +95,7 @@ class CConvDlgTmpl : public CErrorTrap {
   // After the reader, which must outlive its elements.
   std::vector<UICore::XmlElement> dialogs_;
   CUIPageData* bindingsTarget_ = nullptr;
-  std::map<UINT, Bytes> templates_;
+  DlgTmplXMLCache templates_;
 };
 
 }  // namespace UIProc

@@ -15,7 +15,7 @@ struct DlgCtrlClass {
   const wchar_t* name;
 };
 
-constexpr DlgCtrlClass kDlgCtrlClassTable[] = {
+constexpr DlgCtrlClass DlgCtrlClassTable[] = {
     {134, ICC_UPDOWN_CLASS, UPDOWN_CLASSW},     {135, ICC_ANIMATE_CLASS, ANIMATE_CLASSW},
     {136, ICC_HOTKEY_CLASS, HOTKEY_CLASSW},     {137, ICC_PROGRESS_CLASS, PROGRESS_CLASSW},
     {138, ICC_BAR_CLASSES, STATUSCLASSNAMEW},   {139, ICC_BAR_CLASSES, TOOLBARCLASSNAMEW},
@@ -30,16 +30,16 @@ constexpr DlgCtrlClass kDlgCtrlClassTable[] = {
 }  // namespace
 
 const wchar_t* LookupDlgCtrlClass(UINT index) noexcept {
-  const DlgCtrlClass* row = std::ranges::find(kDlgCtrlClassTable, index, &DlgCtrlClass::index);
-  if (row == std::end(kDlgCtrlClassTable)) return nullptr;
+  const DlgCtrlClass* row = std::ranges::find(DlgCtrlClassTable, index, &DlgCtrlClass::index);
+  if (row == std::end(DlgCtrlClassTable)) return nullptr;
   const INITCOMMONCONTROLSEX classes{sizeof classes, row->registration};
   InitCommonControlsEx(&classes);
   return row->name;
 }
 
 UINT FindDlgCtrlClassIndex(std::wstring_view className) noexcept {
-  const DlgCtrlClass* row = std::ranges::find(kDlgCtrlClassTable, className, &DlgCtrlClass::name);
-  return row == std::end(kDlgCtrlClassTable) ? 0 : row->index;
+  const DlgCtrlClass* row = std::ranges::find(DlgCtrlClassTable, className, &DlgCtrlClass::name);
+  return row == std::end(DlgCtrlClassTable) ? 0 : row->index;
 }
 
 std::wstring ApplyAccelerator(std::wstring text, std::wstring_view accelerator) {
@@ -64,7 +64,16 @@ void WritePlace(ByteWriter& out, const DlgPlace& place) {
   for (const int value : {place.x, place.y, place.cx, place.cy}) out.U16(static_cast<WORD>(value));
 }
 
-void WriteItem(ByteWriter& out, const ControlDescription& control) {
+// The item count is a word, which limits the items that a template can hold.
+std::span<const ControlDescription> ItemsOf(const DialogDescription& dialog) {
+  return {dialog.controls.data(), std::min<size_t>(dialog.controls.size(), MAXWORD)};
+}
+
+constexpr size_t AlignedToDword(size_t size) noexcept { return (size + 3) & ~size_t{3}; }
+
+constexpr size_t TextSize(std::wstring_view text) noexcept { return sizeof(wchar_t) * (text.size() + 1); }
+
+void BuildControl(ByteWriter& out, const ControlDescription& control) {
   out.Align(sizeof(DWORD));
   out.U32(control.style);
   out.U32(control.extendedStyle);
@@ -82,8 +91,24 @@ void WriteItem(ByteWriter& out, const ControlDescription& control) {
 
 }  // namespace
 
+size_t MeasureDialog(const DialogDescription& dialog) {
+  // The style words, the count, the place, the menu and class words, and the point size.
+  constexpr size_t kFixedHeader = 2 * sizeof(DWORD) + 5 * sizeof(WORD) + 2 * sizeof(WORD) + sizeof(WORD);
+  // The style words, the place, the id, and the creation-data word.
+  constexpr size_t kFixedItem = 2 * sizeof(DWORD) + 5 * sizeof(WORD) + sizeof(WORD);
+  size_t size = AlignedToDword(kFixedHeader + TextSize(dialog.caption.text) + TextSize(dialog.typeface));
+  for (const ControlDescription& control : ItemsOf(dialog)) {
+    const wchar_t* className = LookupDlgCtrlClass(control.windowClass);
+    const size_t classPart = className ? TextSize(className) : 2 * sizeof(WORD);
+    size +=
+        AlignedToDword(kFixedItem + classPart + TextSize(ApplyAccelerator(control.title.text, control.accelerator)));
+  }
+  return size;
+}
+
 Bytes BuildDlgTemplate(const DialogDescription& dialog) {
-  const std::span controls{dialog.controls.data(), std::min<size_t>(dialog.controls.size(), MAXWORD)};
+  if (!dialog.hasLanguage) return Bytes(MeasureDialog(dialog));
+  const std::span controls = ItemsOf(dialog);
   ByteWriter out;
   // The font is always written, so Windows must always expect it.
   out.U32(dialog.style | DS_SETFONT);
@@ -95,9 +120,9 @@ Bytes BuildDlgTemplate(const DialogDescription& dialog) {
   out.TerminatedText(dialog.caption.text);
   out.U16(dialog.pointSize);
   out.TerminatedText(dialog.typeface);
-  for (const ControlDescription& control : controls) WriteItem(out, control);
+  for (const ControlDescription& control : controls) BuildControl(out, control);
   out.Align(sizeof(DWORD));
-  return dialog.hasLanguage ? out.Release() : Bytes(out.size());
+  return out.Release();
 }
 
 std::vector<IDDataRow> BuildIDTable(const DialogDescription& dialog, UINT templateId) {

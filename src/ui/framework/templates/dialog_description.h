@@ -13,7 +13,7 @@
 #include "printer/control_table.h"
 
 // The terse vocabulary of a template file.
-namespace dlg {
+namespace DlgTmplXML {
 
 inline constexpr std::wstring_view kRootTag = L"T";
 inline constexpr std::wstring_view kDialogTag = L"F";
@@ -40,7 +40,9 @@ inline constexpr std::wstring_view kVariant = L"cc";
 inline constexpr std::wstring_view kFunction = L"b";
 inline constexpr std::wstring_view kItem = L"bo";
 
-}  // namespace dlg
+}  // namespace DlgTmplXML
+
+namespace dlg = DlgTmplXML;
 
 namespace UIProc {
 
@@ -93,6 +95,8 @@ struct DialogDescription {
   UINT helpTopic = 0;
 };
 
+// The size of the block that BuildDlgTemplate makes: the header, then each item on a four-byte boundary.
+size_t MeasureDialog(const DialogDescription& dialog);
 // A DLGTEMPLATE with its items. A dialog without a fitting language is all zeros: an empty one.
 Bytes BuildDlgTemplate(const DialogDescription& dialog);
 // The dialog's own row, the rows of the controls that need one, and always one for Cancel.
