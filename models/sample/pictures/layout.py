@@ -164,3 +164,19 @@ PAGE_ORDERS = {
 }
 for number, arguments in PAGE_ORDERS.items():
     Bitmap(number, ORDER_SIDE, ORDER_SIDE, order, *arguments)
+
+
+def separated(canvas, turned):
+    """Two copies in the tray, the upper one turned or shifted."""
+    canvas.rect(2, 12, 14, 10, WHITE, PAPER_EDGE)
+    if turned:
+        canvas.rect(6, 3, 10, 14, WHITE, BLUE)
+    else:
+        canvas.rect(6, 8, 14, 10, WHITE, BLUE)
+
+
+# The summary shows how the copies are separated; its list starts at the picture of the last of the three ways.
+Bitmap(2180, 21, 26, separated, True)
+Bitmap(2181, 21, 26, separated, False)
+item("output_order.rotated").set(bitmap_index=0)
+item("output_order.offset").set(bitmap=2180, bitmap_index=1)
