@@ -6,7 +6,8 @@ ADJUSTING = ("Moves the colours of the whole page.", "Verschiebt die Farben der 
 
 
 def adjuster(name, label, edit, slider, picture=None):
-    return Row(Label(function(name).text, label, depends=follows(slider), width=44),
+    # A row without a picture gives its room to the label, so that all sliders line up.
+    return Row(Label(function(name).text, label, depends=follows(slider), width=44 if picture else 58),
                *([Image(picture, 16, 20)] if picture else []),
                Slider(slider, name, grow=True), Edit(edit, f"{name}_typed", width=22), gap=3)
 

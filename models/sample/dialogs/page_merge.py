@@ -6,7 +6,7 @@ ORDER_TIP = ("The order in which the pages are placed on the sheet.", "Die Reihe
 
 
 def order(radio, name, picture):
-    return Column(Image(picture, 40, 40, depends=follows(radio)), Radio(radio, name), gap=2)
+    return Row(Image(picture, 40, 40, depends=follows(radio)), Radio(radio, name), gap=3)
 
 
 Dialog(
@@ -16,11 +16,13 @@ Dialog(
                                         "Wie viele Seiten auf jedes Blatt gedruckt werden.")),
     Group(("Page order", "Seitenfolge"),
           Overlay(
-              Row(order(15104, "order_of_two.rightwards", 15112), order(15105, "order_of_two.leftwards", 15113),
-                  order(15106, "order_of_two.downwards", 15114), equal=True),
-              Row(order(15107, "order_of_four.right_down", 15115), order(15108, "order_of_four.down_right", 15116),
-                  order(15109, "order_of_four.left_down", 15117), order(15110, "order_of_four.down_left", 15118),
-                  equal=True)),
+              Column(Row(order(15104, "order_of_two.rightwards", 15112), order(15105, "order_of_two.leftwards", 15113),
+                         equal=True),
+                     Row(order(15106, "order_of_two.downwards", 15114), Space(), equal=True)),
+              Column(Row(order(15107, "order_of_four.right_down", 15115),
+                         order(15108, "order_of_four.down_right", 15116), equal=True),
+                     Row(order(15109, "order_of_four.left_down", 15117),
+                         order(15110, "order_of_four.down_left", 15118), equal=True))),
           id=15103, help=11410, tip=ORDER_TIP),
     Check(15111, "page_borders", help=11415,
           tip=("Draws a line around each page.", "Zeichnet eine Linie um jede Seite.")),

@@ -64,7 +64,7 @@ Bitmap(30303, 24, 24, gradient, 4)  # sharp
 def photo(canvas):
     """A house by a lake under the evening sky: skin-free, but with all the tones that the enhancement changes."""
     def sky(x, y):
-        share = y / 40
+        share = min(y / 40, 1)
         return int.from_bytes(bytes(round(a + (b - a) * share) for a, b in zip((70, 120, 200), (250, 190, 120))))
 
     canvas.shade(sky)

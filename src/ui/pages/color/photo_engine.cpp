@@ -481,12 +481,3 @@ int QpeRelease(QpeEngine* engine) {
   delete engine;
   return QPE_OK;
 }
-
-size_t QpeWorkingMemory(const QpeEngine* engine) {
-  if (!engine) return 0;
-  size_t bytes = sizeof(QpeEngine) + engine->inputRow.capacity() + engine->outputRow.capacity() +
-                 engine->columns.capacity() * sizeof(int32_t);
-  for (const auto& row : engine->window) bytes += row.capacity();
-  for (const auto& row : engine->lumaChroma) bytes += row.capacity() * sizeof(int32_t);
-  return bytes;
-}

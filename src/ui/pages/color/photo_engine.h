@@ -65,5 +65,3 @@ int QpeRelease(QpeEngine* engine);
 int32_t QpeLog(uint32_t n);
 // The 3-3-2 colour cube, or its grey or warm-toned form for the two black-and-white enhancements.
 void QpeBuildPalette(int32_t colorEffect, RGBQUAD* palette);
-// The bytes of working memory that the engine holds, tables and rows.
-size_t QpeWorkingMemory(const QpeEngine* engine);

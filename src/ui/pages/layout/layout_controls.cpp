@@ -136,9 +136,7 @@ bool CZoomRateCheckBox::StoreValue(Propagation propagation) {
   UICore::CCoreItemInfo* output = GetCtrlItem(page_, IDC_OUTPUT_SIZE);
   UICore::CCoreItemInfo* rate = GetCtrlItem(page_, IDC_ZOOM_RATE);
   if (!paper || !output || !rate) return false;
-  const PaperControls controls = PaperSizeControls(IDC_PAPER_SIZE);
-  const CUIBasePaperSizeData fit{page_, IDC_OUTPUT_SIZE, &controls};
-  return fit.ComputeFitZoom(paper, output, rate);
+  return CUIBasePaperSizeData::ComputeFitZoom(paper, output, rate);
 }
 
 void CBindingIcon::Init() {

@@ -219,6 +219,10 @@ void COutPaperCombo::Init() {
   Refresh(kWithDependents);
 }
 
+CtrlState COutPaperCombo::GetRuleState() const {
+  return GetCore().IsFunctionVisible(GetUIData().GetFunction()) ? CTRLSTATE_NORMAL : CTRLSTATE_HIDDEN;
+}
+
 bool COutPaperCombo::CommitChoice() {
   const ItemID chosen = GetItemID();
   HWND owner = page_.GetHWND();

@@ -96,6 +96,11 @@ class COutPaperCombo : public CCombo {
   void ShowValue() override {}
   bool OnSelChange() override { return true; }
   bool CommitChoice();
+
+ protected:
+  // The dialog asks for the output paper before the zoom is switched on, so a rule that greys the output paper while
+  // the zoom is off does not hold here.
+  CtrlState GetRuleState() const override;
 };
 
 class CZoomOutPaperOKButton : public COKButton {

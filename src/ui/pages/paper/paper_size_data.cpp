@@ -83,11 +83,10 @@ CUIData::Item* CUIBasePaperSizeData::CurrentItemOf(PaperControl control) const {
 }
 
 void CUIBasePaperSizeData::WriteSize(Item& item, uint32_t width, uint32_t height) const {
-  const long margin = 2 * MarginDots();
   item.SetAttributeInt(attr::kPaperWidth, width);
   item.SetAttributeInt(attr::kPaperHeight, height);
-  item.SetAttributeInt(attr::kPrintableWidth, static_cast<uint32_t>(MillimetresToDots(width) - margin));
-  item.SetAttributeInt(attr::kPrintableHeight, static_cast<uint32_t>(MillimetresToDots(height) - margin));
+  item.SetAttributeInt(attr::kPrintableWidth, static_cast<uint32_t>(PrintableDots(width)));
+  item.SetAttributeInt(attr::kPrintableHeight, static_cast<uint32_t>(PrintableDots(height)));
 }
 
 std::unique_ptr<CUIData::Item> CUIBasePaperSizeData::MakePaperItem(UICore::CUICore& core, ItemID item,
@@ -192,7 +191,7 @@ bool CUIBasePaperSizeData::GetPaperRange(PaperLength& minimum, PaperLength& maxi
   return true;
 }
 
-bool CUIBasePaperSizeData::ComputeFitZoom(const Item* paper, const Item* output, Item* zoomRate) const {
+bool CUIBasePaperSizeData::ComputeFitZoom(const Item* paper, const Item* output, Item* zoomRate) {
   if (!paper || !output || !zoomRate) return false;
   const auto length = [](const Item* item, std::wstring_view name) {
     return static_cast<int>(item->GetAttributeInt(name).value_or(0));

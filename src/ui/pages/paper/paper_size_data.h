@@ -31,6 +31,8 @@ class CConvUnit {
   long InchesToMillimetres(long hundredths) const;
   // The margin that the printer cannot reach, on each side, in dots.
   long MarginDots() const noexcept;
+  // What the printer can reach of a length, in dots.
+  long PrintableDots(long tenths) const { return MillimetresToDots(tenths) - 2 * MarginDots(); }
 
   // Half away from zero, as the printer's own firmware rounds.
   static long Round(double value) { return std::lround(value); }
@@ -102,7 +104,7 @@ class CUIBasePaperSizeData : public CUINameRegistData, public UserIF::CConvUnit 
   std::unique_ptr<Item> MakePaperItem(UICore::CUICore& core, ItemID item, const std::wstring* name, uint32_t width,
                                       uint32_t height, PaperItemMode mode) const;
   // Sets the zoom rate that fits the paper onto the output paper, within the rate's limits.
-  bool ComputeFitZoom(const Item* paper, const Item* output, Item* zoomRate) const;
+  static bool ComputeFitZoom(const Item* paper, const Item* output, Item* zoomRate);
 
   FunctionID GetPaperFunction() const { return FunctionOf(kPaperSizeCtrl); }
   FunctionID GetOutputFunction() const { return FunctionOf(kOutputPaperCtrl); }
