@@ -8,6 +8,13 @@
 namespace UIProc {
 namespace {
 
+// The controls of the user-defined size work on their dialog's paper, and in any other dialog are not made.
+template <typename Control>
+std::unique_ptr<CComCtrl> MakeInFreeSize(CPsDlgObj& page, UINT id) {
+  if (!dynamic_cast<CFreeSizeDlg*>(&page)) return nullptr;
+  return Make<Control>(page, id);
+}
+
 constexpr CtrlRow kControls[] = {
     {IDC_PAPER_SIZE, Make<CPaperSizeCombo>},
     {IDC_PAPER_SOURCE, Make<CPaperSourceCombo>},
@@ -21,20 +28,20 @@ constexpr CtrlRow kControls[] = {
     {IDC_SETTING_248, Make<CCombo>},
     {IDC_MEDIA_TYPE, Make<CCombo>},
     {IDC_OUT_PAPER_LABEL, Make<CStaticForPageData>},
-    {IDC_UNIT_MILLIMETRES, Make<CUnitMiliRadio>},
-    {IDC_UNIT_INCHES, Make<CUnitInchRadio>},
+    {IDC_UNIT_MILLIMETRES, MakeInFreeSize<CUnitMiliRadio>},
+    {IDC_UNIT_INCHES, MakeInFreeSize<CUnitInchRadio>},
     {IDC_PAPER_WIDTH_UNIT, Make<CStaticForPageData>},
     {IDC_PAPER_WIDTH_RANGE, Make<CStaticForPageData>},
     {IDC_PAPER_HEIGHT_UNIT, Make<CStaticForPageData>},
     {IDC_PAPER_HEIGHT_RANGE, Make<CStaticForPageData>},
-    {IDC_PAPER_WIDTH, Make<CPaperWidthSpinText>},
-    {IDC_PAPER_HEIGHT, Make<CPaperHeightSpinText>},
-    {IDC_PAPER_LIST, Make<CPaperSizeTextArea>},
-    {IDC_PAPER_SAVE, Make<CPaperSaveButton>},
-    {IDC_PAPER_DELETE, Make<CPaperDeleteButton>},
-    {IDC_PAPER_NAME, Make<CPaperNameText>},
-    {IDC_FREE_SIZE_OK, Make<CFreeSizeOKButton>},
-    {IDC_FREE_SIZE_CANCEL, Make<CFreeSizeCancelButton>},
+    {IDC_PAPER_WIDTH, MakeInFreeSize<CPaperWidthSpinText>},
+    {IDC_PAPER_HEIGHT, MakeInFreeSize<CPaperHeightSpinText>},
+    {IDC_PAPER_LIST, MakeInFreeSize<CPaperSizeTextArea>},
+    {IDC_PAPER_SAVE, MakeInFreeSize<CPaperSaveButton>},
+    {IDC_PAPER_DELETE, MakeInFreeSize<CPaperDeleteButton>},
+    {IDC_PAPER_NAME, MakeInFreeSize<CPaperNameText>},
+    {IDC_FREE_SIZE_OK, MakeInFreeSize<CFreeSizeOKButton>},
+    {IDC_FREE_SIZE_CANCEL, MakeInFreeSize<CFreeSizeCancelButton>},
 };
 
 constexpr DialogRow kDialogs[] = {
