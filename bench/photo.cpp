@@ -49,7 +49,7 @@ void Process(Photo& photo, HMODULE resources) {
 
 UniqueModule LoadResources(const host::Model& model) {
   UniqueModule module{LoadLibraryExW(model.PathOf(L"UIResourceModule").c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE)};
-  host::Require(module != nullptr, L"no resource module");
+  host::Require(static_cast<bool>(module), L"no resource module");
   return module;
 }
 
