@@ -28,12 +28,13 @@ position = Group(
 
 options = Group(
     ("Options", "Optionen"),
-    Row(Column(Check(15519, "ignore_paper_size", help=12240), Check(15520, "skip_blank_pages", help=12245),
-               Check(15523, "text_in_black", help=12260), Check(15546, "lines_in_black", help=12261),
-               Check(15524, "thicken_lines", help=12265)),
-        Column(Check(15554, "fast_graphics", help=12295), Check(15555, "scale_patterns", help=12296),
-               Check(15557, "detect_monochrome", help=12299), Check(15548, "public_collate", help=12290),
-               Check(15533, "spool_as_metafile", help=12250)), top=True))
+    Check(15519, "ignore_paper_size", help=12240), Check(15520, "skip_blank_pages", help=12245),
+    Check(15523, "text_in_black", help=12260), Check(15546, "lines_in_black", help=12261),
+    Check(15524, "thicken_lines", help=12265), Check(15554, "fast_graphics", help=12295),
+    Check(15555, "scale_patterns", help=12296), Check(15557, "detect_monochrome", help=12299),
+    Check(15548, "public_collate", help=12290), Check(15533, "spool_as_metafile", help=12250),
+    gap=2, grow_down=True)
+
 
 Dialog(
     1205, ("Extended settings", "Erweiterte Einstellungen"),

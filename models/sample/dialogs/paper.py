@@ -12,13 +12,15 @@ fixed_strings({
            "Es können keine weiteren Papierformate gespeichert werden. Löschen Sie zuerst eines."),
     7002: ("Enter a name for the paper size.", "Geben Sie einen Namen für das Papierformat ein."),
     7003: ("A paper size of this name exists already.", "Ein Papierformat mit diesem Namen gibt es bereits."),
+    60085: ("Scale:", "Skalierung:"),  # before the zoom rate in the summary picture
 })
 
 Dialog(
     1206, ("Output paper", "Ausgabepapier"),
     Note(("The printer cannot take this size. Choose the paper onto which it is reduced.",
           "Der Drucker kann dieses Format nicht verarbeiten. Wählen Sie das Papier, auf das es verkleinert wird."), 180),
-    Labelled(Combo(15602, "output_paper"), id=15601, help=11205,
+    # The list is chosen from while the zoom is still off, which greys the output paper elsewhere: its label stays.
+    Labelled(Combo(15602, "output_paper"), id=15601, help=11205, depends=None,
              tip=("The paper on which the pages are printed.", "Das Papier, auf das die Seiten gedruckt werden.")),
     Buttons(ok=15603, cancel=15604), help=11200)
 
