@@ -16,27 +16,6 @@ namespace {
 
 constexpr UINT kSamplePhoto = 2310;
 
-// The photo is a bare header followed by rows of 24 bits, bottom up, without a colour table.
-struct SamplePhoto {
-  BITMAPINFOHEADER header;
-  ByteView rows;
-  uint32_t stride;
-};
-
-std::optional<SamplePhoto> FindSamplePhoto(HMODULE resources) {
-  const ByteView resource = ResourceBytes(resources, MAKEINTRESOURCEW(kSamplePhoto), RT_BITMAP);
-  ByteReader in{resource};
-  const auto header = in.Read<BITMAPINFOHEADER>();
-  if (!in.ok() || header.biSize != sizeof(BITMAPINFOHEADER) || header.biWidth <= 0 || header.biHeight <= 0 ||
-      header.biPlanes != 1 || header.biBitCount != 24 || header.biCompression != BI_RGB || header.biClrUsed != 0) {
-    return std::nullopt;
-  }
-  const uint64_t stride = (static_cast<uint64_t>(header.biWidth) * 3 + 3) / 4 * 4;
-  const uint64_t size = stride * static_cast<uint64_t>(header.biHeight);
-  if (size > in.remaining()) return std::nullopt;
-  return SamplePhoto{header, in.Take(static_cast<size_t>(size)), static_cast<uint32_t>(stride)};
-}
-
 int32_t ColorEffectOf(ItemID tone) {
   switch (tone) {
     case 1:
@@ -71,6 +50,19 @@ struct EngineRelease {
 
 }  // namespace
 
+std::optional<SamplePhoto> ReadSamplePhoto(ByteView resource) {
+  ByteReader in{resource};
+  const auto header = in.Read<BITMAPINFOHEADER>();
+  if (!in.ok() || header.biSize != sizeof(BITMAPINFOHEADER) || header.biWidth <= 0 || header.biHeight <= 0 ||
+      header.biPlanes != 1 || header.biBitCount != 24 || header.biCompression != BI_RGB || header.biClrUsed != 0) {
+    return std::nullopt;
+  }
+  const uint64_t stride = (static_cast<uint64_t>(header.biWidth) * 3 + 3) / 4 * 4;
+  const uint64_t size = stride * static_cast<uint64_t>(header.biHeight);
+  if (size > in.remaining()) return std::nullopt;
+  return SamplePhoto{header, in.Take(static_cast<size_t>(size)), static_cast<uint32_t>(stride)};
+}
+
 void DrawColourPicture(const DRAWITEMSTRUCT& item, HMODULE resources, UINT imageId, UINT maskId) {
   DrawMaskedBitmapItem(item, resources, imageId, maskId);
 }
@@ -94,7 +86,7 @@ QpeSettings MakeQpeSettings(const CPsDlgObj& page) {
 
 UniqueBitmap CQPEIcon::BuildPreview(const DRAWITEMSTRUCT& item) const try {
   HMODULE resources = GetResources();
-  const auto photo = FindSamplePhoto(resources);
+  const auto photo = ReadSamplePhoto(ResourceBytes(resources, MAKEINTRESOURCEW(kSamplePhoto), RT_BITMAP));
   if (!photo) return {};
   std::vector<uint8_t> pixels(photo->rows.begin(), photo->rows.end());
   QpeImageDesc desc{.width = static_cast<uint32_t>(photo->header.biWidth),

@@ -4,6 +4,9 @@
 
 #include <windows.h>
 
+#include <optional>
+
+#include "base/bytes.h"
 #include "base/handles.h"
 #include "ui/framework/controls/slider.h"
 #include "ui/framework/controls/texts.h"
@@ -72,6 +75,15 @@ class CQpeEffectSlider : public CSlider {
 
   bool OnScroll() override;
 };
+
+// The model's sample photo: a bare header and rows of 24 bits, bottom up, without a colour table. Nothing when the
+// resource is of another kind or too short for its rows.
+struct SamplePhoto {
+  BITMAPINFOHEADER header;
+  ByteView rows;
+  uint32_t stride;
+};
+std::optional<SamplePhoto> ReadSamplePhoto(ByteView resource);
 
 // What the preview shows, from the current settings.
 QpeSettings MakeQpeSettings(const CPsDlgObj& page);

@@ -218,25 +218,6 @@ bool IsRowSizeValid(const QpeImageDesc& desc, const ChannelOrder& order) {
   return static_cast<uint64_t>(desc.stride) >= static_cast<uint64_t>(desc.width) * order.bytes;
 }
 
-// A texture must hold all the rows and columns that are read from it.
-ByteView LoadPattern(HMODULE resources, const PatternShape& shape) {
-  const ByteView file = ResourceBytes(resources, MAKEINTRESOURCEW(shape.id), MAKEINTRESOURCEW(kPatternType));
-  ByteReader in{file};
-  in.Skip(14);
-  const uint32_t headerSize = in.U32();
-  const auto width = static_cast<int32_t>(in.U32());
-  const auto height = static_cast<int32_t>(in.U32());
-  in.Skip(2);
-  const uint16_t depth = in.U16();
-  const uint64_t needed = kPatternPixelOffset + static_cast<uint64_t>(shape.side) * shape.side;
-  if (!in.ok() || headerSize != 40 || depth != 8 || width != static_cast<int32_t>(shape.side) ||
-      (height != static_cast<int32_t>(shape.side) && height != -static_cast<int32_t>(shape.side)) ||
-      file.size() < needed) {
-    return {};
-  }
-  return file.subspan(kPatternPixelOffset, static_cast<size_t>(shape.side) * shape.side);
-}
-
 void ReadRow(const QpeEngine& engine, uint32_t y, uint8_t* row) {
   const uint8_t* pixel = engine.source + static_cast<size_t>(y) * engine.sourceDesc.stride;
   const ChannelOrder& order = engine.order;
@@ -403,6 +384,23 @@ void Smooth(QpeEngine& engine, bool enhance, uint32_t width, uint32_t height) {
 
 }  // namespace
 
+ByteView ReadPatternPixels(ByteView file, uint32_t side) {
+  ByteReader in{file};
+  in.Skip(14);
+  const uint32_t headerSize = in.U32();
+  const auto width = static_cast<int32_t>(in.U32());
+  const auto height = static_cast<int32_t>(in.U32());
+  in.Skip(2);
+  const uint16_t depth = in.U16();
+  const auto expected = static_cast<int32_t>(side);
+  const uint64_t needed = kPatternPixelOffset + static_cast<uint64_t>(side) * side;
+  if (!in.ok() || headerSize != 40 || depth != 8 || width != expected || (height != expected && height != -expected) ||
+      file.size() < needed) {
+    return {};
+  }
+  return file.subspan(kPatternPixelOffset, static_cast<size_t>(side) * side);
+}
+
 int QpeInit(const QpeImageDesc* desc, const uint8_t* pixels, QpeEngine** out, HMODULE resources) {
   if (!desc || !pixels || !out) return QPE_MISSING_ARGUMENT;
   *out = nullptr;
@@ -426,7 +424,9 @@ int QpeInit(const QpeImageDesc* desc, const uint8_t* pixels, QpeEngine** out, HM
     for (auto& row : engine->lumaChroma) row.resize(rowBytes * 4);
     engine->columns.resize(static_cast<size_t>(desc->width) * 3);
     for (size_t n = 0; n < std::size(kPatterns); ++n) {
-      engine->patterns[n] = LoadPattern(resources, kPatterns[n]);
+      const PatternShape& shape = kPatterns[n];
+      engine->patterns[n] = ReadPatternPixels(
+          ResourceBytes(resources, MAKEINTRESOURCEW(shape.id), MAKEINTRESOURCEW(kPatternType)), shape.side);
       if (engine->patterns[n].empty()) return QPE_NO_MEMORY;
     }
     *out = engine.release();

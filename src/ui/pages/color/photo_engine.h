@@ -11,6 +11,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "base/bytes.h"
+
 // What to show: built for every preview from the current settings.
 struct QpeSettings {
   int32_t cbSize = sizeof(QpeSettings);
@@ -61,6 +63,9 @@ int QpeProcess(QpeEngine* engine, const QpeSettings* settings, const QpeImageDes
                RGBQUAD* palette);
 int QpeRelease(QpeEngine* engine);
 
+// The pixels of a texture: a BMP file of 8 bits with a full colour table, `side` pixels each way. Empty when the file
+// is of another shape or too short for its rows.
+ByteView ReadPatternPixels(ByteView file, uint32_t side);
 // 5000 times the natural logarithm of n, from a table of the primes below 512; for n from 1 to 511.
 int32_t QpeLog(uint32_t n);
 // The 3-3-2 colour cube, or its grey or warm-toned form for the two black-and-white enhancements.
