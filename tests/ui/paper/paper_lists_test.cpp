@@ -99,6 +99,10 @@ TEST_F(PaperLists, ZoomFitsThePaperOntoTheOutputPaper) {
   sheet[IDC_OUTPUT_SIZE].Select(L"A4");
   sheet[IDC_PAPER_SIZE].Select(L"A3");
   EXPECT_EQ(sheet[IDC_ZOOM_RATE_EDIT].Text(), L"70");
+  sheet[IDC_ZOOM_BY_RATE].Check();
+  sheet[IDC_ZOOM_RATE_EDIT].Enter(L"120");
+  sheet[IDC_ZOOM_BY_RATE].Check(false);
+  EXPECT_EQ(sheet[IDC_ZOOM_RATE_EDIT].Text(), L"70") << "fitting again";
   sheet[IDC_PAPER_SIZE].Select(L"A5");
   EXPECT_EQ(sheet[IDC_ZOOM_RATE_EDIT].Text(), L"141");
 
