@@ -113,6 +113,18 @@ TEST_F(PaperLists, ZoomFitsThePaperOntoTheOutputPaper) {
   EXPECT_EQ(job->dmPaperSize, DMPAPER_A5);
 }
 
+TEST_F(PaperLists, TheZoomFitsTheUserDefinedSizeAsItWasTyped) {
+  host::DocumentSheet sheet{printer_};
+  sheet[IDC_ZOOM].Check();
+  sheet[IDC_OUTPUT_SIZE].Select(L"A4");
+  sheet[IDC_PAPER_SIZE].Select(L"Custom size...");
+  const host::Dialog dialog = sheet.user().Above(sheet);
+  dialog[IDC_PAPER_WIDTH_EDIT].Enter(L"2970");
+  dialog[IDC_PAPER_HEIGHT_EDIT].Enter(L"4200");
+  dialog.Ok();
+  EXPECT_EQ(sheet[IDC_ZOOM_RATE_EDIT].Text(), L"70") << "the size of A3, onto A4";
+}
+
 TEST_F(PaperLists, ASizeTooLargeForThePrinterAsksForAnOutputPaper) {
   host::DocumentSheet sheet{printer_};
   const std::wstring before = sheet[IDC_PAPER_SIZE].SelectedText();

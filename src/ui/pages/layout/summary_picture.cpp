@@ -109,8 +109,9 @@ void CCommonImageTextArea::DrawTexts(HDC dc, int lineHeight) const {
   };
   line(0, GetCtrlItemName(page_, IDC_PAPER_SIZE));
   if (IsCtrlOn(page_, IDC_ZOOM)) {
+    // As " %s%d%%" would put it.
     line(lineHeight,
-         GetString(IDS_ZOOM_RATE_LINE) + L" " + std::to_wstring(GetCtrlNumValue(page_, IDC_ZOOM_RATE)) + L"%");
+         L" " + GetString(IDS_ZOOM_RATE_LINE) + std::to_wstring(GetCtrlNumValue(page_, IDC_ZOOM_RATE)) + L"%");
     line(2 * lineHeight, GetCtrlItemName(page_, IDC_OUTPUT_SIZE));
   } else {
     line(lineHeight, {});
