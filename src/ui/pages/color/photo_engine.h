@@ -1,5 +1,5 @@
-// The engine behind the preview of the photo enhancement: it rewrites a 24- or 32-bit image in place as the printer's
-// enhancement and filters would change it, and makes a palette for displays of 256 colours.
+// The engine behind the preview of the automatic photo enhancement (QPE): it rewrites a 24- or 32-bit image in place
+// as the printer's enhancement and filters would change it, and makes a palette for displays of 256 colours.
 //
 // It is only ever given the model's sample photo, so the figures that steer the enhancement are that photo's own
 // analysis, fixed in the engine. Everything is integer arithmetic over tables, row by row, so that the memory used does
