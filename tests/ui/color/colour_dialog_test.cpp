@@ -26,6 +26,8 @@ class ColourSettings : public testing::Test {
  protected:
   static host::Dialog OpenDialog(host::DocumentSheet& sheet) {
     sheet[IDC_QUALITY_MANUAL].Click();
+    EXPECT_THAT(sheet[IDC_MANUAL_SETTING].Items(), testing::Not(testing::Contains(L"Custom settings")))
+        << "listed only while it is chosen";
     return sheet[IDC_EXT_SETTINGS].Open();
   }
 
