@@ -144,6 +144,24 @@ TEST_F(PaperLists, ASizeTooLargeForThePrinterAsksForAnOutputPaper) {
   EXPECT_EQ(sheet.Accept().as<DriverDevmode>().zoomRate, 50);
 }
 
+TEST(PaperListsForUsers, WhoDoNotAdministerThePrinterCanOnlyChangeTheUserDefinedSize) {
+  const host::Model model;
+  // Without the setting of the right to write, nobody administers the printer.
+  model.Replace(L"CFGX", R"(<F a="594">)", R"(<F a="5940">)");
+  const host::Printer printer{model};
+  host::DocumentSheet sheet{printer};
+  sheet[IDC_PAPER_SIZE].Select(L"Custom size...");
+  const host::Dialog dialog = sheet.user().Above(sheet);
+  EXPECT_FALSE(dialog[IDC_PAPER_SAVE].Visible());
+  EXPECT_FALSE(dialog[IDC_PAPER_DELETE].Visible());
+  EXPECT_TRUE(GetWindowLongW(dialog[IDC_PAPER_NAME].hwnd(), GWL_STYLE) & ES_READONLY);
+  EXPECT_TRUE(dialog[IDC_PAPER_WIDTH_EDIT].Enabled());
+  EXPECT_TRUE(dialog[IDC_UNIT_INCHES].Enabled());
+  dialog.Cancel();
+  sheet.Cancel();
+  sheet.Finish();
+}
+
 // Lengths go through whole dots of the printer, so a length that goes there and back may move by a step.
 TEST(PaperUnits, ConvertThroughDotsAndRoundHalfAwayFromZero) {
   struct Case {
