@@ -101,6 +101,7 @@ inline constexpr std::wstring_view kSmallestInch = L"ck";
 // Paper sources and media.
 inline constexpr std::wstring_view kTrayPaper = L"bl";  // string ids of what a tray holds
 inline constexpr std::wstring_view kTrayDirection = L"bm";
+inline constexpr std::wstring_view kPictureIndex = L"bm";  // output settings: its picture in their image list
 inline constexpr std::wstring_view kTrayMedia = L"bn";
 inline constexpr std::wstring_view kTrayForm = L"bd";  // a form overlay that belongs to a source
 inline constexpr std::wstring_view kTrayFormName = L"db";

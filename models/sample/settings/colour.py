@@ -64,8 +64,8 @@ for n, (name, text) in enumerate(SLIDERS.items()):
 Choice(217, "photo_tone", ("Tone", "Farbton"), [
     Item(0, "normal", ("Normal", "Normal")),
     Item(1, "hard", ("Hard", "Hart")),
-    Item(2, "vivid", ("Vivid", "Leuchtend")),
-    Item(3, "sepia", same("Sepia")),
+    Item(2, "sepia", same("Sepia")),
+    Item(3, "vivid", ("Vivid", "Leuchtend")),
     Item(4, "grey", ("Grey", "Grau")),
     Item(5, "unchanged", ("Unchanged", "Unverändert")),
 ], role=Role.JOB)

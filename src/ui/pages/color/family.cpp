@@ -3,6 +3,7 @@
 #include "ui/framework/controls/lists.h"
 #include "ui/framework/controls/slider.h"
 #include "ui/framework/controls/statics.h"
+#include "ui/pages/color/color_controls.h"
 #include "ui/pages/color/color_radios.h"
 #include "ui/pages/factory/families.h"
 
@@ -53,6 +54,24 @@ constexpr CtrlRow kControls[] = {
     {IDC_HALFTONE_407, Make<CSlider>},
     {IDC_EXT_OPTION_2, Make<CCheckBox>},
     {IDC_EXT_OPTION_3, Make<CCheckBox>},
+    {IDC_BRIGHTNESS_EDIT, Make<CBrightText>},
+    {IDC_CONTRAST_EDIT, Make<CContrastText>},
+    {IDC_SATURATION_EDIT, Make<CSaturationText>},
+    {IDC_CYAN_EDIT, Make<CCyanText>},
+    {IDC_MAGENTA_EDIT, Make<CMazentaText>},
+    {IDC_YELLOW_EDIT, Make<CYellowText>},
+    {IDC_COLOR_ICON, Make<CColorIcon>},
+    {IDC_MONO_ICON, Make<CMonoIcon>},
+    {IDC_CYAN_ICON, Make<CCyanIcon>},
+    {IDC_MAGENTA_ICON, Make<CMazentaIcon>},
+    {IDC_YELLOW_ICON, Make<CYellowIcon>},
+    {IDC_COLOR_MATCH_ICON, Make<CColorMatchIcon>},
+    {IDC_SHARP_PICTURE, Make<CSharpImage>},
+    {IDC_SMOOTH_PICTURE, Make<CSmoothImage>},
+    {IDC_DARK_PICTURE, Make<CDarkImage>},
+    {IDC_LIGHT_PICTURE, Make<CLightImage>},
+    {IDC_QPE_EFFECT, Make<CQpeEffectSlider>},
+    {IDC_QPE_PREVIEW, Make<CQPEIcon>},
 };
 
 }  // namespace

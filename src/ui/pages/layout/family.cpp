@@ -4,6 +4,8 @@
 #include "ui/pages/common/dialog_buttons.h"
 #include "ui/pages/common/spin_text.h"
 #include "ui/pages/factory/families.h"
+#include "ui/pages/layout/layout_controls.h"
+#include "ui/pages/layout/summary_picture.h"
 
 namespace UIProc {
 namespace {
@@ -23,6 +25,24 @@ constexpr CtrlRow kControls[] = {
     {IDC_BASE_OPTION_1, Make<CCheckBox>},
     {IDC_BASE_OPTION_2, Make<CCheckBox>},
     {IDC_COPIES, Make<CCopySpinText, IDC_COPIES_EDIT>},
+    {IDC_COLLATE, Make<CCollateCheckBox>},
+    {IDC_MANUAL_SETTING, Make<CManualCombo>},
+    {IDC_EXT_SETTINGS, Make<CExtSetButton>},
+    {IDC_SAVE_DELETE, Make<CSaveDeleteButton>},
+    {IDC_EXT_SETTINGS_OK, Make<CExtSetOKButton>},
+    {IDC_EXT_MONOCHROME, Make<CMonoRadioExtSet>},
+    {IDC_ZOOM, Make<CZoomCheckBox>},
+    {IDC_ZOOM_BY_RATE, Make<CZoomRateCheckBox>},
+    {IDC_FRONT_ICON, Make<CFrontIcon>},
+    {IDC_BACK_ICON, Make<CBackIcon>},
+    {IDC_SUMMARY_PICTURE, Make<CCommonImageTextArea>},
+    {IDC_LEFT_TO_RIGHT_PICTURE, Make<CLeftToRightBMP>},
+    {IDC_RIGHT_TO_LEFT_PICTURE, Make<CRightToLeftBMP>},
+    {IDC_TOP_TO_BOTTOM_PICTURE, Make<CTopToBottomBMP>},
+    {IDC_RIGHT_TOP_TO_BOTTOM_PICTURE, Make<CRightTopToBottomBMP>},
+    {IDC_LEFT_TOP_TO_RIGHT_PICTURE, Make<CLeftTopToRightBMP>},
+    {IDC_LEFT_TOP_TO_BOTTOM_PICTURE, Make<CLeftTopToBottomBMP>},
+    {IDC_RIGHT_TOP_TO_LEFT_PICTURE, Make<CRightTopToLeftBMP>},
     {IDC_LAYOUT_OPTION_1, Make<CCheckBox>},
     {IDC_BASE_OPTION_3, Make<CCheckBox>},
     {IDC_OUTPUT_SETTINGS, Make<COutputSettingsButton>},

@@ -1,0 +1,310 @@
+#include "ui/pages/paper/paper_size_data.h"
+
+#include <algorithm>
+#include <set>
+
+#include "core/dictionary.h"
+#include "core/model_names.h"
+#include "core/xml/xml_core.h"
+#include "printer/capabilities.h"
+#include "ui/framework/controls/control_access.h"
+#include "ui/framework/controls/saved_selection.h"
+#include "ui/framework/ids/control_ids.h"
+#include "ui/framework/managers/ui_proc_mgr.h"
+#include "ui/framework/ps_dlg_obj.h"
+
+namespace UserIF {
+
+long CConvUnit::MillimetresToInches(long tenths) const {
+  if (wBaseRes == 0) return 0;
+  return Round(MillimetresToDots(tenths) * 100.0 / wBaseRes);
+}
+
+long CConvUnit::InchesToMillimetres(long hundredths) const {
+  if (wBaseRes == 0) return 0;
+  return Round(InchesToDots(hundredths) * 254.0 / wBaseRes);
+}
+
+long CConvUnit::MarginDots() const noexcept {
+  switch (wBaseRes) {
+    case 600:
+      return 120;
+    case 1200:
+      return 240;
+    default:
+      return 60;
+  }
+}
+
+}  // namespace UserIF
+
+namespace UIProc {
+namespace {
+
+constexpr uint32_t kNeedsOutputPaper = 0x1;
+
+PaperControls MakeControls(UINT paperSize, UINT output) {
+  return {paperSize,        output,   IDC_USE_SYSTEM_FORMS, IDC_RESOLUTION, IDC_PAPER_WIDTH,
+          IDC_PAPER_HEIGHT, IDC_ZOOM, IDC_ZOOM_BY_RATE,     IDC_ZOOM_RATE};
+}
+
+}  // namespace
+
+PaperControls PaperSizeControls(UINT paperSizeId) { return MakeControls(paperSizeId, IDC_OUTPUT_SIZE); }
+PaperControls OutputPaperControls(UINT outputId) { return MakeControls(IDC_PAPER_SIZE, outputId); }
+
+CUIBasePaperSizeData::CUIBasePaperSizeData(CPsDlgObj& page, UINT controlId, const PaperControls* controls)
+    : CUINameRegistData{page, controlId} {
+  if (!controls) throw E_FAIL;
+  controls_ = *controls;
+  Bind();
+}
+
+void CUIBasePaperSizeData::Bind() {
+  wBaseRes = page_.GetManager().LogPrinter().wBaseRes;
+  FindNextUserItemID();
+}
+
+void CUIBasePaperSizeData::FindNextUserItemID() {
+  std::set<ItemID> used;
+  for (const Item* item : core_.GetItemList(GetFunction())) {
+    if (const auto id = item->GetID(); id && *id >= kFirstUserPaper) used.insert(*id);
+  }
+  nextUserItem_ = kFirstUserPaper + 1;
+  while (used.contains(nextUserItem_)) ++nextUserItem_;
+}
+
+FunctionID CUIBasePaperSizeData::FunctionOf(PaperControl control) const {
+  return GetCtrlFunction(page_, controls_[control]);
+}
+
+CUIData::Item* CUIBasePaperSizeData::CurrentItemOf(PaperControl control) const {
+  return GetCtrlItem(page_, controls_[control]);
+}
+
+void CUIBasePaperSizeData::WriteSize(Item& item, uint32_t width, uint32_t height) const {
+  item.SetAttributeInt(attr::kPaperWidth, width);
+  item.SetAttributeInt(attr::kPaperHeight, height);
+  item.SetAttributeInt(attr::kPrintableWidth, static_cast<uint32_t>(PrintableDots(width)));
+  item.SetAttributeInt(attr::kPrintableHeight, static_cast<uint32_t>(PrintableDots(height)));
+}
+
+std::unique_ptr<CUIData::Item> CUIBasePaperSizeData::MakePaperItem(UICore::CUICore& core, ItemID item,
+                                                                   const std::wstring* name, uint32_t width,
+                                                                   uint32_t height, PaperItemMode mode) const {
+  const FunctionID source = mode == PaperItemMode::kOutput ? FID_OUTPUT_PAPER_SIZE : FID_PAPER_SIZE;
+  const Item* templateItem = core.GetItem(source, kUserDefinedPaper);
+  if (!templateItem) return nullptr;
+
+  auto paper = Item::CopyOf(*templateItem);
+  paper->SetAttributeInt(attr::kId, item);
+  paper->SetAttributeInt(attr::kStringId, 0);
+  if (name) paper->SetItemName(*name);
+  paper->SetAttribute(attr::kHidden, token::kUnmarked);
+  WriteSize(*paper, width, height);
+  paper->SetAttributeInt(attr::kPrintableLeft, 0);
+  paper->SetAttributeInt(attr::kPrintableTop, 0);
+  if (mode != PaperItemMode::kOutput) paper->SetAttributeInt(attr::kUnit, mode == PaperItemMode::kMillimetres);
+  paper->SetAttribute(attr::kPaperFlags, L"0x0");
+  return paper;
+}
+
+RegisterResult CUIBasePaperSizeData::RegisterUserPaper(const std::wstring& name, bool millimetres, uint32_t width,
+                                                       uint32_t height) {
+  for (const Item* item : GetItemList()) {
+    if (GetItemText(*item) == name) return RegisterResult::kNameTaken;
+  }
+  const PaperItemMode mode = millimetres ? PaperItemMode::kMillimetres : PaperItemMode::kInches;
+  auto paper = MakePaperItem(core_, nextUserItem_, &name, width, height, mode);
+  if (!paper || !core_.InsertItemNode(GetPaperFunction(), kUserDefinedPaper, std::move(paper), kUserItem, kSave)) {
+    return RegisterResult::kFailed;
+  }
+  auto output = MakePaperItem(core_, nextUserItem_, &name, width, height, PaperItemMode::kOutput);
+  if (!output || !core_.InsertItemNode(GetOutputFunction(), kUserDefinedPaper, std::move(output), kUserItem, kSave)) {
+    return RegisterResult::kFailed;
+  }
+  FindNextUserItemID();
+  return RegisterResult::kRegistered;
+}
+
+bool CUIBasePaperSizeData::UpdateUserPaper(ItemID item, const std::wstring* name, bool millimetres, uint32_t width,
+                                           uint32_t height) {
+  if (item != kUserDefinedPaper && item < kFirstUserPaper) return false;
+  Item* paper = core_.GetItem(GetPaperFunction(), item);
+  Item* output = core_.GetItem(GetOutputFunction(), item);
+  if (!paper || !output) return false;
+  for (Item* node : {paper, output}) {
+    if (item != kUserDefinedPaper && name) node->SetItemName(*name);
+    WriteSize(*node, width, height);
+  }
+  paper->SetAttributeInt(attr::kUnit, millimetres);
+  // The user-defined size lives in the selection alone.
+  if (item == kUserDefinedPaper) return true;
+  return core_.SaveUserItems(GetPaperFunction()) && core_.SaveUserItems(GetOutputFunction());
+}
+
+bool CUIBasePaperSizeData::DeleteUserPaper(ItemID item, bool* wasCurrent, bool* needsOutputPaper) {
+  const FunctionID paperFunction = GetPaperFunction();
+  const FunctionID outputFunction = GetOutputFunction();
+  bool current = false;
+  if (wasCurrent) {
+    current = core_.GetCurrentItemID(paperFunction) == item || core_.GetCurrentItemID(outputFunction) == item;
+    if (current) {
+      const auto fallback = core_.GetDefaultItemID(paperFunction);
+      if (!fallback || !core_.SetItemByID(paperFunction, *fallback)) return false;
+    }
+    *wasCurrent = current;
+  }
+  if (!core_.DeleteItem(paperFunction, item, kSave)) return false;
+
+  if (current) {
+    const Item* now = core_.GetCurrentItem(paperFunction);
+    const auto flags = now ? now->GetAttributeInt(attr::kPaperFlags) : std::nullopt;
+    if (!flags) return false;
+    if ((*flags & kNeedsOutputPaper) == 0) {
+      const ItemID paper = now->GetID().value_or(0);
+      if (!SetCtrlItemID(page_, controls_[kZoomCtrl], kOff, kNoPropagate)) return false;
+      if (!core_.SetItemByID(outputFunction, paper)) return false;
+      if (const Item* output = core_.GetCurrentItem(outputFunction)) {
+        if (const auto sheetClass = output->GetAttributeInt(attr::kPaperLink)) {
+          if (!core_.SetItemByID(FID_996, *sheetClass) || !core_.SetItemByID(FID_995, *sheetClass)) return false;
+        }
+      }
+      if (!SetCtrlItemID(page_, controls_[kZoomByRateCtrl], kOff, kNoPropagate)) return false;
+      if (!SetCtrlNumValueTo100(page_, controls_[kZoomRateCtrl])) return false;
+    } else if (needsOutputPaper) {
+      *needsOutputPaper = true;
+    }
+  }
+  if (!core_.DeleteItem(outputFunction, item, kSave)) return false;
+  FindNextUserItemID();
+  return true;
+}
+
+bool CUIBasePaperSizeData::GetPaperRange(PaperLength& minimum, PaperLength& maximum, bool millimetres) const {
+  const ExtentUnit unit = millimetres ? ExtentUnit::kMetric : ExtentUnit::kInch;
+  const PaperExtent smallest = GetCustomPaperExtent(core_, ExtentLimit::kSmallest, unit);
+  const PaperExtent largest = GetCustomPaperExtent(core_, ExtentLimit::kLargest, unit);
+  if (largest.width == 0 || largest.height == 0) return false;
+  minimum = {smallest.width, smallest.height};
+  maximum = {largest.width, largest.height};
+  return true;
+}
+
+bool CUIBasePaperSizeData::ComputeFitZoom(const Item* paper, const Item* output, Item* zoomRate) {
+  if (!paper || !output || !zoomRate) return false;
+  const auto length = [](const Item* item, std::wstring_view name) {
+    return static_cast<int>(item->GetAttributeInt(name).value_or(0));
+  };
+  const int width = length(paper, attr::kPaperWidth);
+  const int height = length(paper, attr::kPaperHeight);
+  int rate = 0;
+  if (width != 0 && height != 0) {
+    rate = std::min(length(output, attr::kPaperWidth) * 100 / width, length(output, attr::kPaperHeight) * 100 / height);
+  }
+  // A paper without a size would give 0 per cent, which no printer takes; the rate's limits hold for it too.
+  const NumberRange limits = GetNumberRange(*zoomRate);
+  rate = std::min(std::max(rate, limits.minimum), limits.maximum);
+  zoomRate->SetNumericValue(static_cast<uint32_t>(rate));
+  return true;
+}
+
+bool CUIBasePaperSizeData::SelectWithRefusal(HWND owner, FunctionID function, ItemID item) {
+  const UICore::CCoreBaseInfo* message = nullptr;
+  if (core_.SetItemByID(function, item, kPropagate, kByProgram, kCheckProhibit, &message)) return true;
+  ShowRefusalMessage(owner, message);
+  return false;
+}
+
+bool CUIBasePaperSizeData::SetOutputAndClass(HWND owner, ItemID item, const SavedSelection& saved) {
+  const FunctionID output = GetOutputFunction();
+  if (!core_.HasFunction(output)) return true;
+  if (AskWarnings(owner, CollectWarnings(output, item))) return false;
+  if (!SelectWithRefusal(owner, output, item)) {
+    saved.Restore();
+    return false;
+  }
+  const Item* current = core_.GetCurrentItem(output);
+  const auto sheetClass = current ? current->GetAttributeInt(attr::kPaperLink) : std::nullopt;
+  if (!sheetClass) return true;
+  if (AskWarnings(owner, CollectWarnings(FID_996, *sheetClass)) || !SelectWithRefusal(owner, FID_996, *sheetClass) ||
+      !core_.SetItemByID(FID_995, *sheetClass)) {
+    saved.Restore();
+    return false;
+  }
+  return true;
+}
+
+bool CUIBasePaperSizeData::SetPaperWithChecks(HWND owner, ItemID item, ConfirmCallback confirm, void* argument,
+                                              bool force) {
+  const SavedSelection saved{core_, kTrialSlot};
+  const FunctionID paperFunction = GetPaperFunction();
+  const Item* paper = core_.GetItem(paperFunction, item);
+  if (!paper) return false;
+
+  const bool zoomOn = GetCtrlItemID(page_, controls_[kZoomCtrl]) == kOn;
+  bool fitZoom = zoomOn;
+  if (force || !zoomOn) {
+    const auto flags = paper->GetAttributeInt(attr::kPaperFlags);
+    if (!flags) return false;
+    if ((*flags & kNeedsOutputPaper) && confirm) {
+      if (!confirm(argument)) return false;
+      if (!SetCtrlItemID(page_, controls_[kZoomCtrl], kOn, kPropagate)) {
+        saved.Restore();
+        return false;
+      }
+      fitZoom = true;
+    } else if ((*flags & kNeedsOutputPaper) == 0 && !SetOutputAndClass(owner, item, saved)) {
+      return false;
+    }
+  }
+  if (fitZoom && GetCtrlItemID(page_, controls_[kZoomByRateCtrl]) != kOn) {
+    ComputeFitZoom(paper, CurrentItemOf(kOutputPaperCtrl), CurrentItemOf(kZoomRateCtrl));
+  }
+  refusal_ = nullptr;
+  if (!core_.SetItemByID(paperFunction, item, kPropagate, kByProgram, kCheckProhibit, &refusal_)) {
+    saved.Restore();
+    return false;
+  }
+  return true;
+}
+
+bool CUIBasePaperSizeData::SetItem(Item& item, Propagation propagation) {
+  const SavedSelection saved{core_, kTrialSlot};
+  if (!CUIData::SetItem(item, propagation)) return false;
+  if (GetFunction() == FID_OUTPUT_PAPER_SIZE) {
+    const auto sheetClass = item.GetAttributeInt(attr::kPaperLink);
+    if (!sheetClass || !core_.SetItemByID(FID_996, *sheetClass, kNoPropagate, kByProgram, kCheckProhibit) ||
+        !core_.SetItemByID(FID_995, *sheetClass)) {
+      saved.Restore();
+      return false;
+    }
+  }
+  if (GetCtrlItemID(page_, controls_[kZoomByRateCtrl]) != kOn &&
+      !ComputeFitZoom(CurrentItemOf(kPaperSizeCtrl), &item, CurrentItemOf(kZoomRateCtrl))) {
+    saved.Restore();
+    return false;
+  }
+  return true;
+}
+
+bool CUIBasePaperSizeData::SetItemByID(ItemID item, Propagation propagation) {
+  Item* node = GetItem(item);
+  return node && SetItem(*node, propagation);
+}
+
+bool CUIBasePaperSizeData::CheckChange(HWND owner, CheckPhase phase, ItemID item) {
+  if (phase != kBeforeStore || GetFunction() != FID_OUTPUT_PAPER_SIZE) return CUIData::CheckChange(owner, phase, item);
+  auto warnings = CollectWarnings(FID_OUTPUT_PAPER_SIZE, item);
+  const Item* node = GetItem(item);
+  if (const auto sheetClass = node ? node->GetAttributeInt(attr::kPaperLink) : std::nullopt) {
+    const auto more = CollectWarnings(FID_996, *sheetClass);
+    warnings.insert(warnings.end(), more.begin(), more.end());
+  }
+  return AskWarnings(owner, warnings);
+}
+
+CUINormalPaperSizeData::CUINormalPaperSizeData(CPsDlgObj& page, UINT controlId, const PaperControls* controls)
+    : CUIBasePaperSizeData{page, controlId, controls}, outputPaperFunction_{GetCtrlFunction(page, IDC_OUTPUT_SIZE)} {}
+
+}  // namespace UIProc

@@ -1,0 +1,140 @@
+// The binding of the paper lists. A paper size is an item of the paper size and, under the same number, of the output
+// paper; the binding keeps the two, the user's own papers and the zoom in step.
+#pragma once
+
+#include <windows.h>
+
+#include <array>
+#include <cmath>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "ui/pages/common/combo_data.h"
+
+namespace UICore {
+class CUICore;
+}
+
+namespace UserIF {
+
+// Lengths in tenths of a millimetre or hundredths of an inch, converted through whole dots of the model's resolution,
+// so that a length converts to what the printer can print. A length that goes there and back may move by one step.
+class CConvUnit {
+ public:
+  explicit CConvUnit(WORD resolution = 0) : wBaseRes{resolution} {}
+
+  long MillimetresToDots(long tenths) const { return Round(tenths * static_cast<double>(wBaseRes) / 254); }
+  long InchesToDots(long hundredths) const { return Round(hundredths * static_cast<double>(wBaseRes) / 100); }
+  long MillimetresToInches(long tenths) const;
+  long InchesToMillimetres(long hundredths) const;
+  // The margin that the printer cannot reach, on each side, in dots.
+  long MarginDots() const noexcept;
+  // What the printer can reach of a length, in dots.
+  long PrintableDots(long tenths) const { return MillimetresToDots(tenths) - 2 * MarginDots(); }
+
+  // Half away from zero, as the printer's own firmware rounds.
+  static long Round(double value) { return std::lround(value); }
+
+  WORD wBaseRes;
+};
+
+}  // namespace UserIF
+
+namespace UIProc {
+
+// The controls through whose bindings the paper steps reach their settings.
+enum PaperControl : size_t {
+  kPaperSizeCtrl,
+  kOutputPaperCtrl,
+  kPaperCtrl2,
+  kPaperCtrl3,
+  kUserWidthCtrl,
+  kUserHeightCtrl,
+  kZoomCtrl,
+  kZoomByRateCtrl,
+  kZoomRateCtrl,
+};
+using PaperControls = std::array<UINT, 9>;
+
+// The arrays of the three paper lists: the paper size, the output paper of the layout page and that of its dialog.
+PaperControls PaperSizeControls(UINT paperSizeId);
+PaperControls OutputPaperControls(UINT outputId);
+
+// The user-defined size, and the first number of the papers that the user names.
+inline constexpr ItemID kUserDefinedPaper = 256;
+inline constexpr ItemID kFirstUserPaper = 1000;
+
+// Width and height, in tenths of a millimetre or hundredths of an inch.
+struct PaperLength {
+  uint32_t width = 0;
+  uint32_t height = 0;
+
+  bool operator==(const PaperLength&) const = default;
+};
+
+// How a new paper item is made: from the output paper's user-defined size, or from the paper size's one, noting the
+// unit in which it was entered.
+enum class PaperItemMode { kOutput, kMillimetres, kInches };
+
+// Registration results.
+enum class RegisterResult { kRegistered, kNameTaken, kFailed };
+
+class CUIBasePaperSizeData : public CUINameRegistData, public UserIF::CConvUnit {
+ public:
+  // Asks the user whether an output paper may be chosen; false cancels the paper.
+  using ConfirmCallback = bool (*)(void* argument);
+
+  CUIBasePaperSizeData(CPsDlgObj& page, UINT controlId, const PaperControls* controls);
+
+  bool SetItem(Item& item, Propagation propagation) override;
+  bool SetItemByID(ItemID item, Propagation propagation) override;
+  bool CheckChange(HWND owner, CheckPhase phase, ItemID item) override;
+
+  // Takes the resolution of the model and finds the next free number for a user's paper.
+  void Bind();
+  // Chooses a paper with all that goes with it: the output paper or the zoom, the sheet class and the fit scale.
+  bool SetPaperWithChecks(HWND owner, ItemID item, ConfirmCallback confirm, void* argument, bool force);
+  RegisterResult RegisterUserPaper(const std::wstring& name, bool millimetres, uint32_t width, uint32_t height);
+  // Changes a user's paper, or the user-defined size (whose name stays).
+  bool UpdateUserPaper(ItemID item, const std::wstring* name, bool millimetres, uint32_t width, uint32_t height);
+  bool DeleteUserPaper(ItemID item, bool* wasCurrent, bool* needsOutputPaper);
+  bool GetPaperRange(PaperLength& minimum, PaperLength& maximum, bool millimetres) const;
+  std::unique_ptr<Item> MakePaperItem(UICore::CUICore& core, ItemID item, const std::wstring* name, uint32_t width,
+                                      uint32_t height, PaperItemMode mode) const;
+  // Sets the zoom rate that fits the paper onto the output paper, within the rate's limits.
+  static bool ComputeFitZoom(const Item* paper, const Item* output, Item* zoomRate);
+
+  FunctionID GetPaperFunction() const { return FunctionOf(kPaperSizeCtrl); }
+  FunctionID GetOutputFunction() const { return FunctionOf(kOutputPaperCtrl); }
+  UINT GetControl(PaperControl control) const noexcept { return controls_[control]; }
+  ItemID GetNextUserItemID() const noexcept { return nextUserItem_; }
+
+ protected:
+  FunctionID FunctionOf(PaperControl control) const;
+  Item* CurrentItemOf(PaperControl control) const;
+  // Writes the size and the printable area derived from it.
+  void WriteSize(Item& item, uint32_t width, uint32_t height) const;
+
+ private:
+  void FindNextUserItemID();
+  bool SetOutputAndClass(HWND owner, ItemID item, const class SavedSelection& saved);
+  bool SelectWithRefusal(HWND owner, FunctionID function, ItemID item);
+
+  PaperControls controls_;
+  ItemID nextUserItem_ = kFirstUserPaper + 1;
+};
+
+// The binding of the paper-size combo, which also knows the setting of the output paper.
+class CUINormalPaperSizeData : public CUIBasePaperSizeData {
+ public:
+  CUINormalPaperSizeData(CPsDlgObj& page, UINT controlId, const PaperControls* controls);
+
+  FunctionID GetOutputPaperFunction() const noexcept { return outputPaperFunction_; }
+
+ private:
+  FunctionID outputPaperFunction_;
+};
+
+}  // namespace UIProc

@@ -1,0 +1,221 @@
+// Paper sizes chosen by clicks on the sample printer's pages, and read back from the job and the capabilities.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "core/model_names.h"
+#include "core/xml/nodes.h"
+#include "host/ui/sheets.h"
+#include "printer/driver_devmode.h"
+#include "ui/framework/ids/control_ids.h"
+#include "ui/pages/paper/paper_size_data.h"
+
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::Not;
+
+class PaperLists : public testing::Test {
+ protected:
+  host::Printer printer_;
+};
+
+TEST_F(PaperLists, ASizeSavedUnderANameIsInBothListsInTheNextSheetAndInTheCapabilities) {
+  {
+    host::DocumentSheet sheet{printer_};
+    sheet[IDC_PAPER_SIZE].Select(L"Custom size...");
+    const host::Dialog dialog = sheet.user().Above(sheet);
+    EXPECT_FALSE(dialog[IDC_PAPER_SAVE].Enabled()) << "the user-defined size itself is kept by OK";
+    dialog[IDC_PAPER_NAME].Type(L"Card");
+    dialog[IDC_PAPER_WIDTH_EDIT].Enter(L"1000");
+    dialog[IDC_PAPER_HEIGHT_EDIT].Enter(L"1500");
+    EXPECT_FALSE(dialog[IDOK].Enabled()) << "a new name must be saved first";
+    dialog[IDC_PAPER_SAVE].Click();
+    EXPECT_THAT(dialog[IDC_PAPER_LIST].Items(), ElementsAre(L"Custom size", L"Card"));
+    EXPECT_TRUE(dialog[IDOK].Enabled());
+    EXPECT_TRUE(dialog[IDC_PAPER_DELETE].Enabled());
+
+    // The same name again is refused.
+    dialog[IDC_PAPER_NAME].Type(L"Car");
+    dialog[IDC_PAPER_NAME].Type(L"Card");
+    EXPECT_EQ(dialog[IDC_PAPER_WIDTH_EDIT].Text(), L"1000") << "typing a paper's name chooses it";
+    dialog.Ok();
+    EXPECT_EQ(sheet[IDC_PAPER_SIZE].SelectedText(), L"Card");
+    EXPECT_THAT(sheet[IDC_OUTPUT_SIZE].Items(), Contains(L"Card"));
+    host::Devmode job = sheet.Accept();
+    EXPECT_GE(job->dmPaperSize, 1001);
+    EXPECT_EQ(job->dmPaperWidth, 1000);
+    EXPECT_EQ(job->dmPaperLength, 1500);
+  }
+  host::DocumentSheet again{printer_};
+  EXPECT_THAT(again[IDC_PAPER_SIZE].Items(), Contains(L"Card"));
+  EXPECT_THAT(again[IDC_OUTPUT_SIZE].Items(), Contains(L"Card"));
+  again.Cancel();
+  again.Finish();
+  EXPECT_THAT(printer_.CapabilityNames(DC_PAPERNAMES), Contains(L"Card"));
+}
+
+TEST_F(PaperLists, ADeletedSizeLeavesEveryListAndADuplicateNameIsRefused) {
+  host::DocumentSheet sheet{printer_};
+  sheet[IDC_PAPER_SIZE].Select(L"Custom size...");
+  const host::Dialog dialog = sheet.user().Above(sheet);
+  dialog[IDC_PAPER_NAME].Type(L"A4");
+  EXPECT_FALSE(dialog[IDC_PAPER_SAVE].Enabled()) << "the name is the built-in A4's, which cannot be changed";
+  dialog[IDC_PAPER_NAME].Type(L"Slip");
+  dialog[IDC_PAPER_SAVE].Click();
+  ASSERT_THAT(dialog[IDC_PAPER_LIST].Items(), Contains(L"Slip"));
+
+  dialog[IDC_PAPER_DELETE].Click();
+  sheet.user().Above(dialog).Answer(IDYES);
+  EXPECT_THAT(dialog[IDC_PAPER_LIST].Items(), ElementsAre(L"Custom size"));
+  EXPECT_EQ(dialog[IDC_PAPER_NAME].Text(), L"Custom size") << "the dialog falls back to the user-defined size";
+  dialog.Cancel();
+  EXPECT_THAT(sheet[IDC_PAPER_SIZE].Items(), Not(Contains(L"Slip")));
+  EXPECT_THAT(sheet[IDC_OUTPUT_SIZE].Items(), Not(Contains(L"Slip")));
+}
+
+TEST_F(PaperLists, TheUserDefinedSizeTakesTheTypedLengthsAndTheirUnit) {
+  host::DocumentSheet sheet{printer_};
+  sheet[IDC_PAPER_SIZE].Select(L"Custom size...");
+  const host::Dialog dialog = sheet.user().Above(sheet);
+  EXPECT_EQ(dialog[IDC_PAPER_WIDTH_RANGE].Text(), L"(  762 ...  2970)");
+  dialog[IDC_PAPER_WIDTH_EDIT].Enter(L"1500");
+  dialog[IDC_PAPER_HEIGHT_EDIT].Enter(L"2000");
+  dialog[IDC_UNIT_INCHES].Click();
+  EXPECT_EQ(dialog[IDC_PAPER_WIDTH_RANGE].Text(), L"(  300 ...  1169)");
+  EXPECT_EQ(dialog[IDC_PAPER_WIDTH_EDIT].Text(), L"591") << "1500 tenths of a millimetre, through dots at 1200 dpi";
+  dialog.Ok();
+  EXPECT_EQ(sheet[IDC_PAPER_SIZE].SelectedText(), L"Custom size...");
+  host::Devmode job = sheet.Accept();
+  EXPECT_EQ(job->dmPaperSize, DMPAPER_USER);
+  EXPECT_EQ(job->dmPaperWidth, 1500);
+  EXPECT_EQ(job->dmPaperLength, 2000);
+  EXPECT_EQ(job.as<DriverDevmode>().userPaper.unit, 0) << "entered in inches";
+}
+
+TEST_F(PaperLists, ZoomFitsThePaperOntoTheOutputPaper) {
+  host::DocumentSheet sheet{printer_};
+  sheet[IDC_ZOOM].Check();
+  sheet[IDC_OUTPUT_SIZE].Select(L"A4");
+  sheet[IDC_PAPER_SIZE].Select(L"A3");
+  EXPECT_EQ(sheet[IDC_ZOOM_RATE_EDIT].Text(), L"70");
+  sheet[IDC_ZOOM_BY_RATE].Check();
+  sheet[IDC_ZOOM_RATE_EDIT].Enter(L"120");
+  sheet[IDC_ZOOM_BY_RATE].Check(false);
+  EXPECT_EQ(sheet[IDC_ZOOM_RATE_EDIT].Text(), L"70") << "fitting again";
+  sheet[IDC_PAPER_SIZE].Select(L"A5");
+  EXPECT_EQ(sheet[IDC_ZOOM_RATE_EDIT].Text(), L"141");
+
+  // Switching the zoom off prints on the document's own paper again.
+  sheet[IDC_ZOOM].Check(false);
+  EXPECT_EQ(sheet[IDC_OUTPUT_SIZE].SelectedText(), L"A5");
+  host::Devmode job = sheet.Accept();
+  EXPECT_EQ(job->dmPaperSize, DMPAPER_A5);
+}
+
+TEST_F(PaperLists, TheZoomFitsTheUserDefinedSizeAsItWasTyped) {
+  host::DocumentSheet sheet{printer_};
+  sheet[IDC_ZOOM].Check();
+  sheet[IDC_OUTPUT_SIZE].Select(L"A4");
+  sheet[IDC_PAPER_SIZE].Select(L"Custom size...");
+  const host::Dialog dialog = sheet.user().Above(sheet);
+  dialog[IDC_PAPER_WIDTH_EDIT].Enter(L"2970");
+  dialog[IDC_PAPER_HEIGHT_EDIT].Enter(L"4200");
+  dialog.Ok();
+  EXPECT_EQ(sheet[IDC_ZOOM_RATE_EDIT].Text(), L"70") << "the size of A3, onto A4";
+}
+
+TEST_F(PaperLists, ASizeTooLargeForThePrinterAsksForAnOutputPaper) {
+  host::DocumentSheet sheet{printer_};
+  const std::wstring before = sheet[IDC_PAPER_SIZE].SelectedText();
+  sheet[IDC_PAPER_SIZE].Select(L"A2");
+  sheet.user().Above(sheet).Cancel();
+  EXPECT_EQ(sheet[IDC_PAPER_SIZE].SelectedText(), before);
+  EXPECT_FALSE(sheet[IDC_ZOOM].Checked());
+
+  sheet[IDC_PAPER_SIZE].Select(L"A2");
+  const host::Dialog output = sheet.user().Above(sheet);
+  output[IDC_OUT_PAPER].Select(L"A4");
+  output.Ok();
+  EXPECT_EQ(sheet[IDC_PAPER_SIZE].SelectedText(), L"A2");
+  EXPECT_TRUE(sheet[IDC_ZOOM].Checked());
+  EXPECT_EQ(sheet[IDC_OUTPUT_SIZE].SelectedText(), L"A4");
+  EXPECT_EQ(sheet[IDC_ZOOM_RATE_EDIT].Text(), L"50");
+  EXPECT_EQ(sheet.Accept().as<DriverDevmode>().zoomRate, 50);
+}
+
+TEST(PaperListsForUsers, WhoDoNotAdministerThePrinterCanOnlyChangeTheUserDefinedSize) {
+  const host::Model model;
+  // Without the setting of the right to write, nobody administers the printer.
+  model.Replace(L"CFGX", R"(<F a="594">)", R"(<F a="5940">)");
+  const host::Printer printer{model};
+  host::DocumentSheet sheet{printer};
+  sheet[IDC_PAPER_SIZE].Select(L"Custom size...");
+  const host::Dialog dialog = sheet.user().Above(sheet);
+  EXPECT_FALSE(dialog[IDC_PAPER_SAVE].Visible());
+  EXPECT_FALSE(dialog[IDC_PAPER_DELETE].Visible());
+  EXPECT_TRUE(GetWindowLongW(dialog[IDC_PAPER_NAME].hwnd(), GWL_STYLE) & ES_READONLY);
+  EXPECT_TRUE(dialog[IDC_PAPER_WIDTH_EDIT].Enabled());
+  EXPECT_TRUE(dialog[IDC_UNIT_INCHES].Enabled());
+  dialog.Cancel();
+  sheet.Cancel();
+  sheet.Finish();
+}
+
+// Lengths go through whole dots of the printer, so a length that goes there and back may move by a step.
+TEST(PaperUnits, ConvertThroughDotsAndRoundHalfAwayFromZero) {
+  struct Case {
+    WORD dpi;
+    long millimetres;
+    long inches;
+    long backInMillimetres;
+  };
+  for (const Case& each : {Case{600, 2100, 827, 2101}, Case{300, 2159, 850, 2159}, Case{1200, 2970, 1169, 2969}}) {
+    const UserIF::CConvUnit units{each.dpi};
+    EXPECT_EQ(units.MillimetresToInches(each.millimetres), each.inches) << each.dpi;
+    EXPECT_EQ(units.InchesToMillimetres(each.inches), each.backInMillimetres) << each.dpi;
+  }
+  EXPECT_EQ(UserIF::CConvUnit{600}.MillimetresToDots(2100), 4961);
+  EXPECT_EQ(UserIF::CConvUnit{300}.InchesToDots(850), 2550);
+  EXPECT_EQ(UserIF::CConvUnit{0}.MillimetresToInches(2100), 0) << "a model without a resolution";
+}
+
+TEST(PaperUnits, LeaveAMarginThatDependsOnTheResolution) {
+  EXPECT_EQ(UserIF::CConvUnit{600}.PrintableDots(2100), 4721);
+  EXPECT_EQ(UserIF::CConvUnit{600}.PrintableDots(2970), 6776);
+  EXPECT_EQ(UserIF::CConvUnit{1200}.PrintableDots(2100), 9921 - 480);
+  EXPECT_EQ(UserIF::CConvUnit{300}.PrintableDots(2100), 2480 - 120);
+}
+
+std::unique_ptr<UICore::CCoreItemInfo> Paper(uint32_t width, uint32_t height) {
+  auto paper = std::make_unique<UICore::CCoreItemInfo>();
+  paper->SetAttributeInt(attr::kPaperWidth, width);
+  paper->SetAttributeInt(attr::kPaperHeight, height);
+  return paper;
+}
+
+TEST(FitZoom, TakesTheSmallerRatioWithinTheLimitsOfTheRate) {
+  UICore::CCoreItemInfo rate;
+  rate.SetNumericValue(100);
+  rate.SetAttributeInt(tag::kNumber, attr::kMinimum, 50);
+  rate.SetAttributeInt(tag::kNumber, attr::kMaximum, 200);
+  struct Case {
+    uint32_t width, height, outputWidth, outputHeight, zoom;
+  };
+  const Case cases[] = {
+      {2970, 4200, 2100, 2970, 70},   // A3 onto A4
+      {2100, 2970, 2159, 2794, 94},   // A4 onto Letter: the height decides
+      {4200, 5940, 1050, 1480, 50},   // down to the least rate
+      {1050, 1480, 4200, 5940, 200},  // and up to the greatest
+      {0, 2970, 2100, 2970, 50},      // a paper without a size gets the least rate, not 0
+  };
+  for (const Case& each : cases) {
+    const auto paper = Paper(each.width, each.height);
+    const auto output = Paper(each.outputWidth, each.outputHeight);
+    ASSERT_TRUE(UIProc::CUIBasePaperSizeData::ComputeFitZoom(paper.get(), output.get(), &rate));
+    EXPECT_EQ(rate.GetNumericValue(), each.zoom) << each.width;
+  }
+  EXPECT_FALSE(UIProc::CUIBasePaperSizeData::ComputeFitZoom(nullptr, Paper(1, 1).get(), &rate));
+}
+
+}  // namespace
