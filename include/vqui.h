@@ -201,6 +201,196 @@ WORD WINAPI GetFormBase(HANDLE printer, WORD* list);
 /* Starts the job monitor for one job, unless the printer writes to a USB memory. Always TRUE. */
 BOOL WINAPI ExecuteSeraph(HANDLE printer, DWORD jobID);
 
+/* ==== Settings by number ========================================================================================== */
+
+/* The record through which a program reads and changes single settings. The driver reads and writes only the named
+ * fields; the rest is the caller's. The two halves of the job's DEVMODE lie wherever the two offsets say, counted from
+ * the start of the record, and need not be aligned.
+ */
+#pragma pack(push, 1)
+typedef struct VqddDataRecord {
+  BYTE callers1[130];
+  SHORT publicOffset;     /* Where the 220 bytes of the DEVMODEW's standard members are. */
+  BYTE callers2[4];
+  CHAR driverInfo[32];    /* ANSI, zero-terminated; handed out by VQDD_GetDrivInfo. */
+  BYTE callers3[264];
+  SHORT privateOffset;    /* Where the driver's 4520 private bytes are. */
+  BYTE callers4[212];
+  CHAR printerName[260];  /* ANSI, zero-terminated. */
+} VqddDataRecord;
+#pragma pack(pop)
+
+/* The numbers of the settings. */
+enum {
+  VQDD_ID_COPIES = 10,         /* One value: 1 to the range's highest number. */
+  VQDD_ID_ORIENT = 20,         /* One value: 1 portrait, 2 landscape. No range. */
+  VQDD_ID_PAPER_SIZE = 30,     /* VqddPaperRange, VqddPaperData, VqddPaperSet. */
+  VQDD_ID_PAPER_SOURCE = 40,   /* VqddItemList of source numbers; one value. */
+  VQDD_ID_COLOR = 50,          /* One value: 1 black and white, 2 colour. */
+  VQDD_ID_MEDIA = 60,          /* VqddItemList of media codes; one value. */
+  VQDD_ID_THUMBNAIL = 90,      /* VqddItemList of orders; VqddPagesPerSheet. */
+  VQDD_ID_ZOOM = 120,          /* VqddZoom. */
+  VQDD_ID_OVERLAY = 130,       /* One value of VQDD_OVERLAY_ bits; VqddOverlayData, VqddOverlaySet. */
+  VQDD_ID_HALFTONE = 140,      /* VqddHalftoneRange; VqddHalftone. Only in black and white. */
+  VQDD_ID_FONT_SUBS = 150,     /* One value: 1 when substitution is offered; 1 device fonts, 0 TrueType. */
+  VQDD_ID_DUPLEX = 160,        /* VqddDuplexRange; VqddDuplex. */
+  VQDD_ID_RESOLUTION = 170,    /* VqddItemList of dots per inch; one value. */
+  VQDD_ID_UPSIDE_DOWN = 180,   /* One value: 1 rotated by half a turn, 0 not. */
+  VQDD_ID_OFFSET = 190,        /* VqddOffsetRange; VqddOffset. */
+  VQDD_ID_PAPER_SIZE_EX = 202, /* VqddPaperRangeEx, VqddPaperDataEx, VqddPaperSetEx. */
+  VQDD_ID_BACKWARD = 210,      /* One value: 1 last page first, 0 not. */
+  VQDD_ID_COLLATE = 220,       /* One value: 1 collated, 0 not. */
+  VQDD_ID_FACEUP_DOWN = 230,   /* VqddTrayList; VqddTray. */
+  VQDD_ID_EXT_OVERLAY = 260,   /* Listed by VQDD_GetCmdLevel, refused by the others. */
+  VQDD_ID_FUNC_LEVEL = 270,    /* The same. */
+  VQDD_ID_MTYPE = 280          /* VqddItemList of media-type codes; one value. */
+};
+
+/* The results of VQDD_GetRange, VQDD_GetData and VQDD_SetData. */
+enum {
+  VQDD_OK = 0,
+  VQDD_UNKNOWN_ID = -1,     /* This function does not serve the number. */
+  VQDD_BAD_ARGUMENT = -2,   /* A null pointer, a refused value or header, or a dmFields that lacks the setting. */
+  VQDD_NOT_OFFERED = -3,    /* The number is known, but this printer or the current settings do not offer it. */
+  VQDD_MAILBOX_FAILED = -6, /* The printer could not be opened again for the mailbox number. */
+  VQDD_FAILED = -7          /* The printer or its model could not be opened, or a step inside failed. */
+};
+
+/* A list of codes. Call once with a null `entries` for the count, then with room for that many. */
+typedef struct VqddItemList {
+  WORD count;       /* Out. */
+  WORD entrySize;   /* Out: always 2. */
+  BYTE callers[4];
+  WORD* entries;
+} VqddItemList;
+
+#pragma pack(push, 1)
+/* VQDD_ID_PAPER_SIZE range. Lengths in tenths of a millimetre. */
+typedef struct VqddPaperRange {
+  WORD largestWidth, largestHeight, smallestWidth, smallestHeight; /* Of the user-defined size. */
+  WORD count;                                                      /* Of the paper codes. */
+  WORD* codes;                                                     /* Null for the count only. */
+} VqddPaperRange;
+#pragma pack(pop)
+
+/* VQDD_ID_PAPER_SIZE's current paper: width, height, printable width and height, the two margins, its code. */
+typedef struct VqddPaperData {
+  WORD width, height, printableWidth, printableHeight, marginX, marginY, code;
+} VqddPaperData;
+
+/* VQDD_ID_PAPER_SIZE: a paper by its code; width and height count only for the user-defined size. */
+typedef struct VqddPaperSet {
+  SHORT width, height;
+  WORD code;
+} VqddPaperSet;
+
+/* The same for VQDD_ID_PAPER_SIZE_EX, with a version (1) and the size of the structure in front. */
+typedef struct VqddPaperRangeEx {
+  DWORD version, size;
+  DWORD largestWidth, largestHeight, smallestWidth, smallestHeight, count;
+  BYTE callers[4];
+  WORD* codes;
+} VqddPaperRangeEx;
+typedef struct VqddPaperDataEx {
+  DWORD version, size;
+  DWORD width, height, printableWidth, printableHeight, marginX, marginY, code;
+} VqddPaperDataEx;
+typedef struct VqddPaperSetEx {
+  DWORD version, size;
+  LONG width, height;
+  DWORD code;
+} VqddPaperSetEx;
+
+/* VqddZoom::mode. */
+enum { VQDD_ZOOM_OFF = 0, VQDD_ZOOM_BY_RATE = 1, VQDD_ZOOM_TO_FIT = 3 };
+
+/* VQDD_ID_ZOOM. The range writes the highest rate to `unused1` and the lowest to `unused2`. */
+typedef struct VqddZoom {
+  WORD rate;      /* Percent, 50 to 200. */
+  WORD unused1, unused2;
+  WORD paperCode; /* The paper that is printed on. */
+  WORD mode;      /* VQDD_ZOOM_ */
+  WORD fit;       /* To fit: 1 centred, 3 at the corner. */
+} VqddZoom;
+
+/* VQDD_ID_THUMBNAIL: 0, 2 or 4 pages on a sheet; the order 1 to 4, or for a booklet 65535 or 65534. */
+typedef struct VqddPagesPerSheet {
+  WORD pages, order, border; /* border 1: a frame around each page. */
+} VqddPagesPerSheet;
+
+/* VQDD_ID_HALFTONE: mode 0 automatic, 2 pattern, 3 photo; the grain and the lightness. */
+typedef struct VqddHalftoneRange {
+  SHORT words[15];
+} VqddHalftoneRange;
+typedef struct VqddHalftone {
+  SHORT mode, first, second;
+} VqddHalftone;
+
+/* VqddOverlayData::state, and the bits of the range. */
+enum { VQDD_OVERLAY_OFF = 0, VQDD_OVERLAY_UNKNOWN = 1, VQDD_OVERLAY_ELSEWHERE = 2, VQDD_OVERLAY_FOUND = 4 };
+
+/* VQDD_ID_OVERLAY. The form library writes `found` and `answer`. */
+typedef struct VqddOverlayData {
+  WORD state, found;
+  BYTE answer[272];
+} VqddOverlayData;
+/* mode 0 off, 1 by name, 2 by number (1 to 512), 4 a new form by name. */
+typedef struct VqddOverlaySet {
+  WORD mode;
+  SHORT number;
+  CHAR name[260];
+} VqddOverlaySet;
+
+/* VQDD_ID_DUPLEX. mode 0 one-sided, 1 two-sided from the front, 2 from the back; edge 0 to 2; margins in steps of
+ * 10, up to the range's limit. */
+typedef struct VqddDuplexRange {
+  WORD available, unused, frontLimit, backLimit;
+} VqddDuplexRange;
+typedef struct VqddDuplex {
+  SHORT mode, edge, front, back;
+} VqddDuplex;
+
+/* VQDD_ID_OFFSET, in tenths of a millimetre. */
+typedef struct VqddOffsetRange {
+  WORD highestTop, highestLeft, lowestTop, lowestLeft, step;
+} VqddOffsetRange;
+typedef struct VqddOffset {
+  SHORT top, left;
+} VqddOffset;
+
+/* VQDD_ID_FACEUP_DOWN: tray codes 1 to 6, 3 being the mailbox. */
+typedef struct VqddTrayList {
+  WORD unused, count;
+  BYTE callers[4];
+  WORD* codes;
+} VqddTrayList;
+#pragma pack(push, 1)
+typedef struct VqddTray {
+  WORD code;
+  DWORD mailbox; /* The mailbox number for code 3; 0xFFFFFFFF when none is stored. */
+} VqddTray;
+#pragma pack(pop)
+
+/* The block that VQDD_GetDrivInfo writes: its size and the record's driver information. */
+typedef struct VqddDriverInfo {
+  WORD size; /* Always 40. */
+  CHAR text[32];
+} VqddDriverInfo;
+
+/* The size of VqddDriverInfo, 34. With a block, also fills it: its `size` is 40 all the same. */
+int WINAPI VQDD_GetDrivInfo(const VqddDataRecord* record, VqddDriverInfo* out);
+/* 2 or 3, the level of a number's command; -1 for an unknown number. The first argument is not read. */
+int WINAPI VQDD_GetCmdLevel(const void* unused, int id);
+/* Writes the range or the choices of a setting in the form of its number. */
+int WINAPI VQDD_GetRange(VqddDataRecord* record, int id, void* out);
+/* Writes the current value of a setting in the form of its number. */
+int WINAPI VQDD_GetData(VqddDataRecord* record, int id, void* out);
+/* Changes a setting: `value` is the value itself or points at the structure of its number. On success the record's
+ * two halves hold the new DEVMODE; on failure the record is untouched. */
+int WINAPI VQDD_SetData(VqddDataRecord* record, int id, ULONG_PTR value);
+/* Does nothing and returns 1. */
+int WINAPI VQDD_GetOrgDevMode(void);
+
 /* NOLINTEND(modernize-*, performance-enum-size) */
 
 #ifdef __cplusplus
