@@ -210,13 +210,13 @@ BOOL WINAPI ExecuteSeraph(HANDLE printer, DWORD jobID);
 #pragma pack(push, 1)
 typedef struct VqddDataRecord {
   BYTE callers1[130];
-  SHORT publicOffset;     /* Where the 220 bytes of the DEVMODEW's standard members are. */
+  SHORT publicOffset; /* Where the 220 bytes of the DEVMODEW's standard members are. */
   BYTE callers2[4];
-  CHAR driverInfo[32];    /* ANSI, zero-terminated; handed out by VQDD_GetDrivInfo. */
+  CHAR driverInfo[32]; /* ANSI, zero-terminated; handed out by VQDD_GetDrivInfo. */
   BYTE callers3[264];
-  SHORT privateOffset;    /* Where the driver's 4520 private bytes are. */
+  SHORT privateOffset; /* Where the driver's 4520 private bytes are. */
   BYTE callers4[212];
-  CHAR printerName[260];  /* ANSI, zero-terminated. */
+  CHAR printerName[260]; /* ANSI, zero-terminated. */
 } VqddDataRecord;
 #pragma pack(pop)
 
@@ -258,8 +258,8 @@ enum {
 
 /* A list of codes. Call once with a null `entries` for the count, then with room for that many. */
 typedef struct VqddItemList {
-  WORD count;       /* Out. */
-  WORD entrySize;   /* Out: always 2. */
+  WORD count;     /* Out. */
+  WORD entrySize; /* Out: always 2. */
   BYTE callers[4];
   WORD* entries;
 } VqddItemList;
@@ -306,7 +306,7 @@ enum { VQDD_ZOOM_OFF = 0, VQDD_ZOOM_BY_RATE = 1, VQDD_ZOOM_TO_FIT = 3 };
 
 /* VQDD_ID_ZOOM. The range writes the highest rate to `unused1` and the lowest to `unused2`. */
 typedef struct VqddZoom {
-  WORD rate;      /* Percent, 50 to 200. */
+  WORD rate; /* Percent, 50 to 200. */
   WORD unused1, unused2;
   WORD paperCode; /* The paper that is printed on. */
   WORD mode;      /* VQDD_ZOOM_ */

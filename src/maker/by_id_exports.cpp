@@ -1,5 +1,6 @@
 // The settings by number: each call moves the caller's DEVMODE into a settings core of its own, lets the number's
 // command read or change it, and on a successful change writes the new DEVMODE back into the caller's record.
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -102,15 +103,15 @@ int WINAPI VQDD_GetRange(VqddDataRecord* record, int id, void* out) {
 
 int WINAPI VQDD_GetData(VqddDataRecord* record, int id, void* out) {
   WriteTrace("VQDD_GetData");
-  return RunVqdd(Operation::kGet, record, id, out, [&](UIProc::CDataMgr& data, VQDI::RecordView view) {
-    return VQDI::VqdiGetData(data, view, id, out);
-  });
+  return RunVqdd(Operation::kGet, record, id, out,
+                 [&](UIProc::CDataMgr& data, VQDI::RecordView view) { return VQDI::VqdiGetData(data, view, id, out); });
 }
 
 int WINAPI VQDD_SetData(VqddDataRecord* record, int id, ULONG_PTR value) {
   WriteTrace("VQDD_SetData");
-  return RunVqdd(Operation::kSet, record, id, reinterpret_cast<const void*>(value),
-                 [&](UIProc::CDataMgr& data, VQDI::RecordView view) { return VQDI::VqdiSetData(data, view, id, value); });
+  return RunVqdd(
+      Operation::kSet, record, id, reinterpret_cast<const void*>(value),
+      [&](UIProc::CDataMgr& data, VQDI::RecordView view) { return VQDI::VqdiSetData(data, view, id, value); });
 }
 
 int WINAPI VQDD_GetOrgDevMode(void) { return 1; }

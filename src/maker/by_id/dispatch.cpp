@@ -1,4 +1,5 @@
 // Finds the command of a number, runs it on a fresh object, and writes a changed DEVMODE back into the record.
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -100,16 +101,14 @@ std::unique_ptr<IVqdi> HolderFor(UIProc::CDataMgr& data, int id) {
 template <typename Operation>
 int Dispatch(UIProc::CDataMgr& data, int id, bool hasRange, Operation&& operation) {
   if (std::ranges::find(kRefused, id) != std::end(kRefused)) return VQDD_NOT_OFFERED;
-  if (!hasRange && id == VQDD_ID_ORIENT) return VQDD_BAD_ARGUMENT;
+  if (hasRange && id == VQDD_ID_ORIENT) return VQDD_BAD_ARGUMENT;
   const auto holder = HolderFor(data, id);
   return holder ? operation(*holder) : VQDD_BAD_ARGUMENT;
 }
 
 }  // namespace
 
-DWORD RecordView::Fields() const noexcept {
-  return LoadUnaligned<DWORD>(PublicPart() + offsetof(DEVMODEW, dmFields));
-}
+DWORD RecordView::Fields() const noexcept { return LoadUnaligned<DWORD>(PublicPart() + offsetof(DEVMODEW, dmFields)); }
 
 BYTE* RecordView::PublicPart() const noexcept {
   return reinterpret_cast<BYTE*>(record_) + LoadUnaligned<SHORT>(&record_->publicOffset);
@@ -131,7 +130,7 @@ int VqdiGetRange(UIProc::CDataMgr& data, RecordView record, int id, void* out) {
 
 int VqdiGetData(UIProc::CDataMgr& data, RecordView record, int id, void* out) {
   if (!out) return VQDD_BAD_ARGUMENT;
-  return Dispatch(data, id, false, [&](IVqdi& holder) { return holder.GetData(record, out); }) ;
+  return Dispatch(data, id, false, [&](IVqdi& holder) { return holder.GetData(record, out); });
 }
 
 int VqdiSetData(UIProc::CDataMgr& data, RecordView record, int id, ULONG_PTR value) {

@@ -204,10 +204,17 @@ int CHalftone::GetData(IVqdiData& context, RecordView, void* out) {
     halftone.mode = 2;
   } else {
     switch (CurrentItem(core, FID_HALFTONE).value_or(0)) {
-      case 1: halftone = {0, 0, 0}; break;
-      case 2: halftone.mode = 3; break;
-      case 3: halftone.mode = 2; break;
-      default: return VQDD_BAD_ARGUMENT;
+      case 1:
+        halftone = {0, 0, 0};
+        break;
+      case 2:
+        halftone.mode = 3;
+        break;
+      case 3:
+        halftone.mode = 2;
+        break;
+      default:
+        return VQDD_BAD_ARGUMENT;
     }
   }
   StoreUnaligned(out, halftone);
@@ -223,8 +230,8 @@ int CHalftone::SetData(IVqdiData& context, RecordView, ULONG_PTR value) {
     if (halftone.mode != 2 || !within(halftone.first) || !within(halftone.second)) return VQDD_BAD_ARGUMENT;
   } else {
     if (halftone.mode == 1) return VQDD_BAD_ARGUMENT;
-    if (halftone.mode != 0 && (halftone.first < 1 || halftone.first > HighestGrain(core) || halftone.second < 1 ||
-                               halftone.second > 5))
+    if (halftone.mode != 0 &&
+        (halftone.first < 1 || halftone.first > HighestGrain(core) || halftone.second < 1 || halftone.second > 5))
       return VQDD_BAD_ARGUMENT;
     constexpr std::array<ItemID, 4> kScreens{1, 0, 3, 2};
     if (halftone.mode == 0 || halftone.mode == 2 || halftone.mode == 3)
@@ -258,7 +265,7 @@ int COverlay::GetData(IVqdiData& context, RecordView record, void* out) {
   if (!library.Entries().VQSearchForm(library.Request(), 2, kFormFormats, form, found,
                                       bytes + offsetof(VqddOverlayData, answer)))
     return VQDD_FAILED;
-  const WORD state = static_cast<int32_t>(form) >= 0                             ? VQDD_OVERLAY_FOUND
+  const WORD state = static_cast<int32_t>(form) >= 0                      ? VQDD_OVERLAY_FOUND
                      : LoadUnaligned<WORD>(found) != kFormSearchUndecided ? VQDD_OVERLAY_ELSEWHERE
                                                                           : VQDD_OVERLAY_UNKNOWN;
   WriteWord(out, state);
@@ -283,17 +290,22 @@ int COverlay::SetData(IVqdiData& context, RecordView record, ULONG_PTR value) {
   WORD source = 0;
   WORD formNumber = 0;
   switch (mode) {
-    case 1: use = 1, source = 1; break;
+    case 1:
+      use = 1, source = 1;
+      break;
     case 2:
       if (number < 1 || number > kHighestFormNumber) return VQDD_BAD_ARGUMENT;
       use = 1, source = 2, formNumber = static_cast<WORD>(number), name = nullptr;
       break;
-    case 4: use = 1, source = 0; break;
-    default: name = nullptr;
+    case 4:
+      use = 1, source = 0;
+      break;
+    default:
+      name = nullptr;
   }
   DWORD newForm = 0;
-  if (!library.Entries().VQSetDevOverlay(library.Request(), 2, kFormFormats, use, source, name, formNumber, 1,
-                                         nullptr, nullptr, &newForm))
+  if (!library.Entries().VQSetDevOverlay(library.Request(), 2, kFormFormats, use, source, name, formNumber, 1, nullptr,
+                                         nullptr, &newForm))
     return VQDD_FAILED;
   core->SetItemByID(FID_FORM_OVERLAY, kOn, kPropagate);
   core->SetCurrentItemID(FID_FORM_MODE, 1);

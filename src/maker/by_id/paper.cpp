@@ -38,9 +38,9 @@ WORD VqdiPaperItemToCode(UICore::IUICore& core, ItemID item) {
 }
 
 ItemID VqdiPaperCodeToItem(UICore::IUICore& core, WORD code) {
-  return FirstVisible(core, FID_PAPER_SIZE, [&](ItemID item) {
-           return ItemAttribute(core, FID_PAPER_SIZE, item, kPaperCode) == code;
-         }).value_or(0);
+  return FirstVisible(core, FID_PAPER_SIZE,
+                      [&](ItemID item) { return ItemAttribute(core, FID_PAPER_SIZE, item, kPaperCode) == code; })
+      .value_or(0);
 }
 
 std::optional<std::pair<int, int>> VqdiGetItemSize(UICore::IUICore& core, ItemID item, FunctionID function) {
@@ -50,8 +50,7 @@ std::optional<std::pair<int, int>> VqdiGetItemSize(UICore::IUICore& core, ItemID
 }
 
 // Fails where a division would be by zero: no base resolution, or no visible resolution.
-std::optional<PaperMetrics> VqdiGetPaperMetrics(UICore::IUICore& core, const UIProc::CLogPrinter& model,
-                                                ItemID item) {
+std::optional<PaperMetrics> VqdiGetPaperMetrics(UICore::IUICore& core, const UIProc::CLogPrinter& model, ItemID item) {
   if (!FirstVisible(core, FID_PAPER_SIZE, [&](ItemID each) { return each == item; })) return std::nullopt;
   const int64_t base = model.wBaseRes;
   const Resolution highest = GetMaxResolution(core);
@@ -120,8 +119,8 @@ int VqdiSetUserPaperSize(UICore::IUICore& core, const UIProc::CLogPrinter& model
 
 // Fails, and changes nothing, for a paper without a width.
 bool VqdiFitZoomRate(UICore::IUICore& core) {
-  const auto output = VqdiGetItemSize(core, CurrentItem(core, FID_OUTPUT_PAPER_SIZE).value_or(0),
-                                      FID_OUTPUT_PAPER_SIZE);
+  const auto output =
+      VqdiGetItemSize(core, CurrentItem(core, FID_OUTPUT_PAPER_SIZE).value_or(0), FID_OUTPUT_PAPER_SIZE);
   const auto paper = VqdiGetItemSize(core, CurrentItem(core, FID_PAPER_SIZE).value_or(0), FID_PAPER_SIZE);
   if (!output || !paper || paper->first == 0) return false;
   const int rate = std::clamp(output->first * 100 / paper->first, int{kLowestRate}, int{kHighestRate});
@@ -176,8 +175,8 @@ int CPaperSize::GetRange(IVqdiData& context, RecordView, void* out) {
 int CPaperSize::GetData(IVqdiData& context, RecordView record, void* out) {
   std::array<WORD, 7> values{};
   const int result = GetPaperData(context, record, values);
-  if (result == VQDD_OK) StoreUnaligned(out, VqddPaperData{values[0], values[1], values[2], values[3], values[4],
-                                                           values[5], values[6]});
+  if (result == VQDD_OK)
+    StoreUnaligned(out, VqddPaperData{values[0], values[1], values[2], values[3], values[4], values[5], values[6]});
   return result;
 }
 
@@ -273,14 +272,15 @@ int CZoom::SetData(IVqdiData& context, RecordView, ULONG_PTR value) {
       VqdiSetValue(core, FID_803, zoom.fit == 1 ? 1 : 0);
       return VQDD_OK;
     }
-    default: return VQDD_BAD_ARGUMENT;
+    default:
+      return VQDD_BAD_ARGUMENT;
   }
 }
 
 // ---- Pages per sheet and booklet ----------------------------------------------------------------------------------
 
 namespace {
-constexpr WORD kBookletLeft = 65535;  // -1
+constexpr WORD kBookletLeft = 65535;   // -1
 constexpr WORD kBookletRight = 65534;  // -2
 constexpr ItemID kTwoPages = 1;
 constexpr ItemID kFourPages = 3;
@@ -308,10 +308,17 @@ int CThumbNail::GetData(IVqdiData& context, RecordView, void* out) {
   } else if (IsCurrent(core, FID_PAGE_MERGE_COUNT, kTwoPages)) {
     sheet.pages = 2;
     switch (CurrentItem(core, FID_PAGE_MERGE_ORDER_2).value_or(0)) {
-      case 4: sheet.order = 1; break;
-      case 5: sheet.order = 3; break;
-      case 6: sheet.order = 2; break;
-      default: sheet.order = 0;
+      case 4:
+        sheet.order = 1;
+        break;
+      case 5:
+        sheet.order = 3;
+        break;
+      case 6:
+        sheet.order = 2;
+        break;
+      default:
+        sheet.order = 0;
     }
   } else if (IsCurrent(core, FID_PAGE_MERGE_COUNT, kFourPages)) {
     sheet.pages = 4;

@@ -21,9 +21,14 @@ int GetOnOff(UICore::IUICore& core, FunctionID function, void* out) {
 // 1 switches on, 0 off; the answer to any other value is `refusal`.
 int SetOnOff(UICore::IUICore& core, FunctionID function, ULONG_PTR value, int refusal) {
   switch (LowWord(value)) {
-    case 1: VqdiSetValue(core, function, kOn); return VQDD_OK;
-    case 0: VqdiSetValue(core, function, kOff); return VQDD_OK;
-    default: return refusal;
+    case 1:
+      VqdiSetValue(core, function, kOn);
+      return VQDD_OK;
+    case 0:
+      VqdiSetValue(core, function, kOff);
+      return VQDD_OK;
+    default:
+      return refusal;
   }
 }
 
@@ -33,12 +38,11 @@ struct CodePair {
 };
 
 // The media codes of the item attribute "P", and the media-type codes of "Q".
-constexpr CodePair kMediaCodes[] = {{0, 1},     {1, 1000},  {2, 1002},  {4, 2},     {7, 1004},
-                                    {8, 1003},  {9, 1005},  {10, 1006}, {11, 1007}, {12, 1008},
-                                    {13, 1011}, {14, 1009}, {15, 1010}, {16, 1012}, {17, 1013},
-                                    {18, 1014}, {19, 1015}, {20, 1016}, {27, 1017}, {28, 1018}};
-constexpr CodePair kMediaTypeCodes[] = {{0, 1},  {1, 2},   {2, 4},   {3, 6},   {4, 7},   {5, 8},
-                                        {6, 9},  {7, 10},  {8, 3},   {9, 5},   {10, 11}, {12, 12},
+constexpr CodePair kMediaCodes[] = {{0, 1},     {1, 1000},  {2, 1002},  {4, 2},     {7, 1004},  {8, 1003},  {9, 1005},
+                                    {10, 1006}, {11, 1007}, {12, 1008}, {13, 1011}, {14, 1009}, {15, 1010}, {16, 1012},
+                                    {17, 1013}, {18, 1014}, {19, 1015}, {20, 1016}, {27, 1017}, {28, 1018}};
+constexpr CodePair kMediaTypeCodes[] = {{0, 1},   {1, 2},   {2, 4},   {3, 6},   {4, 7},   {5, 8},
+                                        {6, 9},   {7, 10},  {8, 3},   {9, 5},   {10, 11}, {12, 12},
                                         {13, 13}, {14, 17}, {15, 18}, {16, 16}, {17, 15}, {18, 19}};
 
 std::optional<WORD> CodeOf(std::span<const CodePair> table, std::optional<uint32_t> attribute) {
@@ -130,8 +134,8 @@ int COrient::GetRange(IVqdiData&, RecordView, void*) { return VQDD_OK; }
 
 int COrient::GetData(IVqdiData& context, RecordView record, void* out) {
   if (!record.HasField(DM_ORIENTATION)) return VQDD_BAD_ARGUMENT;
-  WriteWord(out, IsCurrent(context.GetUICore(), FID_ORIENTATION, DMORIENT_PORTRAIT) ? DMORIENT_PORTRAIT
-                                                                                     : DMORIENT_LANDSCAPE);
+  WriteWord(
+      out, IsCurrent(context.GetUICore(), FID_ORIENTATION, DMORIENT_PORTRAIT) ? DMORIENT_PORTRAIT : DMORIENT_LANDSCAPE);
   return VQDD_OK;
 }
 
@@ -240,9 +244,14 @@ int CFontSubs::GetData(IVqdiData& context, RecordView, void* out) {
 
 int CFontSubs::SetData(IVqdiData& context, RecordView, ULONG_PTR value) {
   switch (LowWord(value)) {
-    case 1: VqdiSetValue(context.GetUICore(), FID_FONT_SUBS, kDeviceFonts); return VQDD_OK;
-    case 0: VqdiSetValue(context.GetUICore(), FID_FONT_SUBS, kTrueTypeFonts); return VQDD_OK;
-    default: return VQDD_BAD_ARGUMENT;
+    case 1:
+      VqdiSetValue(context.GetUICore(), FID_FONT_SUBS, kDeviceFonts);
+      return VQDD_OK;
+    case 0:
+      VqdiSetValue(context.GetUICore(), FID_FONT_SUBS, kTrueTypeFonts);
+      return VQDD_OK;
+    default:
+      return VQDD_BAD_ARGUMENT;
   }
 }
 
