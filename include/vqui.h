@@ -391,6 +391,58 @@ int WINAPI VQDD_SetData(VqddDataRecord* record, int id, ULONG_PTR value);
 /* Does nothing and returns 1. */
 int WINAPI VQDD_GetOrgDevMode(void);
 
+/* ==== A print dialog of the caller's own ========================================================================== */
+
+/* DRVUICustomizeFunc's commands, and what their arguments a1 to a7 carry. Every command that gives data takes a
+ * buffer at a4 and a pointer at a5 to its size in bytes: a null buffer or a size that is too small gets the size
+ * needed and CUSTOMIZE_MORE_DATA; the size is not written back otherwise. */
+enum {
+  CUSTOMIZE_OPEN = 0,           /* a1 CUSTOMIZE_FROM_, a2 the printer's name (UTF-16), a3 its length in bytes, a4 room
+                                   for the new handle, a5 its size (at least 8), a6 the DEVMODE for
+                                   CUSTOMIZE_FROM_DEVMODE. The handle argument is not read. */
+  CUSTOMIZE_REBUILD = 1,        /* a2 a DEVMODE to start again from. After a failure only CUSTOMIZE_RELEASE helps. */
+  CUSTOMIZE_GET_DEVMODE = 2,    /* The DEVMODE of the present settings, VQ_DEVMODE_SIZE bytes. */
+  CUSTOMIZE_GET_SELECTABLE = 3, /* a1 CUSTOMIZE_KEY_: the values that can be chosen now, DWORD each. */
+  CUSTOMIZE_GET_ALL = 4,        /* a1 CUSTOMIZE_KEY_: all of its values. Copies give {lowest, highest} of both. */
+  CUSTOMIZE_GET_VALUE = 5,      /* a1 CUSTOMIZE_KEY_: the present value, one DWORD. */
+  CUSTOMIZE_SET_VALUE = 6,      /* a1 CUSTOMIZE_KEY_, a2 the value; its rules follow. */
+  CUSTOMIZE_RELEASE = 8         /* Closes the handle, which is gone afterwards. */
+};
+
+/* Where CUSTOMIZE_OPEN takes the first settings from. */
+enum {
+  CUSTOMIZE_FROM_MODEL = 0,   /* The model's defaults. */
+  CUSTOMIZE_FROM_PRINTER = 1, /* The printer's own DEVMODE. */
+  CUSTOMIZE_FROM_DEVMODE = 2  /* a6. */
+};
+
+/* The settings, and the values of each. A value is a small number, not an item of the model. */
+enum {
+  CUSTOMIZE_KEY_COPIES = 0,        /* The number of copies itself. */
+  CUSTOMIZE_KEY_DUPLEX = 1,        /* 0 one-sided, 2 two-sided. */
+  CUSTOMIZE_KEY_COLOR = 2,         /* 0 black and white, 1 colour. */
+  CUSTOMIZE_KEY_PAGES = 3,         /* Pages per sheet: 0 one, 1 two, 2 four. */
+  CUSTOMIZE_KEY_PAGE_ORDER = 4,    /* The order of those pages, 0 to 3. */
+  CUSTOMIZE_KEY_PAGE_BORDER = 5,   /* 0 no frame around each page, 1 a frame. */
+  CUSTOMIZE_KEY_BINDING_EDGE = 6,  /* 0 to 2. */
+  CUSTOMIZE_KEY_COLLATE = 7,       /* 0 not collated, 1 collated. */
+  CUSTOMIZE_KEY_JOB_CORRAL = 10000 /* 0 printed at once, 1 kept for combining with other jobs. */
+};
+
+/* DRVUICustomizeFunc's results. */
+enum {
+  CUSTOMIZE_OK = 0,
+  CUSTOMIZE_FAILED = 1,        /* No handle, no printer, no model, a missing argument or a value the key lacks. */
+  CUSTOMIZE_MORE_DATA = 2,     /* The size needed is at a5. */
+  CUSTOMIZE_UNSUPPORTED = 3,   /* An unknown command, or a key that the printer does not offer now. */
+  CUSTOMIZE_NOT_SELECTABLE = 4 /* The value cannot be chosen with the present settings. */
+};
+
+/* Reads and changes a few settings of a printer for a program that draws its own print dialog. Exported by ordinal 1.
+ */
+DWORD WINAPI DRVUICustomizeFunc(void* handle, DWORD command, DWORD_PTR a1, DWORD_PTR a2, DWORD_PTR a3, void* a4,
+                                DWORD* a5, const DEVMODEW* a6, DWORD_PTR a7);
+
 /* NOLINTEND(modernize-*, performance-enum-size) */
 
 #ifdef __cplusplus
