@@ -443,6 +443,27 @@ enum {
 DWORD WINAPI DRVUICustomizeFunc(void* handle, DWORD command, DWORD_PTR a1, DWORD_PTR a2, DWORD_PTR a3, void* a4,
                                 DWORD* a5, const DEVMODEW* a6, DWORD_PTR a7);
 
+/* ==== Dialogs and texts for the maker's programs ================================================================== */
+
+/* A handle on the dialog templates, strings and help of a printer's model, from VQMIResourceInit to VQMIResourceExit.
+ * It belongs to the thread that opened it. */
+typedef struct VqmiResources* HVQMIRESOURCES;
+
+/* Opens the handle for a printer, its driver's name and its driver data file; null on any failure, also when the
+ * model lacks the service's strings or any help file. */
+HVQMIRESOURCES WINAPI VQMIResourceInit(const WCHAR* printerName, const WCHAR* driverName, const WCHAR* dataFile);
+/* A dialog of the service's templates, which the handle owns until VQMIResourceExit; null when there is none. */
+const DLGTEMPLATE* WINAPI VQMIGetDlgTemplate(HVQMIRESOURCES resources, WORD dialogId);
+/* A string of the service, "" when it has none. The text lives until the next VQMIGetString or VQMIGetDynamicData
+ * on the handle. */
+const WCHAR* WINAPI VQMIGetString(HVQMIRESOURCES resources, DWORD stringId);
+/* A piece of the service's dynamic data, in the same buffer. */
+const WCHAR* WINAPI VQMIGetDynamicData(HVQMIRESOURCES resources, DWORD dataId);
+/* The help file of the service's dialogs. */
+const WCHAR* WINAPI VQMIGetHelpPath(HVQMIRESOURCES resources);
+/* Closes the handle. Null is ignored. */
+void WINAPI VQMIResourceExit(HVQMIRESOURCES resources);
+
 /* NOLINTEND(modernize-*, performance-enum-size) */
 
 #ifdef __cplusplus
