@@ -7,7 +7,6 @@
 #include "base/bytes.h"
 #include "base/error_trap.h"
 #include "base/handles.h"
-#include "devmode/data_manager.h"
 #include "maker/by_id/commands.h"
 #include "printer/model_info.h"
 #include "storage/trace.h"
@@ -66,8 +65,8 @@ int RunVqdd(Operation operation, VqddDataRecord* record, int id, const void* arg
     HANDLE handle = nullptr;
     if (!OpenPrinterA(const_cast<char*>(name.c_str()), &handle, &defaults)) return VQDD_FAILED;
     const UniquePrinter printer{handle};
-    UIProc::CDataMgr data;
-    if (!data.Init(printer.get(), &devmode->dm, kCfgxFull)) return VQDD_FAILED;
+    VQDI::VqddSession data;
+    if (!data.Open(printer.get(), &devmode->dm)) return VQDD_FAILED;
     if (const int refused = VqddCheckId(operation, data.LogPrinter().wCapabilities1, id, argument)) return refused;
     return command(data, view);
   });
@@ -96,22 +95,23 @@ int WINAPI VQDD_GetCmdLevel(const void*, int id) {
 
 int WINAPI VQDD_GetRange(VqddDataRecord* record, int id, void* out) {
   WriteTrace("VQDD_GetRange");
-  return RunVqdd(Operation::kRange, record, id, out, [&](UIProc::CDataMgr& data, VQDI::RecordView view) {
+  return RunVqdd(Operation::kRange, record, id, out, [&](VQDI::VqddSession& data, VQDI::RecordView view) {
     return VQDI::VqdiGetRange(data, view, id, out);
   });
 }
 
 int WINAPI VQDD_GetData(VqddDataRecord* record, int id, void* out) {
   WriteTrace("VQDD_GetData");
-  return RunVqdd(Operation::kGet, record, id, out,
-                 [&](UIProc::CDataMgr& data, VQDI::RecordView view) { return VQDI::VqdiGetData(data, view, id, out); });
+  return RunVqdd(Operation::kGet, record, id, out, [&](VQDI::VqddSession& data, VQDI::RecordView view) {
+    return VQDI::VqdiGetData(data, view, id, out);
+  });
 }
 
 int WINAPI VQDD_SetData(VqddDataRecord* record, int id, ULONG_PTR value) {
   WriteTrace("VQDD_SetData");
   return RunVqdd(
       Operation::kSet, record, id, reinterpret_cast<const void*>(value),
-      [&](UIProc::CDataMgr& data, VQDI::RecordView view) { return VQDI::VqdiSetData(data, view, id, value); });
+      [&](VQDI::VqddSession& data, VQDI::RecordView view) { return VQDI::VqdiSetData(data, view, id, value); });
 }
 
 int WINAPI VQDD_GetOrgDevMode(void) { return 1; }

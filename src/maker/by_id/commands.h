@@ -13,16 +13,34 @@
 
 #include "base/error_trap.h"
 #include "core/ui_core.h"
+#include "devmode/conv_page_dev.h"
+#include "printer/core_creator.h"
+#include "printer/core_manager.h"
 #include "vqui.h"
 
 class IUIResource;
-namespace UIProc {
-class CDataMgr;
-class CLogPrinter;
-class CUIInfo;
-}  // namespace UIProc
 
 namespace VQDI {
+
+// What one call builds: the printer's settings core with the caller's DEVMODE in it, the model information and
+// strings, and the converter that makes the DEVMODE again. Nothing of it outlives the call.
+class VqddSession {
+ public:
+  // The printer handle stays the caller's.
+  bool Open(HANDLE printer, const DEVMODEW* devmode) noexcept;
+
+  UICore::IUICore& GetCore() const noexcept { return *creator_.Core(); }
+  UIProc::CUIPageResource& Strings() noexcept { return model_.Strings(); }
+  const UIProc::CLogPrinter& LogPrinter() const noexcept { return model_.LogPrinter(); }
+  const UIProc::CUIInfo& UIInfo() const noexcept { return model_.UIInfo(); }
+  const UserIF::CPrinterHandleInfo& PrinterInfo() const noexcept { return creator_.PrinterInfo(); }
+  DriverDevmode GetDEVMODE() { return devmodeConverter_.GetDEVMODE(GetCore()); }
+
+ private:
+  UserIF::CCreateUICoreMgr creator_;
+  UserIF::CNeedUICoreMgr model_;
+  CConvPageDev devmodeConverter_;
+};
 
 // What a command may use of the call.
 class IVqdiData {
@@ -62,10 +80,10 @@ class CVqdiCmd : public CErrorTrap {
 };
 
 // Dispatches a number to its command. The manager holds the core that the caller's DEVMODE was moved into.
-int VqdiGetRange(UIProc::CDataMgr& data, RecordView record, int id, void* out);
-int VqdiGetData(UIProc::CDataMgr& data, RecordView record, int id, void* out);
+int VqdiGetRange(VqddSession& data, RecordView record, int id, void* out);
+int VqdiGetData(VqddSession& data, RecordView record, int id, void* out);
 // Also writes the new DEVMODE into the record when the command succeeds.
-int VqdiSetData(UIProc::CDataMgr& data, RecordView record, int id, ULONG_PTR value);
+int VqdiSetData(VqddSession& data, RecordView record, int id, ULONG_PTR value);
 
 // The one way in which every command changes a function: an item, or the number of a numeric function.
 bool VqdiSetValue(UICore::IUICore& core, FunctionID function, uint32_t value);

@@ -4,7 +4,8 @@
 #include <memory>
 
 #include "base/bytes.h"
-#include "devmode/data_manager.h"
+#include "devmode/conv_page_prop.h"
+#include "devmode/stored_device_property.h"
 #include "maker/by_id/commands.h"
 
 namespace VQDI {
@@ -22,7 +23,7 @@ class IVqdi {
 template <typename T>
 class CVqdi final : public CErrorTrap, public IVqdi, public IVqdiData {
  public:
-  explicit CVqdi(UIProc::CDataMgr& data) : data_{data} {}
+  explicit CVqdi(VqddSession& data) : data_{data} {}
 
   int GetRange(RecordView record, void* out) override {
     return Run([&](T& command) { return command.GetRange(*this, record, out); });
@@ -50,13 +51,13 @@ class CVqdi final : public CErrorTrap, public IVqdi, public IVqdiData {
     });
   }
 
-  UIProc::CDataMgr& data_;
+  VqddSession& data_;
 };
 
-using HolderFactory = std::unique_ptr<IVqdi> (*)(UIProc::CDataMgr&);
+using HolderFactory = std::unique_ptr<IVqdi> (*)(VqddSession&);
 
 template <typename T>
-std::unique_ptr<IVqdi> MakeHolder(UIProc::CDataMgr& data) {
+std::unique_ptr<IVqdi> MakeHolder(VqddSession& data) {
   return std::make_unique<CVqdi<T>>(data);
 }
 
@@ -92,14 +93,14 @@ constexpr CommandRow kCommands[] = {
 // Numbers that a printer of this family never offers.
 constexpr int kRefused[] = {240, 250, 290, 300, 310, 320, 330, 340};
 
-std::unique_ptr<IVqdi> HolderFor(UIProc::CDataMgr& data, int id) {
+std::unique_ptr<IVqdi> HolderFor(VqddSession& data, int id) {
   for (const CommandRow& row : kCommands)
     if (row.id == id) return row.make(data);
   return nullptr;
 }
 
 template <typename Operation>
-int Dispatch(UIProc::CDataMgr& data, int id, bool hasRange, Operation&& operation) {
+int Dispatch(VqddSession& data, int id, bool hasRange, Operation&& operation) {
   if (std::ranges::find(kRefused, id) != std::end(kRefused)) return VQDD_NOT_OFFERED;
   if (hasRange && id == VQDD_ID_ORIENT) return VQDD_BAD_ARGUMENT;
   const auto holder = HolderFor(data, id);
@@ -107,6 +108,21 @@ int Dispatch(UIProc::CDataMgr& data, int id, bool hasRange, Operation&& operatio
 }
 
 }  // namespace
+
+bool VqddSession::Open(HANDLE printer, const DEVMODEW* devmode) noexcept {
+  return Attempt([&] {
+    ThrowUnless(creator_.Create(printer, kCfgxFull, UserIF::kWithoutUserFiles) && creator_.Load());
+    UICore::IUICore& core = GetCore();
+    const UserIF::ResourceOptions resources{.fillUIInfo = true};
+    ThrowUnless(model_.Init(core, creator_.Locator(), resources));
+    core.SetStringResource(&model_.Strings());
+    const std::optional<DeviceProperty> block = ReadDeviceProperty(printer);
+    ThrowUnless(
+        devmodeConverter_.Init(printer, devmode, creator_, &model_, /*addForms=*/false, block ? &*block : nullptr));
+    CConvPageProp{}.SetDevicePropertytoUICore(block ? &*block : nullptr, core);
+    ThrowUnless(devmodeConverter_.SetDEVMODEtoUICore(devmode, core));
+  });
+}
 
 DWORD RecordView::Fields() const noexcept { return LoadUnaligned<DWORD>(PublicPart() + offsetof(DEVMODEW, dmFields)); }
 
@@ -123,17 +139,17 @@ std::string RecordView::PrinterName() const {
   return {name, strnlen(name, sizeof record_->printerName)};
 }
 
-int VqdiGetRange(UIProc::CDataMgr& data, RecordView record, int id, void* out) {
+int VqdiGetRange(VqddSession& data, RecordView record, int id, void* out) {
   if (!out) return VQDD_BAD_ARGUMENT;
   return Dispatch(data, id, true, [&](IVqdi& holder) { return holder.GetRange(record, out); });
 }
 
-int VqdiGetData(UIProc::CDataMgr& data, RecordView record, int id, void* out) {
+int VqdiGetData(VqddSession& data, RecordView record, int id, void* out) {
   if (!out) return VQDD_BAD_ARGUMENT;
   return Dispatch(data, id, false, [&](IVqdi& holder) { return holder.GetData(record, out); });
 }
 
-int VqdiSetData(UIProc::CDataMgr& data, RecordView record, int id, ULONG_PTR value) {
+int VqdiSetData(VqddSession& data, RecordView record, int id, ULONG_PTR value) {
   return Guarded(int{VQDD_FAILED}, [&]() -> int {
     const int result = Dispatch(data, id, false, [&](IVqdi& holder) { return holder.SetData(record, value); });
     if (result != VQDD_OK) return result;
