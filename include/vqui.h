@@ -464,6 +464,71 @@ const WCHAR* WINAPI VQMIGetHelpPath(HVQMIRESOURCES resources);
 /* Closes the handle. Null is ignored. */
 void WINAPI VQMIResourceExit(HVQMIRESOURCES resources);
 
+/* ==== The form-overlay program ==================================================================================== */
+
+/* The kinds of VQFormDrvSupportCapabilities and VQFormPrinterSpec: first the counts, then the lists they size. */
+enum { VQFORM_COUNTS = 0, VQFORM_LISTS = 1 };
+
+/* One paper, 24 bytes. Lengths are in tenths of a millimetre; the user-defined size (code 256) has none. */
+typedef struct FormPaperEntry {
+  WORD width, height, printableWidth, printableHeight;
+  WORD code;
+  BYTE callers[6]; /* Not written. */
+  char* name;      /* The caller's room, of the longest name + 1 bytes, for the ANSI name. */
+} FormPaperEntry;
+
+/* What VQFormPrinterSpec's counts say. */
+typedef struct FormPrinterSpecCounts {
+  WORD versions;       /* 2 */
+  WORD papers;         /* The paper sizes. */
+  WORD paperNameSize;  /* The longest of their names + 1. */
+  WORD outputPapers;   /* The sizes a page may be zoomed to. */
+  WORD outputNameSize; /* The longest of their names + 1. */
+  WORD units;          /* 3 */
+  WORD resolutions;
+  WORD colorModes;     /* 2 for a colour printer, else 1. */
+  WORD driverNameSize; /* 32 when there is a driver name, else 0. */
+  WORD formLevels;
+} FormPrinterSpecCounts;
+
+/* Where VQFormPrinterSpec writes its lists; a null pointer skips its list, except `unit`. */
+typedef struct FormPrinterSpecLists {
+  WORD* versions; /* 1, 2 */
+  FormPaperEntry* papers;
+  WORD* unit;         /* 2; required. */
+  WORD* units;        /* 2, 4, 0 */
+  WORD* largestZoom;  /* 200 */
+  WORD* smallestZoom; /* 50 */
+  FormPaperEntry* outputPapers;
+  WORD* resolutions; /* In dots per inch. */
+  WORD* colorModes;  /* 1, 2 for a colour printer; else 2. */
+  char* driverName;  /* 33 bytes: the driver's name for its installation, ANSI. */
+  WORD* formLevels;
+} FormPrinterSpecLists;
+
+/* The models and form-function levels that the printer's driver supports: the counts, or with VQFORM_LISTS the
+ * lists. Null outputs are skipped. 0 when the printer or its model cannot be opened, else 1. */
+int WINAPI VQFormDrvSupportCapabilities(const char* printerName, WORD kind, WORD* models, WORD* levels);
+/* Fills FormPrinterSpecCounts or FormPrinterSpecLists. 0 when the printer or its model cannot be opened, or the
+ * lists miss `unit`; else 1. The third argument is not read. */
+int WINAPI VQFormPrinterSpec(const char* printerName, WORD kind, void* unused, void* record);
+
+/* VQFormFitMagnification's modes. */
+enum { VQFORM_FIT_SIZE = 0, VQFORM_FIT_TWO_UP = 2, VQFORM_FIT_FOUR_UP = 4 };
+
+/* The percentage that fits a form onto a paper. Mode 0 takes {width, height} of both and gives 50 to 200; modes 2 and
+ * 4 take {paper width, height, printable width, height} of the source only. -1 for missing arrays or sizes that leave
+ * nothing to divide by; other modes give 100. */
+short WINAPI VQFormFitMagnification(short* source, short* target, short mode);
+
+/* VQFormService's kinds. */
+enum { VQFORM_SLOT_STATUS = 0, VQFORM_DEVICE_FONT = 1 };
+
+/* VQFORM_SLOT_STATUS: the model's slot status. VQFORM_DEVICE_FONT: `buffer` holds an ANSI face name, "@" in front
+ * for vertical writing, and must have room for 101 bytes; it is replaced by the name of the printer's font that stands
+ * for it, and the length is returned. 0 when there is none or on failure. */
+short WINAPI VQFormService(short kind, const char* printerName, char* buffer);
+
 /* NOLINTEND(modernize-*, performance-enum-size) */
 
 #ifdef __cplusplus
