@@ -224,26 +224,26 @@ typedef struct VqddDataRecord {
 enum {
   VQDD_ID_COPIES = 10,         /* One value: 1 to the range's highest number. */
   VQDD_ID_ORIENT = 20,         /* One value: 1 portrait, 2 landscape. No range. */
-  VQDD_ID_PAPER_SIZE = 30,     /* VqddPaperRange, VqddPaperData, VqddPaperSet. */
-  VQDD_ID_PAPER_SOURCE = 40,   /* VqddItemList of source numbers; one value. */
+  VQDD_ID_PAPER_SIZE = 30,     /* PaperRangeRecord, VqddPaperData, VqddPaperSet. */
+  VQDD_ID_PAPER_SOURCE = 40,   /* ItemListRecord of source numbers; one value. */
   VQDD_ID_COLOR = 50,          /* One value: 1 black and white, 2 colour. */
-  VQDD_ID_MEDIA = 60,          /* VqddItemList of media codes; one value. */
-  VQDD_ID_THUMBNAIL = 90,      /* VqddItemList of orders; VqddPagesPerSheet. */
+  VQDD_ID_MEDIA = 60,          /* ItemListRecord of media codes; one value. */
+  VQDD_ID_THUMBNAIL = 90,      /* ItemListRecord of orders; VqddPagesPerSheet. */
   VQDD_ID_ZOOM = 120,          /* VqddZoom. */
   VQDD_ID_OVERLAY = 130,       /* One value of VQDD_OVERLAY_ bits; VqddOverlayData, VqddOverlaySet. */
   VQDD_ID_HALFTONE = 140,      /* VqddHalftoneRange; VqddHalftone. Only in black and white. */
   VQDD_ID_FONT_SUBS = 150,     /* One value: 1 when substitution is offered; 1 device fonts, 0 TrueType. */
   VQDD_ID_DUPLEX = 160,        /* VqddDuplexRange; VqddDuplex. */
-  VQDD_ID_RESOLUTION = 170,    /* VqddItemList of dots per inch; one value. */
+  VQDD_ID_RESOLUTION = 170,    /* ItemListRecord of dots per inch; one value. */
   VQDD_ID_UPSIDE_DOWN = 180,   /* One value: 1 rotated by half a turn, 0 not. */
   VQDD_ID_OFFSET = 190,        /* VqddOffsetRange; VqddOffset. */
-  VQDD_ID_PAPER_SIZE_EX = 202, /* VqddPaperRangeEx, VqddPaperDataEx, VqddPaperSetEx. */
+  VQDD_ID_PAPER_SIZE_EX = 202, /* PaperRangeEx, VqddPaperDataEx, VqddPaperSetEx. */
   VQDD_ID_BACKWARD = 210,      /* One value: 1 last page first, 0 not. */
   VQDD_ID_COLLATE = 220,       /* One value: 1 collated, 0 not. */
   VQDD_ID_FACEUP_DOWN = 230,   /* VqddTrayList; VqddTray. */
   VQDD_ID_EXT_OVERLAY = 260,   /* Listed by VQDD_GetCmdLevel, refused by the others. */
   VQDD_ID_FUNC_LEVEL = 270,    /* The same. */
-  VQDD_ID_MTYPE = 280          /* VqddItemList of media-type codes; one value. */
+  VQDD_ID_MTYPE = 280          /* ItemListRecord of media-type codes; one value. */
 };
 
 /* The results of VQDD_GetRange, VQDD_GetData and VQDD_SetData. */
@@ -257,20 +257,20 @@ enum {
 };
 
 /* A list of codes. Call once with a null `entries` for the count, then with room for that many. */
-typedef struct VqddItemList {
+typedef struct ItemListRecord {
   WORD count;     /* Out. */
   WORD entrySize; /* Out: always 2. */
   BYTE callers[4];
   WORD* entries;
-} VqddItemList;
+} ItemListRecord;
 
 #pragma pack(push, 1)
 /* VQDD_ID_PAPER_SIZE range. Lengths in tenths of a millimetre. */
-typedef struct VqddPaperRange {
+typedef struct PaperRangeRecord {
   WORD largestWidth, largestHeight, smallestWidth, smallestHeight; /* Of the user-defined size. */
   WORD count;                                                      /* Of the paper codes. */
   WORD* codes;                                                     /* Null for the count only. */
-} VqddPaperRange;
+} PaperRangeRecord;
 #pragma pack(pop)
 
 /* VQDD_ID_PAPER_SIZE's current paper: width, height, printable width and height, the two margins, its code. */
@@ -285,12 +285,12 @@ typedef struct VqddPaperSet {
 } VqddPaperSet;
 
 /* The same for VQDD_ID_PAPER_SIZE_EX, with a version (1) and the size of the structure in front. */
-typedef struct VqddPaperRangeEx {
+typedef struct PaperRangeEx {
   DWORD version, size;
   DWORD largestWidth, largestHeight, smallestWidth, smallestHeight, count;
   BYTE callers[4];
   WORD* codes;
-} VqddPaperRangeEx;
+} PaperRangeEx;
 typedef struct VqddPaperDataEx {
   DWORD version, size;
   DWORD width, height, printableWidth, printableHeight, marginX, marginY, code;

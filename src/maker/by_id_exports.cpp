@@ -19,7 +19,7 @@ constexpr WORD kDriverInfoBlockSize = 40;
 enum class Operation { kRange, kGet, kSet };
 
 // Never offered by this interface, although the command levels name some of them.
-constexpr int kNeverServed[] = {240, 250, 260, 270, 290, 300, 310, 320, 330, 340};
+constexpr int kNeverServed[] = {240, 250, VQDD_ID_EXT_OVERLAY, VQDD_ID_FUNC_LEVEL, 290, 300, 310, 320, 330, 340};
 // Only on printers that do not speak the language variant VQPLS.
 constexpr int kNotForVqpls[] = {VQDD_ID_OVERLAY, VQDD_ID_HALFTONE, VQDD_ID_FONT_SUBS};
 constexpr int kServed[] = {10, 30, 40, 50, 60, 90, 120, 130, 140, 150, 160, 170, 180, 190, 202, 210, 220, 230, 280};
@@ -28,7 +28,7 @@ constexpr int kStructureSets[] = {30, 90, 120, 130, 140, 160, 190, 202, 230};
 
 bool IsIn(std::span<const int> ids, int id) { return std::ranges::find(ids, id) != ids.end(); }
 
-int VqddCheckId(Operation operation, WORD capabilities1, int id, const void* argument) {
+VQDI::VqddResult VqddCheckId(Operation operation, WORD capabilities1, int id, const void* argument) {
   if (IsIn(kNeverServed, id)) return VQDD_NOT_OFFERED;
   if (operation == Operation::kRange && id == VQDD_ID_ORIENT) return VQDD_UNKNOWN_ID;
   if (IsIn(kNotForVqpls, id) && (capabilities1 & UIProc::kCaps1Vqpls)) return VQDD_NOT_OFFERED;
@@ -37,6 +37,16 @@ int VqddCheckId(Operation operation, WORD capabilities1, int id, const void* arg
   if (!IsIn(kServed, id) && !(operation != Operation::kRange && id == VQDD_ID_ORIENT)) return VQDD_UNKNOWN_ID;
   if (operation != Operation::kSet || IsIn(kStructureSets, id)) return argument ? VQDD_OK : VQDD_BAD_ARGUMENT;
   return VQDD_OK;
+}
+
+VQDI::VqddResult VqddCheckGetRangeId(WORD capabilities1, int id, const void* out) {
+  return VqddCheckId(Operation::kRange, capabilities1, id, out);
+}
+VQDI::VqddResult VqddCheckGetDataId(WORD capabilities1, int id, const void* out) {
+  return VqddCheckId(Operation::kGet, capabilities1, id, out);
+}
+VQDI::VqddResult VqddCheckSetDataId(WORD capabilities1, int id, const void* value) {
+  return VqddCheckId(Operation::kSet, capabilities1, id, value);
 }
 
 // The caller's two halves as one DEVMODE of the driver.
@@ -53,22 +63,30 @@ DriverDevmode BuildFullDevMode(VQDI::RecordView record) {
   return devmode;
 }
 
+// Moves the record's DEVMODE into a settings core of its own; the printer stays open for the command.
+VQDI::VqddResult VqddOpen(VQDI::RecordView record, UniquePrinter& printer, VQDI::VqddSession& session) {
+  const auto devmode = std::make_unique<DriverDevmode>(BuildFullDevMode(record));
+  const std::string name = record.PrinterName();
+  PRINTER_DEFAULTSA defaults{nullptr, nullptr, PRINTER_ACCESS_USE};
+  HANDLE handle = nullptr;
+  if (!OpenPrinterA(const_cast<char*>(name.c_str()), &handle, &defaults)) return VQDD_FAILED;
+  printer.reset(handle);
+  return session.VqddSetupCore(printer.get(), &devmode->dm) ? VQDD_OK : VQDD_FAILED;
+}
+
+using IdCheck = VQDI::VqddResult (*)(WORD capabilities1, int id, const void* argument);
+
 // The common frame of the three: open, check the number, run the command, close.
 template <typename Command>
-int RunVqdd(Operation operation, VqddDataRecord* record, int id, const void* argument, Command&& command) {
+VQDI::VqddResult RunVqdd(IdCheck check, VqddDataRecord* record, int id, const void* argument, Command&& command) {
   if (!record) return VQDD_BAD_ARGUMENT;
   return Guarded(int{VQDD_FAILED}, [&]() -> int {
     const VQDI::RecordView view{record};
-    const auto devmode = std::make_unique<DriverDevmode>(BuildFullDevMode(view));
-    const std::string name = view.PrinterName();
-    PRINTER_DEFAULTSA defaults{nullptr, nullptr, PRINTER_ACCESS_USE};
-    HANDLE handle = nullptr;
-    if (!OpenPrinterA(const_cast<char*>(name.c_str()), &handle, &defaults)) return VQDD_FAILED;
-    const UniquePrinter printer{handle};
-    VQDI::VqddSession data;
-    if (!data.Open(printer.get(), &devmode->dm)) return VQDD_FAILED;
-    if (const int refused = VqddCheckId(operation, data.LogPrinter().wCapabilities1, id, argument)) return refused;
-    return command(data, view);
+    UniquePrinter printer;
+    VQDI::VqddSession session;
+    if (const VQDI::VqddResult failed = VqddOpen(view, printer, session)) return failed;
+    if (const VQDI::VqddResult refused = check(session.LogPrinter().wCapabilities1, id, argument)) return refused;
+    return command(session, view);
   });
 }
 
@@ -95,14 +113,14 @@ int WINAPI VQDD_GetCmdLevel(const void*, int id) {
 
 int WINAPI VQDD_GetRange(VqddDataRecord* record, int id, void* out) {
   WriteTrace("VQDD_GetRange");
-  return RunVqdd(Operation::kRange, record, id, out, [&](VQDI::VqddSession& data, VQDI::RecordView view) {
+  return RunVqdd(VqddCheckGetRangeId, record, id, out, [&](VQDI::VqddSession& data, VQDI::RecordView view) {
     return VQDI::VqdiGetRange(data, view, id, out);
   });
 }
 
 int WINAPI VQDD_GetData(VqddDataRecord* record, int id, void* out) {
   WriteTrace("VQDD_GetData");
-  return RunVqdd(Operation::kGet, record, id, out, [&](VQDI::VqddSession& data, VQDI::RecordView view) {
+  return RunVqdd(VqddCheckGetDataId, record, id, out, [&](VQDI::VqddSession& data, VQDI::RecordView view) {
     return VQDI::VqdiGetData(data, view, id, out);
   });
 }
@@ -110,7 +128,7 @@ int WINAPI VQDD_GetData(VqddDataRecord* record, int id, void* out) {
 int WINAPI VQDD_SetData(VqddDataRecord* record, int id, ULONG_PTR value) {
   WriteTrace("VQDD_SetData");
   return RunVqdd(
-      Operation::kSet, record, id, reinterpret_cast<const void*>(value),
+      VqddCheckSetDataId, record, id, reinterpret_cast<const void*>(value),
       [&](VQDI::VqddSession& data, VQDI::RecordView view) { return VQDI::VqdiSetData(data, view, id, value); });
 }
 

@@ -17,10 +17,15 @@
 
 namespace {
 
+// A setting of the caller's dialog, one of its small value codes, and a command's answer.
+using CustomizeItemKey = DWORD;
+using CustomizeValue = DWORD;
+using CustomizeResult = DWORD;
+
 constexpr ItemID kNoItem = UINT32_MAX;  // A value that stands for no item at all.
 
 struct KeyRow {
-  DWORD key;
+  CustomizeItemKey key;
   FunctionID function;
   // Value code -> item; a value whose item is kNoItem can never be produced or set.
   std::span<const ItemID> items;
@@ -45,18 +50,18 @@ constexpr KeyRow kKeys[] = {
     {CUSTOMIZE_KEY_JOB_CORRAL, FID_JOB_CORRAL, kOnOffItems},
 };
 
-const KeyRow* FindKey(DWORD key) {
+const KeyRow* FindKey(CustomizeItemKey key) {
   const auto row = std::ranges::find(kKeys, key, &KeyRow::key);
   return row == std::end(kKeys) ? nullptr : &*row;
 }
 
-std::optional<DWORD> CodeOf(const KeyRow& key, ItemID item) {
+std::optional<CustomizeValue> CodeOf(const KeyRow& key, ItemID item) {
   const auto at = std::ranges::find(key.items, item);
   if (item == kNoItem || at == key.items.end()) return std::nullopt;
-  return static_cast<DWORD>(at - key.items.begin());
+  return static_cast<CustomizeValue>(at - key.items.begin());
 }
 
-std::optional<ItemID> ItemOf(const KeyRow& key, DWORD code) {
+std::optional<ItemID> ItemOf(const KeyRow& key, CustomizeValue code) {
   if (code >= key.items.size() || key.items[code] == kNoItem) return std::nullopt;
   return key.items[code];
 }
@@ -65,7 +70,7 @@ std::optional<ItemID> ItemOf(const KeyRow& key, DWORD code) {
 enum CompositeState : int { kSelectable = 0, kDisabled = 1, kHidden = 2 };
 
 // Hands data out as every command does: the size first, then the bytes.
-DWORD GiveData(ByteView data, void* buffer, DWORD* size) {
+CustomizeResult GiveData(ByteView data, void* buffer, DWORD* size) {
   if (!size) return CUSTOMIZE_FAILED;
   if (!buffer || *size < data.size()) {
     *size = static_cast<DWORD>(data.size());
@@ -75,7 +80,7 @@ DWORD GiveData(ByteView data, void* buffer, DWORD* size) {
   return CUSTOMIZE_OK;
 }
 
-DWORD GiveCodes(const std::vector<DWORD>& codes, void* buffer, DWORD* size) {
+CustomizeResult GiveCodes(const std::vector<DWORD>& codes, void* buffer, DWORD* size) {
   return GiveData({reinterpret_cast<const BYTE*>(codes.data()), codes.size() * sizeof(DWORD)}, buffer, size);
 }
 
@@ -90,10 +95,10 @@ class CUICustomFunc {
   // From the model's defaults, the printer's own DEVMODE, or the caller's.
   bool Build(DWORD from, const DEVMODEW* devmode);
   bool Rebuild(const DEVMODEW* devmode);
-  DWORD GetDevmode(void* buffer, DWORD* size);
-  DWORD GetValues(DWORD key, bool selectableOnly, void* buffer, DWORD* size);
-  DWORD GetValue(DWORD key, void* buffer, DWORD* size);
-  DWORD SetValue(DWORD key, DWORD value);
+  CustomizeResult GetDevmode(void* buffer, DWORD* size);
+  CustomizeResult GetValues(CustomizeItemKey key, bool selectableOnly, void* buffer, DWORD* size);
+  CustomizeResult GetValue(CustomizeItemKey key, void* buffer, DWORD* size);
+  CustomizeResult SetValue(CustomizeItemKey key, CustomizeValue value);
   // Selects item 1 of FID_580, by which the model's rules know a caller's own dialog.
   void MarkAsCustomDialog();
 
@@ -101,7 +106,7 @@ class CUICustomFunc {
   bool BuildFrom(const DEVMODEW* devmode);
   UICore::IUICore* Core() const { return data_ && data_->IsInitialized() ? &data_->GetCore() : nullptr; }
   // 0 success, else the result; `values` gets codes or, for copies, {lowest, highest}.
-  DWORD ListValues(const KeyRow& key, bool selectableOnly, std::vector<DWORD>& values);
+  CustomizeResult ListValues(const KeyRow& key, bool selectableOnly, std::vector<DWORD>& values);
   int GetItemState(FunctionID function, ItemID item);
   int FunctionState(FunctionID function);
   int GetCompositeState(FunctionID function, ItemID item);
@@ -149,7 +154,7 @@ void CUICustomFunc::MarkAsCustomDialog() {
   if (UICore::IUICore* core = Core()) core->SetCurrentItemID(FID_580, kOn);
 }
 
-DWORD CUICustomFunc::GetDevmode(void* buffer, DWORD* size) {
+CustomizeResult CUICustomFunc::GetDevmode(void* buffer, DWORD* size) {
   if (!Core() || !size) return CUSTOMIZE_FAILED;
   if (!buffer || *size < kDevmodeSize) {
     *size = kDevmodeSize;
@@ -207,7 +212,7 @@ bool CUICustomFunc::IsKeyAvailable(FunctionID function) {
          std::ranges::any_of(items, [&](ItemID item) { return GetCompositeState(function, item) != kHidden; });
 }
 
-DWORD CUICustomFunc::ListValues(const KeyRow& key, bool selectableOnly, std::vector<DWORD>& values) {
+CustomizeResult CUICustomFunc::ListValues(const KeyRow& key, bool selectableOnly, std::vector<DWORD>& values) {
   UICore::IUICore& core = *Core();
   const FunctionID function = key.function;
   const FunctionType type = core.GetFunctionType(function);
@@ -250,7 +255,7 @@ DWORD CUICustomFunc::ListValues(const KeyRow& key, bool selectableOnly, std::vec
   return CUSTOMIZE_OK;
 }
 
-DWORD CUICustomFunc::GetValues(DWORD key, bool selectableOnly, void* buffer, DWORD* size) {
+CustomizeResult CUICustomFunc::GetValues(CustomizeItemKey key, bool selectableOnly, void* buffer, DWORD* size) {
   const KeyRow* row = FindKey(key);
   if (!Core() || !row || !size) return CUSTOMIZE_FAILED;
   std::vector<DWORD> values;
@@ -258,7 +263,7 @@ DWORD CUICustomFunc::GetValues(DWORD key, bool selectableOnly, void* buffer, DWO
   return GiveCodes(values, buffer, size);
 }
 
-DWORD CUICustomFunc::GetValue(DWORD key, void* buffer, DWORD* size) {
+CustomizeResult CUICustomFunc::GetValue(CustomizeItemKey key, void* buffer, DWORD* size) {
   const KeyRow* row = FindKey(key);
   if (!row) return CUSTOMIZE_UNSUPPORTED;
   UICore::IUICore* core = Core();
@@ -280,7 +285,7 @@ DWORD CUICustomFunc::GetValue(DWORD key, void* buffer, DWORD* size) {
   return GiveCodes({*value}, buffer, size);
 }
 
-DWORD CUICustomFunc::SetValue(DWORD key, DWORD value) {
+CustomizeResult CUICustomFunc::SetValue(CustomizeItemKey key, CustomizeValue value) {
   UICore::IUICore* core = Core();
   const KeyRow* row = FindKey(key);
   if (!core || !row) return CUSTOMIZE_FAILED;
@@ -311,7 +316,8 @@ namespace {
 
 constexpr DWORD kHandleRoom = sizeof(void*);
 
-DWORD Open(DWORD_PTR from, DWORD_PTR name, DWORD_PTR nameBytes, void* out, DWORD* outSize, const DEVMODEW* devmode) {
+CustomizeResult Open(DWORD_PTR from, DWORD_PTR name, DWORD_PTR nameBytes, void* out, DWORD* outSize,
+                     const DEVMODEW* devmode) {
   if (!name || !outSize || !out) return CUSTOMIZE_FAILED;
   // The name as the caller counted it, with a terminator whatever it held.
   std::vector<wchar_t> printerName(nameBytes / sizeof(wchar_t) + 1, L'\0');

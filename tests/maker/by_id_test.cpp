@@ -250,7 +250,7 @@ TEST_F(ById, NullMissingAndUnknownArgumentsGiveResultCodes) {
   EXPECT_EQ(Get(VQDD_ID_ORIENT, out), VQDD_OK);
 
   // A header of the wrong size or version.
-  VqddPaperRangeEx range{1, 36};
+  PaperRangeEx range{1, 36};
   EXPECT_EQ(Range(VQDD_ID_PAPER_SIZE_EX, &range), VQDD_BAD_ARGUMENT);
   VqddPaperDataEx data{2, sizeof data};
   EXPECT_EQ(Get(VQDD_ID_PAPER_SIZE_EX, &data), VQDD_BAD_ARGUMENT);

@@ -6,6 +6,7 @@
 
 #include <winspool.h>
 
+#include <array>
 #include <cstring>
 #include <optional>
 #include <span>
@@ -22,12 +23,17 @@ class IUIResource;
 
 namespace VQDI {
 
+// What the three exports and every command answer: VQDD_OK or one of the failures of the public header.
+using VqddResult = int;
+// The driver's half of the DEVMODE in the caller's record.
+using DevmodePrivate = std::array<BYTE, kDevmodePrivateSize>;
+
 // What one call builds: the printer's settings core with the caller's DEVMODE in it, the model information and
 // strings, and the converter that makes the DEVMODE again. Nothing of it outlives the call.
 class VqddSession {
  public:
   // The printer handle stays the caller's.
-  bool Open(HANDLE printer, const DEVMODEW* devmode) noexcept;
+  bool VqddSetupCore(HANDLE printer, const DEVMODEW* devmode) noexcept;
 
   UICore::IUICore& GetCore() const noexcept { return *creator_.Core(); }
   UIProc::CUIPageResource& Strings() noexcept { return model_.Strings(); }
@@ -74,16 +80,16 @@ class RecordView {
 // One setting number. Each operation answers a VQDD_ result; `out` and `value` have been checked by the export.
 class CVqdiCmd : public CErrorTrap {
  public:
-  virtual int GetRange(IVqdiData& context, RecordView record, void* out) = 0;
-  virtual int GetData(IVqdiData& context, RecordView record, void* out) = 0;
-  virtual int SetData(IVqdiData& context, RecordView record, ULONG_PTR value) = 0;
+  virtual VqddResult GetRange(IVqdiData& context, RecordView record, void* out) = 0;
+  virtual VqddResult GetData(IVqdiData& context, RecordView record, void* out) = 0;
+  virtual VqddResult SetData(IVqdiData& context, RecordView record, ULONG_PTR value) = 0;
 };
 
 // Dispatches a number to its command. The manager holds the core that the caller's DEVMODE was moved into.
-int VqdiGetRange(VqddSession& data, RecordView record, int id, void* out);
-int VqdiGetData(VqddSession& data, RecordView record, int id, void* out);
+VqddResult VqdiGetRange(VqddSession& data, RecordView record, int id, void* out);
+VqddResult VqdiGetData(VqddSession& data, RecordView record, int id, void* out);
 // Also writes the new DEVMODE into the record when the command succeeds.
-int VqdiSetData(VqddSession& data, RecordView record, int id, ULONG_PTR value);
+VqddResult VqdiSetData(VqddSession& data, RecordView record, int id, ULONG_PTR value);
 
 // The one way in which every command changes a function: an item, or the number of a numeric function.
 bool VqdiSetValue(UICore::IUICore& core, FunctionID function, uint32_t value);
@@ -95,7 +101,7 @@ bool IsVisible(UICore::IUICore& core, FunctionID function, ItemID item);
 std::vector<ItemID> VisibleItems(UICore::IUICore& core, FunctionID function);
 // An attribute of the current item.
 std::optional<uint32_t> CurrentAttribute(UICore::IUICore& core, FunctionID function, std::wstring_view name);
-// Fills a VqddItemList, or gives only the count while its pointer is null.
+// Fills a ItemListRecord, or gives only the count while its pointer is null.
 void WriteItemList(void* out, std::span<const WORD> entries);
 void WriteWord(void* out, WORD value);
 inline WORD LowWord(ULONG_PTR value) noexcept { return static_cast<WORD>(value & 0xFFFF); }
@@ -110,142 +116,142 @@ inline WORD* LoadWordPointer(const void* source) noexcept {
 // Copies (300).
 class CCopies final : public CVqdiCmd {
  public:
-  int GetRange(IVqdiData& context, RecordView record, void* out) override;
-  int GetData(IVqdiData& context, RecordView record, void* out) override;
-  int SetData(IVqdiData& context, RecordView record, ULONG_PTR value) override;
+  VqddResult GetRange(IVqdiData& context, RecordView record, void* out) override;
+  VqddResult GetData(IVqdiData& context, RecordView record, void* out) override;
+  VqddResult SetData(IVqdiData& context, RecordView record, ULONG_PTR value) override;
 };
 // Orientation (800); it has no range.
 class COrient final : public CVqdiCmd {
  public:
-  int GetRange(IVqdiData& context, RecordView record, void* out) override;
-  int GetData(IVqdiData& context, RecordView record, void* out) override;
-  int SetData(IVqdiData& context, RecordView record, ULONG_PTR value) override;
+  VqddResult GetRange(IVqdiData& context, RecordView record, void* out) override;
+  VqddResult GetData(IVqdiData& context, RecordView record, void* out) override;
+  VqddResult SetData(IVqdiData& context, RecordView record, ULONG_PTR value) override;
 };
 // Paper size (200), with zoom to the output paper.
 class CPaperSize final : public CVqdiCmd {
  public:
-  int GetRange(IVqdiData& context, RecordView record, void* out) override;
-  int GetData(IVqdiData& context, RecordView record, void* out) override;
-  int SetData(IVqdiData& context, RecordView record, ULONG_PTR value) override;
+  VqddResult GetRange(IVqdiData& context, RecordView record, void* out) override;
+  VqddResult GetData(IVqdiData& context, RecordView record, void* out) override;
+  VqddResult SetData(IVqdiData& context, RecordView record, ULONG_PTR value) override;
 };
 // The same in structures with a version and a size.
 class CPaperSizeEx final : public CVqdiCmd {
  public:
-  int GetRange(IVqdiData& context, RecordView record, void* out) override;
-  int GetData(IVqdiData& context, RecordView record, void* out) override;
-  int SetData(IVqdiData& context, RecordView record, ULONG_PTR value) override;
+  VqddResult GetRange(IVqdiData& context, RecordView record, void* out) override;
+  VqddResult GetData(IVqdiData& context, RecordView record, void* out) override;
+  VqddResult SetData(IVqdiData& context, RecordView record, ULONG_PTR value) override;
 };
 // Paper source (201).
 class CPaperSource final : public CVqdiCmd {
  public:
-  int GetRange(IVqdiData& context, RecordView record, void* out) override;
-  int GetData(IVqdiData& context, RecordView record, void* out) override;
-  int SetData(IVqdiData& context, RecordView record, ULONG_PTR value) override;
+  VqddResult GetRange(IVqdiData& context, RecordView record, void* out) override;
+  VqddResult GetData(IVqdiData& context, RecordView record, void* out) override;
+  VqddResult SetData(IVqdiData& context, RecordView record, ULONG_PTR value) override;
 };
 // Colour or black and white (801).
 class CColor final : public CVqdiCmd {
  public:
-  int GetRange(IVqdiData& context, RecordView record, void* out) override;
-  int GetData(IVqdiData& context, RecordView record, void* out) override;
-  int SetData(IVqdiData& context, RecordView record, ULONG_PTR value) override;
+  VqddResult GetRange(IVqdiData& context, RecordView record, void* out) override;
+  VqddResult GetData(IVqdiData& context, RecordView record, void* out) override;
+  VqddResult SetData(IVqdiData& context, RecordView record, ULONG_PTR value) override;
 };
 // Media by the item attribute "P" (202).
 class CMedia final : public CVqdiCmd {
  public:
-  int GetRange(IVqdiData& context, RecordView record, void* out) override;
-  int GetData(IVqdiData& context, RecordView record, void* out) override;
-  int SetData(IVqdiData& context, RecordView record, ULONG_PTR value) override;
+  VqddResult GetRange(IVqdiData& context, RecordView record, void* out) override;
+  VqddResult GetData(IVqdiData& context, RecordView record, void* out) override;
+  VqddResult SetData(IVqdiData& context, RecordView record, ULONG_PTR value) override;
 };
 // Pages per sheet and booklet.
 class CThumbNail final : public CVqdiCmd {
  public:
-  int GetRange(IVqdiData& context, RecordView record, void* out) override;
-  int GetData(IVqdiData& context, RecordView record, void* out) override;
-  int SetData(IVqdiData& context, RecordView record, ULONG_PTR value) override;
+  VqddResult GetRange(IVqdiData& context, RecordView record, void* out) override;
+  VqddResult GetData(IVqdiData& context, RecordView record, void* out) override;
+  VqddResult SetData(IVqdiData& context, RecordView record, ULONG_PTR value) override;
 };
 // Zoom by rate or to an output paper.
 class CZoom final : public CVqdiCmd {
  public:
-  int GetRange(IVqdiData& context, RecordView record, void* out) override;
-  int GetData(IVqdiData& context, RecordView record, void* out) override;
-  int SetData(IVqdiData& context, RecordView record, ULONG_PTR value) override;
+  VqddResult GetRange(IVqdiData& context, RecordView record, void* out) override;
+  VqddResult GetData(IVqdiData& context, RecordView record, void* out) override;
+  VqddResult SetData(IVqdiData& context, RecordView record, ULONG_PTR value) override;
 };
 // The form overlay, through the form library.
 class COverlay final : public CVqdiCmd {
  public:
-  int GetRange(IVqdiData& context, RecordView record, void* out) override;
-  int GetData(IVqdiData& context, RecordView record, void* out) override;
-  int SetData(IVqdiData& context, RecordView record, ULONG_PTR value) override;
+  VqddResult GetRange(IVqdiData& context, RecordView record, void* out) override;
+  VqddResult GetData(IVqdiData& context, RecordView record, void* out) override;
+  VqddResult SetData(IVqdiData& context, RecordView record, ULONG_PTR value) override;
 };
 // Halftones, in black and white only.
 class CHalftone final : public CVqdiCmd {
  public:
-  int GetRange(IVqdiData& context, RecordView record, void* out) override;
-  int GetData(IVqdiData& context, RecordView record, void* out) override;
-  int SetData(IVqdiData& context, RecordView record, ULONG_PTR value) override;
+  VqddResult GetRange(IVqdiData& context, RecordView record, void* out) override;
+  VqddResult GetData(IVqdiData& context, RecordView record, void* out) override;
+  VqddResult SetData(IVqdiData& context, RecordView record, ULONG_PTR value) override;
 };
 // TrueType fonts replaced by device fonts (817).
 class CFontSubs final : public CVqdiCmd {
  public:
-  int GetRange(IVqdiData& context, RecordView record, void* out) override;
-  int GetData(IVqdiData& context, RecordView record, void* out) override;
-  int SetData(IVqdiData& context, RecordView record, ULONG_PTR value) override;
+  VqddResult GetRange(IVqdiData& context, RecordView record, void* out) override;
+  VqddResult GetData(IVqdiData& context, RecordView record, void* out) override;
+  VqddResult SetData(IVqdiData& context, RecordView record, ULONG_PTR value) override;
 };
 // Two-sided printing with its binding edge and margins.
 class CDuplex final : public CVqdiCmd {
  public:
-  int GetRange(IVqdiData& context, RecordView record, void* out) override;
-  int GetData(IVqdiData& context, RecordView record, void* out) override;
-  int SetData(IVqdiData& context, RecordView record, ULONG_PTR value) override;
+  VqddResult GetRange(IVqdiData& context, RecordView record, void* out) override;
+  VqddResult GetData(IVqdiData& context, RecordView record, void* out) override;
+  VqddResult SetData(IVqdiData& context, RecordView record, ULONG_PTR value) override;
 };
 // Resolution in dots per inch (400).
 class CResolution final : public CVqdiCmd {
  public:
-  int GetRange(IVqdiData& context, RecordView record, void* out) override;
-  int GetData(IVqdiData& context, RecordView record, void* out) override;
-  int SetData(IVqdiData& context, RecordView record, ULONG_PTR value) override;
+  VqddResult GetRange(IVqdiData& context, RecordView record, void* out) override;
+  VqddResult GetData(IVqdiData& context, RecordView record, void* out) override;
+  VqddResult SetData(IVqdiData& context, RecordView record, ULONG_PTR value) override;
 };
 // Turned by half a turn (505).
 class CUpsideDown final : public CVqdiCmd {
  public:
-  int GetRange(IVqdiData& context, RecordView record, void* out) override;
-  int GetData(IVqdiData& context, RecordView record, void* out) override;
-  int SetData(IVqdiData& context, RecordView record, ULONG_PTR value) override;
+  VqddResult GetRange(IVqdiData& context, RecordView record, void* out) override;
+  VqddResult GetData(IVqdiData& context, RecordView record, void* out) override;
+  VqddResult SetData(IVqdiData& context, RecordView record, ULONG_PTR value) override;
 };
 // The offsets of the front page (415, 416).
 class COffset final : public CVqdiCmd {
  public:
-  int GetRange(IVqdiData& context, RecordView record, void* out) override;
-  int GetData(IVqdiData& context, RecordView record, void* out) override;
-  int SetData(IVqdiData& context, RecordView record, ULONG_PTR value) override;
+  VqddResult GetRange(IVqdiData& context, RecordView record, void* out) override;
+  VqddResult GetData(IVqdiData& context, RecordView record, void* out) override;
+  VqddResult SetData(IVqdiData& context, RecordView record, ULONG_PTR value) override;
 };
 // Last page first (537).
 class CBackward final : public CVqdiCmd {
  public:
-  int GetRange(IVqdiData& context, RecordView record, void* out) override;
-  int GetData(IVqdiData& context, RecordView record, void* out) override;
-  int SetData(IVqdiData& context, RecordView record, ULONG_PTR value) override;
+  VqddResult GetRange(IVqdiData& context, RecordView record, void* out) override;
+  VqddResult GetData(IVqdiData& context, RecordView record, void* out) override;
+  VqddResult SetData(IVqdiData& context, RecordView record, ULONG_PTR value) override;
 };
 // Collation (502).
 class CCollate final : public CVqdiCmd {
  public:
-  int GetRange(IVqdiData& context, RecordView record, void* out) override;
-  int GetData(IVqdiData& context, RecordView record, void* out) override;
-  int SetData(IVqdiData& context, RecordView record, ULONG_PTR value) override;
+  VqddResult GetRange(IVqdiData& context, RecordView record, void* out) override;
+  VqddResult GetData(IVqdiData& context, RecordView record, void* out) override;
+  VqddResult SetData(IVqdiData& context, RecordView record, ULONG_PTR value) override;
 };
 // The output tray, and the mailbox number.
 class CFaceupDown final : public CVqdiCmd {
  public:
-  int GetRange(IVqdiData& context, RecordView record, void* out) override;
-  int GetData(IVqdiData& context, RecordView record, void* out) override;
-  int SetData(IVqdiData& context, RecordView record, ULONG_PTR value) override;
+  VqddResult GetRange(IVqdiData& context, RecordView record, void* out) override;
+  VqddResult GetData(IVqdiData& context, RecordView record, void* out) override;
+  VqddResult SetData(IVqdiData& context, RecordView record, ULONG_PTR value) override;
 };
 // Media by the item attribute "Q" (202).
 class CMType final : public CVqdiCmd {
  public:
-  int GetRange(IVqdiData& context, RecordView record, void* out) override;
-  int GetData(IVqdiData& context, RecordView record, void* out) override;
-  int SetData(IVqdiData& context, RecordView record, ULONG_PTR value) override;
+  VqddResult GetRange(IVqdiData& context, RecordView record, void* out) override;
+  VqddResult GetData(IVqdiData& context, RecordView record, void* out) override;
+  VqddResult SetData(IVqdiData& context, RecordView record, ULONG_PTR value) override;
 };
 
 }  // namespace VQDI

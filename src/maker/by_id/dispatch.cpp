@@ -109,7 +109,7 @@ int Dispatch(VqddSession& data, int id, bool hasRange, Operation&& operation) {
 
 }  // namespace
 
-bool VqddSession::Open(HANDLE printer, const DEVMODEW* devmode) noexcept {
+bool VqddSession::VqddSetupCore(HANDLE printer, const DEVMODEW* devmode) noexcept {
   return Attempt([&] {
     ThrowUnless(creator_.Create(printer, kCfgxFull, UserIF::kWithoutUserFiles) && creator_.Load());
     UICore::IUICore& core = GetCore();
@@ -139,17 +139,17 @@ std::string RecordView::PrinterName() const {
   return {name, strnlen(name, sizeof record_->printerName)};
 }
 
-int VqdiGetRange(VqddSession& data, RecordView record, int id, void* out) {
+VqddResult VqdiGetRange(VqddSession& data, RecordView record, int id, void* out) {
   if (!out) return VQDD_BAD_ARGUMENT;
   return Dispatch(data, id, true, [&](IVqdi& holder) { return holder.GetRange(record, out); });
 }
 
-int VqdiGetData(VqddSession& data, RecordView record, int id, void* out) {
+VqddResult VqdiGetData(VqddSession& data, RecordView record, int id, void* out) {
   if (!out) return VQDD_BAD_ARGUMENT;
   return Dispatch(data, id, false, [&](IVqdi& holder) { return holder.GetData(record, out); });
 }
 
-int VqdiSetData(VqddSession& data, RecordView record, int id, ULONG_PTR value) {
+VqddResult VqdiSetData(VqddSession& data, RecordView record, int id, ULONG_PTR value) {
   return Guarded(int{VQDD_FAILED}, [&]() -> int {
     const int result = Dispatch(data, id, false, [&](IVqdi& holder) { return holder.SetData(record, value); });
     if (result != VQDD_OK) return result;
@@ -157,7 +157,7 @@ int VqdiSetData(VqddSession& data, RecordView record, int id, ULONG_PTR value) {
     changed.ClearTransientFlags();
     const auto* bytes = reinterpret_cast<const BYTE*>(&changed);
     std::memcpy(record.PublicPart(), bytes, sizeof(DEVMODEW));
-    std::memcpy(record.PrivatePart(), bytes + sizeof(DEVMODEW), kDevmodePrivateSize);
+    std::memcpy(record.PrivatePart(), bytes + sizeof(DEVMODEW), sizeof(DevmodePrivate));
     return VQDD_OK;
   });
 }
@@ -199,9 +199,9 @@ std::optional<uint32_t> CurrentAttribute(UICore::IUICore& core, FunctionID funct
 
 void WriteItemList(void* out, std::span<const WORD> entries) {
   auto* bytes = static_cast<BYTE*>(out);
-  StoreUnaligned(bytes + offsetof(VqddItemList, count), static_cast<WORD>(entries.size()));
-  StoreUnaligned(bytes + offsetof(VqddItemList, entrySize), WORD{sizeof(WORD)});
-  WORD* list = LoadWordPointer(bytes + offsetof(VqddItemList, entries));
+  StoreUnaligned(bytes + offsetof(ItemListRecord, count), static_cast<WORD>(entries.size()));
+  StoreUnaligned(bytes + offsetof(ItemListRecord, entrySize), WORD{sizeof(WORD)});
+  WORD* list = LoadWordPointer(bytes + offsetof(ItemListRecord, entries));
   if (!list) return;
   for (size_t i = 0; i < entries.size(); ++i) StoreUnaligned(list + i, entries[i]);
 }

@@ -130,13 +130,16 @@ constexpr ItemID kFirstTray = 300;
 constexpr ItemID kMailbox = 302;
 constexpr const wchar_t* kMailboxValue = L"MailBoxNoFlag";
 
-WORD TrayItemToCode(ItemID item) {
-  if (item >= kFirstTray && item <= kFirstTray + 4) return static_cast<WORD>(item - kFirstTray + 1);
-  if (item >= 305 && item <= 307) return kOtherTrayCode;
-  return static_cast<WORD>(item);
-}
+enum class TrayDirection { kItemToCode, kCodeToItem };
 
-ItemID TrayCodeToItem(WORD code) { return code >= 1 && code <= 5 ? kFirstTray + code - 1 : code; }
+// Items 300 to 304 are the codes 1 to 5, and 305 to 307 all give 6; anything else stays as it is.
+WORD VqdiMapTrayCode(ItemID value, TrayDirection direction) {
+  if (direction == TrayDirection::kCodeToItem)
+    return static_cast<WORD>(value >= 1 && value <= 5 ? kFirstTray + value - 1 : value);
+  if (value >= kFirstTray && value <= kFirstTray + 4) return static_cast<WORD>(value - kFirstTray + 1);
+  if (value >= 305 && value <= 307) return kOtherTrayCode;
+  return static_cast<WORD>(value);
+}
 
 // The user's key of the printer, whose name may hold backslashes.
 std::optional<std::wstring> VqdiMailboxKeyPath(HANDLE printer) {
@@ -323,7 +326,7 @@ int CFaceupDown::GetRange(IVqdiData& context, RecordView, void* out) {
   const auto visible = VisibleItems(context.GetUICore(), FID_OUTPUT_TRAY);
   if (visible.empty()) return VQDD_NOT_OFFERED;
   std::vector<WORD> codes;
-  for (const ItemID item : visible) codes.push_back(TrayItemToCode(item));
+  for (const ItemID item : visible) codes.push_back(VqdiMapTrayCode(item, TrayDirection::kItemToCode));
   auto* bytes = static_cast<BYTE*>(out);
   StoreUnaligned(bytes + offsetof(VqddTrayList, count), static_cast<WORD>(codes.size()));
   if (auto* entries = LoadWordPointer(bytes + offsetof(VqddTrayList, codes))) {
@@ -337,7 +340,7 @@ int CFaceupDown::GetData(IVqdiData& context, RecordView record, void* out) {
   const auto item = CurrentItem(core, FID_OUTPUT_TRAY);
   if (!item || VisibleItems(core, FID_OUTPUT_TRAY).empty()) return VQDD_NOT_OFFERED;
   auto tray = LoadUnaligned<VqddTray>(out);
-  tray.code = TrayItemToCode(*item);
+  tray.code = VqdiMapTrayCode(*item, TrayDirection::kItemToCode);
   if (*item == kMailbox) {
     const OpenedPrinter printer{record.PrinterName()};
     if (!printer.get()) return VQDD_MAILBOX_FAILED;
@@ -352,7 +355,7 @@ int CFaceupDown::SetData(IVqdiData& context, RecordView record, ULONG_PTR value)
   const auto tray = LoadUnaligned<VqddTray>(reinterpret_cast<const void*>(value));
   const auto visible = VisibleItems(core, FID_OUTPUT_TRAY);
   if (visible.empty()) return VQDD_NOT_OFFERED;
-  ItemID item = TrayCodeToItem(tray.code);
+  ItemID item = VqdiMapTrayCode(tray.code, TrayDirection::kCodeToItem);
   if (tray.code == kOtherTrayCode) {
     // The tray that the installed output unit brings.
     std::optional<ItemID> chosen;

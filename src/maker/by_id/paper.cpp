@@ -69,7 +69,7 @@ std::optional<PaperMetrics> VqdiGetPaperMetrics(UICore::IUICore& core, const UIP
                       static_cast<WORD>(margins[1] * 254 / v)};
 }
 
-VqddPaperRangeEx VqdiGetPaperRange(UICore::IUICore& core, WORD* codes) {
+PaperRangeEx VqdiGetPaperRange(UICore::IUICore& core, WORD* codes) {
   const PaperExtent largest = GetCustomPaperExtent(core, ExtentLimit::kLargest);
   const PaperExtent smallest = GetCustomPaperExtent(core, ExtentLimit::kSmallest);
   const auto visible = VisibleItems(core, FID_PAPER_SIZE);
@@ -77,7 +77,7 @@ VqddPaperRangeEx VqdiGetPaperRange(UICore::IUICore& core, WORD* codes) {
     for (size_t i = 0; i < visible.size(); ++i)
       StoreUnaligned(codes + i, static_cast<WORD>(ItemAttribute(core, FID_PAPER_SIZE, visible[i], kPaperCode)));
   }
-  VqddPaperRangeEx range{};
+  PaperRangeEx range{};
   range.largestWidth = largest.width;
   range.largestHeight = largest.height;
   range.smallestWidth = smallest.width;
@@ -163,11 +163,11 @@ int SetPaper(IVqdiData& context, RecordView record, int width, int height, WORD 
 
 int CPaperSize::GetRange(IVqdiData& context, RecordView, void* out) {
   auto* bytes = static_cast<BYTE*>(out);
-  const auto codes = LoadWordPointer(bytes + offsetof(VqddPaperRange, codes));
-  const VqddPaperRangeEx range = VqdiGetPaperRange(context.GetUICore(), codes);
-  const VqddPaperRange small{static_cast<WORD>(range.largestWidth),  static_cast<WORD>(range.largestHeight),
-                             static_cast<WORD>(range.smallestWidth), static_cast<WORD>(range.smallestHeight),
-                             static_cast<WORD>(range.count),         codes};
+  const auto codes = LoadWordPointer(bytes + offsetof(PaperRangeRecord, codes));
+  const PaperRangeEx range = VqdiGetPaperRange(context.GetUICore(), codes);
+  const PaperRangeRecord small{static_cast<WORD>(range.largestWidth),  static_cast<WORD>(range.largestHeight),
+                               static_cast<WORD>(range.smallestWidth), static_cast<WORD>(range.smallestHeight),
+                               static_cast<WORD>(range.count),         codes};
   StoreUnaligned(out, small);
   return VQDD_OK;
 }
@@ -186,9 +186,9 @@ int CPaperSize::SetData(IVqdiData& context, RecordView record, ULONG_PTR value) 
 }
 
 int CPaperSizeEx::GetRange(IVqdiData& context, RecordView, void* out) {
-  auto range = LoadUnaligned<VqddPaperRangeEx>(out);
+  auto range = LoadUnaligned<PaperRangeEx>(out);
   if (range.version != kExVersion || range.size != sizeof range) return VQDD_BAD_ARGUMENT;
-  const VqddPaperRangeEx found = VqdiGetPaperRange(context.GetUICore(), range.codes);
+  const PaperRangeEx found = VqdiGetPaperRange(context.GetUICore(), range.codes);
   range.largestWidth = found.largestWidth;
   range.largestHeight = found.largestHeight;
   range.smallestWidth = found.smallestWidth;
