@@ -275,6 +275,46 @@ TEST_F(ById, DamagedDevmodesGiveResultCodes) {
   });
 }
 
+TEST_F(ById, HalftonesInBlackAndWhiteGiveTheNumbersThatTheyTake) {
+  VqddHalftone halftone{};
+  EXPECT_EQ(Get(VQDD_ID_HALFTONE, &halftone), VQDD_NOT_OFFERED);  // in colour
+  ASSERT_EQ(Set(VQDD_ID_COLOR, 1), VQDD_OK);
+  VqddHalftoneRange range{};
+  ASSERT_EQ(Range(VQDD_ID_HALFTONE, &range), VQDD_OK);
+  const SHORT expected[15] = {0, 0, 0, 4, 1, 5, 1, 0, 0, 0, 0, 4, 1, 5, 1};
+  EXPECT_EQ(std::memcmp(range.words, expected, sizeof expected), 0);
+  ASSERT_EQ(Get(VQDD_ID_HALFTONE, &halftone), VQDD_OK);
+  EXPECT_EQ(halftone.mode, 0);  // automatic: nothing else is told
+
+  const VqddHalftone pattern{2, 3, 4};
+  ASSERT_EQ(Set(VQDD_ID_HALFTONE, reinterpret_cast<ULONG_PTR>(&pattern)), VQDD_OK);
+  ASSERT_EQ(Get(VQDD_ID_HALFTONE, &halftone), VQDD_OK);
+  EXPECT_EQ(halftone.mode, 2);
+  EXPECT_EQ(halftone.first, 3);  // the number of the grain, which is what the change took
+  EXPECT_EQ(halftone.second, 4);
+  for (const VqddHalftone refused : {VqddHalftone{1, 1, 1}, VqddHalftone{2, 5, 1}, VqddHalftone{3, 1, 6}})
+    EXPECT_EQ(Set(VQDD_ID_HALFTONE, reinterpret_cast<ULONG_PTR>(&refused)), VQDD_BAD_ARGUMENT);
+}
+
+// Models that would have the commands divide by zero.
+TEST(ByIdModels, AStepOfZeroCountsAsOneAndNoResolutionFails) {
+  const host::Model model;
+  model.Replace(L"CFGX", R"(X="5" v="50")", R"(X="0" v="50")");
+  model.Replace(L"CFGX", R"(<X a="1200"/>)", R"(<X a="0"/>)");
+  const host::Printer printer{model};
+  CallerRecord record{WideToAnsiString(printer.name()), printer.DefaultDevmode()};
+  record.SetFields(record.Fields() | DM_PAPERSIZE);
+  const VqddOffset offset{3, -7};
+  ASSERT_EQ(EXPORT_OF(printer, VQDD_SetData)(&record.get(), VQDD_ID_OFFSET, reinterpret_cast<ULONG_PTR>(&offset)),
+            VQDD_OK);
+  VqddOffset after{};
+  ASSERT_EQ(EXPORT_OF(printer, VQDD_GetData)(&record.get(), VQDD_ID_OFFSET, &after), VQDD_OK);
+  EXPECT_EQ(after.top, 3);
+  EXPECT_EQ(after.left, -7);
+  VqddPaperData paper{};
+  EXPECT_EQ(EXPORT_OF(printer, VQDD_GetData)(&record.get(), VQDD_ID_PAPER_SIZE, &paper), VQDD_FAILED);
+}
+
 TEST(ByIdInfo, DriverInfoAndLevelsNeedNoPrinter) {
   const host::Driver driver;
   VqddDataRecord record{};
@@ -285,6 +325,12 @@ TEST(ByIdInfo, DriverInfoAndLevelsNeedNoPrinter) {
   EXPECT_EQ(EXPORT_OF(driver, VQDD_GetDrivInfo)(&record, &info), 34);
   EXPECT_EQ(info.size, 40);
   EXPECT_STREQ(info.text, "Seen by the caller");
+
+  // A text that fills its field is cut to the block, and without a record nothing is read.
+  std::memset(record.driverInfo, 'T', sizeof record.driverInfo);
+  EXPECT_EQ(EXPORT_OF(driver, VQDD_GetDrivInfo)(&record, &info), 34);
+  EXPECT_EQ(std::string(info.text), std::string(31, 'T'));
+  EXPECT_EQ(EXPORT_OF(driver, VQDD_GetDrivInfo)(nullptr, &info), 34);
 
   const auto level = EXPORT_OF(driver, VQDD_GetCmdLevel);
   for (int id : {10, 20, 30, 40, 120, 130, 140, 150, 202, 260, 270}) EXPECT_EQ(level(nullptr, id), 2) << id;
