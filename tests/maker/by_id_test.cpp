@@ -135,6 +135,7 @@ bool TakesStructure(int id) {
 class ById : public testing::Test {
  protected:
   ById() : record{Record()} {}
+  explicit ById(const host::Model& model) : printer{model}, record{Record()} {}
 
   CallerRecord Record() {
     CallerRecord fresh{WideToAnsiString(printer.name()), printer.DefaultDevmode()};
@@ -147,6 +148,10 @@ class ById : public testing::Test {
   int Range(int id, void* out) { return EXPORT_OF(printer, VQDD_GetRange)(&record.get(), id, out); }
   int Get(int id, void* out) { return EXPORT_OF(printer, VQDD_GetData)(&record.get(), id, out); }
   int Set(int id, ULONG_PTR value) { return EXPORT_OF(printer, VQDD_SetData)(&record.get(), id, value); }
+  template <typename T>
+  int SetStruct(int id, const T& structure) {
+    return Set(id, reinterpret_cast<ULONG_PTR>(&structure));
+  }
   int Set(int id, const std::vector<WORD>& value) {
     return Set(id, TakesStructure(id) ? reinterpret_cast<ULONG_PTR>(value.data()) : value.at(0));
   }
@@ -294,6 +299,54 @@ TEST_F(ById, HalftonesInBlackAndWhiteGiveTheNumbersThatTheyTake) {
   EXPECT_EQ(halftone.second, 4);
   for (const VqddHalftone refused : {VqddHalftone{1, 1, 1}, VqddHalftone{2, 5, 1}, VqddHalftone{3, 1, 6}})
     EXPECT_EQ(Set(VQDD_ID_HALFTONE, reinterpret_cast<ULONG_PTR>(&refused)), VQDD_BAD_ARGUMENT);
+}
+
+std::string Recorded(const char* name) {
+  char value[512]{};
+  GetEnvironmentVariableA(name, value, sizeof value);
+  return value;
+}
+
+// The form library is the host's stand-in, which notes each call in the environment of the process. The Japanese
+// model keeps the job's form in its DEVMODE, so the form that a change chose is there at the next call.
+class ByIdForms : public ById {
+ protected:
+  ByIdForms() : ById{host::Model{L"japanese"}} {}
+};
+
+TEST_F(ByIdForms, FormOverlaysGoThroughTheFormLibrary) {
+  WORD state = 0xFFFF;
+  ASSERT_EQ(Range(VQDD_ID_OVERLAY, &state), VQDD_OK);
+  EXPECT_EQ(state, VQDD_OVERLAY_UNKNOWN | VQDD_OVERLAY_ELSEWHERE | VQDD_OVERLAY_FOUND);
+  VqddOverlayData data{};
+  SetEnvironmentVariableA("VQSearchForm", nullptr);
+  ASSERT_EQ(Get(VQDD_ID_OVERLAY, &data), VQDD_OK);
+  EXPECT_EQ(data.state, VQDD_OVERLAY_OFF);
+  EXPECT_EQ(Recorded("VQSearchForm"), "");  // off: the library is not even loaded
+
+  VqddOverlaySet byNumber{2, 3, {}};
+  ASSERT_EQ(SetStruct(VQDD_ID_OVERLAY, byNumber), VQDD_OK);
+  EXPECT_EQ(Recorded("VQSetDevOverlay"), "2|3|16385|1|2|null|3|1");
+  // Portrait A4 in colour, printed as it is, with the model's number.
+  EXPECT_EQ(Recorded("VQUI_FORM_REQUEST"),
+            "1 [2100|2970|1998|2868|9|null] 0|100 [2100|2970|1998|2868|9|null] 1200|2|1|16385|420|3");
+
+  // The library's new form is now the job's.
+  ASSERT_EQ(Get(VQDD_ID_OVERLAY, &data), VQDD_OK);
+  EXPECT_EQ(Recorded("VQSearchForm"), "2|3|16385|2");
+  EXPECT_EQ(data.state, VQDD_OVERLAY_FOUND);
+  EXPECT_EQ(data.found, 1);
+  EXPECT_STREQ(reinterpret_cast<const char*>(data.answer), "Invoice");
+
+  const VqddOverlaySet outOfRange{2, 513, {}};
+  EXPECT_EQ(SetStruct(VQDD_ID_OVERLAY, outOfRange), VQDD_BAD_ARGUMENT);
+  SetEnvironmentVariableA("VQUI_FORM_REFUSES", "VQSetDevOverlay");
+  EXPECT_EQ(SetStruct(VQDD_ID_OVERLAY, byNumber), VQDD_FAILED);
+  SetEnvironmentVariableA("VQUI_FORM_REFUSES", nullptr);
+  const VqddOverlaySet off{0, 0, {}};
+  ASSERT_EQ(SetStruct(VQDD_ID_OVERLAY, off), VQDD_OK);
+  ASSERT_EQ(Get(VQDD_ID_OVERLAY, &data), VQDD_OK);
+  EXPECT_EQ(data.state, VQDD_OVERLAY_OFF);
 }
 
 // Models that would have the commands divide by zero.
