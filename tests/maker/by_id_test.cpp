@@ -349,6 +349,28 @@ TEST_F(ByIdForms, FormOverlaysGoThroughTheFormLibrary) {
   EXPECT_EQ(data.state, VQDD_OVERLAY_OFF);
 }
 
+TEST_F(ById, TheMailboxNumberIsTheUsersAndOutlivesTheCall) {
+  VqddTray tray{};
+  ASSERT_EQ(Get(VQDD_ID_FACEUP_DOWN, &tray), VQDD_OK);
+  EXPECT_EQ(tray.code, 1);
+  const VqddTray mailbox{3, 7};
+  ASSERT_EQ(SetStruct(VQDD_ID_FACEUP_DOWN, mailbox), VQDD_OK);
+  tray = {};
+  ASSERT_EQ(Get(VQDD_ID_FACEUP_DOWN, &tray), VQDD_OK);
+  EXPECT_EQ(tray.code, 3);
+  EXPECT_EQ(tray.mailbox, 7U);
+
+  // Another printer's user has none.
+  const host::Printer other{host::Model{}, {.name = L"Another printer"}};
+  CallerRecord elsewhere{WideToAnsiString(other.name()), host::Devmode{record.Devmode()}};
+  ASSERT_EQ(EXPORT_OF(other, VQDD_GetData)(&elsewhere.get(), VQDD_ID_FACEUP_DOWN, &tray), VQDD_OK);
+  EXPECT_EQ(tray.code, 3);
+  EXPECT_EQ(tray.mailbox, MAXDWORD);
+  // No visible tray names the unit of the trays behind code 6, so it is refused.
+  const VqddTray stacker{6, 0};
+  EXPECT_EQ(SetStruct(VQDD_ID_FACEUP_DOWN, stacker), VQDD_BAD_ARGUMENT);
+}
+
 // Models that would have the commands divide by zero.
 TEST(ByIdModels, AStepOfZeroCountsAsOneAndNoResolutionFails) {
   const host::Model model;
