@@ -201,6 +201,334 @@ WORD WINAPI GetFormBase(HANDLE printer, WORD* list);
 /* Starts the job monitor for one job, unless the printer writes to a USB memory. Always TRUE. */
 BOOL WINAPI ExecuteSeraph(HANDLE printer, DWORD jobID);
 
+/* ==== Settings by number ========================================================================================== */
+
+/* The record through which a program reads and changes single settings. The driver reads and writes only the named
+ * fields; the rest is the caller's. The two halves of the job's DEVMODE lie wherever the two offsets say, counted from
+ * the start of the record, and need not be aligned.
+ */
+#pragma pack(push, 1)
+typedef struct VqddDataRecord {
+  BYTE callers1[130];
+  SHORT publicOffset; /* Where the 220 bytes of the DEVMODEW's standard members are. */
+  BYTE callers2[4];
+  CHAR driverInfo[32]; /* ANSI, zero-terminated; handed out by VQDD_GetDrivInfo. */
+  BYTE callers3[264];
+  SHORT privateOffset; /* Where the driver's 4520 private bytes are. */
+  BYTE callers4[212];
+  CHAR printerName[260]; /* ANSI, zero-terminated. */
+} VqddDataRecord;
+#pragma pack(pop)
+
+/* The numbers of the settings. */
+enum {
+  VQDD_ID_COPIES = 10,         /* One value: 1 to the range's highest number. */
+  VQDD_ID_ORIENT = 20,         /* One value: 1 portrait, 2 landscape. No range. */
+  VQDD_ID_PAPER_SIZE = 30,     /* PaperRangeRecord, VqddPaperData, VqddPaperSet. */
+  VQDD_ID_PAPER_SOURCE = 40,   /* ItemListRecord of source numbers; one value. */
+  VQDD_ID_COLOR = 50,          /* One value: 1 black and white, 2 colour. */
+  VQDD_ID_MEDIA = 60,          /* ItemListRecord of media codes; one value. */
+  VQDD_ID_THUMBNAIL = 90,      /* ItemListRecord of orders; VqddPagesPerSheet. */
+  VQDD_ID_ZOOM = 120,          /* VqddZoom. */
+  VQDD_ID_OVERLAY = 130,       /* One value of VQDD_OVERLAY_ bits; VqddOverlayData, VqddOverlaySet. */
+  VQDD_ID_HALFTONE = 140,      /* VqddHalftoneRange; VqddHalftone. Only in black and white. */
+  VQDD_ID_FONT_SUBS = 150,     /* One value: 1 when substitution is offered; 1 device fonts, 0 TrueType. */
+  VQDD_ID_DUPLEX = 160,        /* VqddDuplexRange; VqddDuplex. */
+  VQDD_ID_RESOLUTION = 170,    /* ItemListRecord of dots per inch; one value. */
+  VQDD_ID_UPSIDE_DOWN = 180,   /* One value: 1 rotated by half a turn, 0 not. */
+  VQDD_ID_OFFSET = 190,        /* VqddOffsetRange; VqddOffset. */
+  VQDD_ID_PAPER_SIZE_EX = 202, /* PaperRangeEx, VqddPaperDataEx, VqddPaperSetEx. */
+  VQDD_ID_BACKWARD = 210,      /* One value: 1 last page first, 0 not. */
+  VQDD_ID_COLLATE = 220,       /* One value: 1 collated, 0 not. */
+  VQDD_ID_FACEUP_DOWN = 230,   /* VqddTrayList; VqddTray. */
+  VQDD_ID_EXT_OVERLAY = 260,   /* Listed by VQDD_GetCmdLevel, refused by the others. */
+  VQDD_ID_FUNC_LEVEL = 270,    /* The same. */
+  VQDD_ID_MTYPE = 280          /* ItemListRecord of media-type codes; one value. */
+};
+
+/* The results of VQDD_GetRange, VQDD_GetData and VQDD_SetData. */
+enum {
+  VQDD_OK = 0,
+  VQDD_UNKNOWN_ID = -1,     /* This function does not serve the number. */
+  VQDD_BAD_ARGUMENT = -2,   /* A null pointer, a refused value or header, or a dmFields that lacks the setting. */
+  VQDD_NOT_OFFERED = -3,    /* The number is known, but this printer or the current settings do not offer it. */
+  VQDD_MAILBOX_FAILED = -6, /* The printer could not be opened again for the mailbox number. */
+  VQDD_FAILED = -7          /* The printer or its model could not be opened, or a step inside failed. */
+};
+
+/* A list of codes. Call once with a null `entries` for the count, then with room for that many. */
+typedef struct ItemListRecord {
+  WORD count;     /* Out. */
+  WORD entrySize; /* Out: always 2. */
+  BYTE callers[4];
+  WORD* entries;
+} ItemListRecord;
+
+#pragma pack(push, 1)
+/* VQDD_ID_PAPER_SIZE range. Lengths in tenths of a millimetre. */
+typedef struct PaperRangeRecord {
+  WORD largestWidth, largestHeight, smallestWidth, smallestHeight; /* Of the user-defined size. */
+  WORD count;                                                      /* Of the paper codes. */
+  WORD* codes;                                                     /* Null for the count only. */
+} PaperRangeRecord;
+#pragma pack(pop)
+
+/* VQDD_ID_PAPER_SIZE's current paper: width, height, printable width and height, the two margins, its code. */
+typedef struct VqddPaperData {
+  WORD width, height, printableWidth, printableHeight, marginX, marginY, code;
+} VqddPaperData;
+
+/* VQDD_ID_PAPER_SIZE: a paper by its code; width and height count only for the user-defined size. */
+typedef struct VqddPaperSet {
+  SHORT width, height;
+  WORD code;
+} VqddPaperSet;
+
+/* The same for VQDD_ID_PAPER_SIZE_EX, with a version (1) and the size of the structure in front. */
+typedef struct PaperRangeEx {
+  DWORD version, size;
+  DWORD largestWidth, largestHeight, smallestWidth, smallestHeight, count;
+  BYTE callers[4];
+  WORD* codes;
+} PaperRangeEx;
+typedef struct VqddPaperDataEx {
+  DWORD version, size;
+  DWORD width, height, printableWidth, printableHeight, marginX, marginY, code;
+} VqddPaperDataEx;
+typedef struct VqddPaperSetEx {
+  DWORD version, size;
+  LONG width, height;
+  DWORD code;
+} VqddPaperSetEx;
+
+/* VqddZoom::mode. */
+enum { VQDD_ZOOM_OFF = 0, VQDD_ZOOM_BY_RATE = 1, VQDD_ZOOM_TO_FIT = 3 };
+
+/* VQDD_ID_ZOOM. The range writes the highest rate to `unused1` and the lowest to `unused2`. */
+typedef struct VqddZoom {
+  WORD rate; /* Percent, 50 to 200. */
+  WORD unused1, unused2;
+  WORD paperCode; /* The paper that is printed on. */
+  WORD mode;      /* VQDD_ZOOM_ */
+  WORD fit;       /* To fit: 1 centred, 3 at the corner. */
+} VqddZoom;
+
+/* VQDD_ID_THUMBNAIL: 0, 2 or 4 pages on a sheet; the order 1 to 4, or for a booklet 65535 or 65534. */
+typedef struct VqddPagesPerSheet {
+  WORD pages, order, border; /* border 1: a frame around each page. */
+} VqddPagesPerSheet;
+
+/* VQDD_ID_HALFTONE: mode 0 automatic, 2 pattern, 3 photo; the grain and the lightness. */
+typedef struct VqddHalftoneRange {
+  SHORT words[15];
+} VqddHalftoneRange;
+typedef struct VqddHalftone {
+  SHORT mode, first, second;
+} VqddHalftone;
+
+/* VqddOverlayData::state, and the bits of the range. */
+enum { VQDD_OVERLAY_OFF = 0, VQDD_OVERLAY_UNKNOWN = 1, VQDD_OVERLAY_ELSEWHERE = 2, VQDD_OVERLAY_FOUND = 4 };
+
+/* VQDD_ID_OVERLAY. The form library writes `found` and `answer`. */
+typedef struct VqddOverlayData {
+  WORD state, found;
+  BYTE answer[272];
+} VqddOverlayData;
+/* mode 0 off, 1 by name, 2 by number (1 to 512), 4 a new form by name. */
+typedef struct VqddOverlaySet {
+  WORD mode;
+  SHORT number;
+  CHAR name[260];
+} VqddOverlaySet;
+
+/* VQDD_ID_DUPLEX. mode 0 one-sided, 1 two-sided from the front, 2 from the back; edge 0 to 2; margins in steps of
+ * 10, up to the range's limit. */
+typedef struct VqddDuplexRange {
+  WORD available, unused, frontLimit, backLimit;
+} VqddDuplexRange;
+typedef struct VqddDuplex {
+  SHORT mode, edge, front, back;
+} VqddDuplex;
+
+/* VQDD_ID_OFFSET, in tenths of a millimetre. */
+typedef struct VqddOffsetRange {
+  WORD highestTop, highestLeft, lowestTop, lowestLeft, step;
+} VqddOffsetRange;
+typedef struct VqddOffset {
+  SHORT top, left;
+} VqddOffset;
+
+/* VQDD_ID_FACEUP_DOWN: tray codes 1 to 6, 3 being the mailbox. */
+typedef struct VqddTrayList {
+  WORD unused, count;
+  BYTE callers[4];
+  WORD* codes;
+} VqddTrayList;
+#pragma pack(push, 1)
+typedef struct VqddTray {
+  WORD code;
+  DWORD mailbox; /* The mailbox number for code 3; 0xFFFFFFFF when none is stored. */
+} VqddTray;
+#pragma pack(pop)
+
+/* The block that VQDD_GetDrivInfo writes: its size and the record's driver information. */
+typedef struct VqddDriverInfo {
+  WORD size; /* Always 40. */
+  CHAR text[32];
+} VqddDriverInfo;
+
+/* The size of VqddDriverInfo, 34. With a block, also fills it: its `size` is 40 all the same. */
+int WINAPI VQDD_GetDrivInfo(const VqddDataRecord* record, VqddDriverInfo* out);
+/* 2 or 3, the level of a number's command; -1 for an unknown number. The first argument is not read. */
+int WINAPI VQDD_GetCmdLevel(const void* unused, int id);
+/* Writes the range or the choices of a setting in the form of its number. */
+int WINAPI VQDD_GetRange(VqddDataRecord* record, int id, void* out);
+/* Writes the current value of a setting in the form of its number. */
+int WINAPI VQDD_GetData(VqddDataRecord* record, int id, void* out);
+/* Changes a setting: `value` is the value itself or points at the structure of its number. On success the record's
+ * two halves hold the new DEVMODE; on failure the record is untouched. */
+int WINAPI VQDD_SetData(VqddDataRecord* record, int id, ULONG_PTR value);
+/* Does nothing and returns 1. */
+int WINAPI VQDD_GetOrgDevMode(void);
+
+/* ==== A print dialog of the caller's own ========================================================================== */
+
+/* DRVUICustomizeFunc's commands, and what their arguments a1 to a7 carry. Every command that gives data takes a
+ * buffer at a4 and a pointer at a5 to its size in bytes: a null buffer or a size that is too small gets the size
+ * needed and CUSTOMIZE_MORE_DATA; the size is not written back otherwise. */
+enum {
+  CUSTOMIZE_OPEN = 0,           /* a1 CUSTOMIZE_FROM_, a2 the printer's name (UTF-16), a3 its length in bytes, a4 room
+                                   for the new handle, a5 its size (at least 8), a6 the DEVMODE for
+                                   CUSTOMIZE_FROM_DEVMODE. The handle argument is not read. */
+  CUSTOMIZE_REBUILD = 1,        /* a2 a DEVMODE to start again from. After a failure only CUSTOMIZE_RELEASE helps. */
+  CUSTOMIZE_GET_DEVMODE = 2,    /* The DEVMODE of the present settings, VQ_DEVMODE_SIZE bytes. */
+  CUSTOMIZE_GET_SELECTABLE = 3, /* a1 CUSTOMIZE_KEY_: the values that can be chosen now, DWORD each. */
+  CUSTOMIZE_GET_ALL = 4,        /* a1 CUSTOMIZE_KEY_: all of its values. Copies give {lowest, highest} of both. */
+  CUSTOMIZE_GET_VALUE = 5,      /* a1 CUSTOMIZE_KEY_: the present value, one DWORD. */
+  CUSTOMIZE_SET_VALUE = 6,      /* a1 CUSTOMIZE_KEY_, a2 the value; its rules follow. */
+  CUSTOMIZE_RELEASE = 8         /* Closes the handle, which is gone afterwards. */
+};
+
+/* Where CUSTOMIZE_OPEN takes the first settings from. */
+enum {
+  CUSTOMIZE_FROM_MODEL = 0,   /* The model's defaults. */
+  CUSTOMIZE_FROM_PRINTER = 1, /* The printer's own DEVMODE. */
+  CUSTOMIZE_FROM_DEVMODE = 2  /* a6. */
+};
+
+/* The settings, and the values of each. A value is a small number, not an item of the model. */
+enum {
+  CUSTOMIZE_KEY_COPIES = 0,        /* The number of copies itself. */
+  CUSTOMIZE_KEY_DUPLEX = 1,        /* 0 one-sided, 2 two-sided. */
+  CUSTOMIZE_KEY_COLOR = 2,         /* 0 black and white, 1 colour. */
+  CUSTOMIZE_KEY_PAGES = 3,         /* Pages per sheet: 0 one, 1 two, 2 four. */
+  CUSTOMIZE_KEY_PAGE_ORDER = 4,    /* The order of those pages, 0 to 3. */
+  CUSTOMIZE_KEY_PAGE_BORDER = 5,   /* 0 no frame around each page, 1 a frame. */
+  CUSTOMIZE_KEY_BINDING_EDGE = 6,  /* 0 to 2. */
+  CUSTOMIZE_KEY_COLLATE = 7,       /* 0 not collated, 1 collated. */
+  CUSTOMIZE_KEY_JOB_CORRAL = 10000 /* 0 printed at once, 1 kept for combining with other jobs. */
+};
+
+/* DRVUICustomizeFunc's results. */
+enum {
+  CUSTOMIZE_OK = 0,
+  CUSTOMIZE_FAILED = 1,        /* No handle, no printer, no model, a missing argument or a value the key lacks. */
+  CUSTOMIZE_MORE_DATA = 2,     /* The size needed is at a5. */
+  CUSTOMIZE_UNSUPPORTED = 3,   /* An unknown command, or a key that the printer does not offer now. */
+  CUSTOMIZE_NOT_SELECTABLE = 4 /* The value cannot be chosen with the present settings. */
+};
+
+/* Reads and changes a few settings of a printer for a program that draws its own print dialog. Exported by ordinal 1.
+ */
+DWORD WINAPI DRVUICustomizeFunc(void* handle, DWORD command, DWORD_PTR a1, DWORD_PTR a2, DWORD_PTR a3, void* a4,
+                                DWORD* a5, const DEVMODEW* a6, DWORD_PTR a7);
+
+/* ==== Dialogs and texts for the maker's programs ================================================================== */
+
+/* A handle on the dialog templates, strings and help of a printer's model, from VQMIResourceInit to VQMIResourceExit.
+ * It belongs to the thread that opened it. */
+typedef struct VqmiResources* HVQMIRESOURCES;
+
+/* Opens the handle for a printer, its driver's name and its driver data file; null on any failure, also when the
+ * model lacks the service's strings or any help file. */
+HVQMIRESOURCES WINAPI VQMIResourceInit(const WCHAR* printerName, const WCHAR* driverName, const WCHAR* dataFile);
+/* A dialog of the service's templates, which the handle owns until VQMIResourceExit; null when there is none. */
+const DLGTEMPLATE* WINAPI VQMIGetDlgTemplate(HVQMIRESOURCES resources, WORD dialogId);
+/* A string of the service, "" when it has none. The text lives until the next VQMIGetString or VQMIGetDynamicData
+ * on the handle. */
+const WCHAR* WINAPI VQMIGetString(HVQMIRESOURCES resources, DWORD stringId);
+/* A piece of the service's dynamic data, in the same buffer. */
+const WCHAR* WINAPI VQMIGetDynamicData(HVQMIRESOURCES resources, DWORD dataId);
+/* The help file of the service's dialogs. */
+const WCHAR* WINAPI VQMIGetHelpPath(HVQMIRESOURCES resources);
+/* Closes the handle. Null is ignored. */
+void WINAPI VQMIResourceExit(HVQMIRESOURCES resources);
+
+/* ==== The form-overlay program ==================================================================================== */
+
+/* The kinds of VQFormDrvSupportCapabilities and VQFormPrinterSpec: first the counts, then the lists they size. */
+enum { VQFORM_COUNTS = 0, VQFORM_LISTS = 1 };
+
+/* One paper, 24 bytes. Lengths are in tenths of a millimetre; the user-defined size (code 256) has none. */
+typedef struct FormPaperEntry {
+  WORD width, height, printableWidth, printableHeight;
+  WORD code;
+  BYTE callers[6]; /* Not written. */
+  char* name;      /* The caller's room, of the longest name + 1 bytes, for the ANSI name. */
+} FormPaperEntry;
+
+/* What VQFormPrinterSpec's counts say. */
+typedef struct FormPrinterSpecCounts {
+  WORD versions;       /* 2 */
+  WORD papers;         /* The paper sizes. */
+  WORD paperNameSize;  /* The longest of their names + 1. */
+  WORD outputPapers;   /* The sizes a page may be zoomed to. */
+  WORD outputNameSize; /* The longest of their names + 1. */
+  WORD units;          /* 3 */
+  WORD resolutions;
+  WORD colorModes;     /* 2 for a colour printer, else 1. */
+  WORD driverNameSize; /* 32 when there is a driver name, else 0. */
+  WORD formLevels;
+} FormPrinterSpecCounts;
+
+/* Where VQFormPrinterSpec writes its lists; a null pointer skips its list, except `unit`. */
+typedef struct FormPrinterSpecLists {
+  WORD* versions; /* 1, 2 */
+  FormPaperEntry* papers;
+  WORD* unit;         /* 2; required. */
+  WORD* units;        /* 2, 4, 0 */
+  WORD* largestZoom;  /* 200 */
+  WORD* smallestZoom; /* 50 */
+  FormPaperEntry* outputPapers;
+  WORD* resolutions; /* In dots per inch. */
+  WORD* colorModes;  /* 1, 2 for a colour printer; else 2. */
+  char* driverName;  /* 33 bytes: the driver's name for its installation, ANSI. */
+  WORD* formLevels;
+} FormPrinterSpecLists;
+
+/* The models and form-function levels that the printer's driver supports: the counts, or with VQFORM_LISTS the
+ * lists. Null outputs are skipped. 0 when the printer or its model cannot be opened, else 1. */
+int WINAPI VQFormDrvSupportCapabilities(const char* printerName, WORD kind, WORD* models, WORD* levels);
+/* Fills FormPrinterSpecCounts or FormPrinterSpecLists. 0 when the printer or its model cannot be opened, or the
+ * lists miss `unit`; else 1. The third argument is not read. */
+int WINAPI VQFormPrinterSpec(const char* printerName, WORD kind, void* unused, void* record);
+
+/* VQFormFitMagnification's modes. */
+enum { VQFORM_FIT_SIZE = 0, VQFORM_FIT_TWO_UP = 2, VQFORM_FIT_FOUR_UP = 4 };
+
+/* The percentage that fits a form onto a paper. Mode 0 takes {width, height} of both and gives 50 to 200; modes 2 and
+ * 4 take {paper width, height, printable width, height} of the source only. -1 for missing arrays or sizes that leave
+ * nothing to divide by; other modes give 100. */
+short WINAPI VQFormFitMagnification(short* source, short* target, short mode);
+
+/* VQFormService's kinds. */
+enum { VQFORM_SLOT_STATUS = 0, VQFORM_DEVICE_FONT = 1 };
+
+/* VQFORM_SLOT_STATUS: the model's slot status. VQFORM_DEVICE_FONT: `buffer` holds an ANSI face name, "@" in front
+ * for vertical writing, and must have room for 101 bytes; it is replaced by the name of the printer's font that stands
+ * for it, and the length is returned. 0 when there is none or on failure. */
+short WINAPI VQFormService(short kind, const char* printerName, char* buffer);
+
 /* NOLINTEND(modernize-*, performance-enum-size) */
 
 #ifdef __cplusplus
