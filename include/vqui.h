@@ -263,6 +263,31 @@ int WINAPI VQ_CFGXSave(HANDLE handle, const WCHAR* folder);
 /* Frees the handle; null is ignored. */
 void WINAPI VQ_CFGXExit(HANDLE handle);
 
+/* ==== The model maker's tools ==================================================================================== */
+
+/* Shows every page of a printer in one ordinary property sheet, with the diagnostic menu of the configuration view.
+ * Cancel puts the settings back; OK stores nothing. The PropertySheetW result, or -1 when the printer cannot be
+ * opened or its model cannot be loaded. */
+int WINAPI ShowUIfromCFGX(HWND parent, const WCHAR* printerName);
+
+/* The tools below take ANSI paths, and ask the user for any that is null. They answer TRUE or FALSE. */
+
+/* Writes the dialogs 1000 to 1999 and the strings of a UI resource module as "VQ0000X4.E.CFX" and "VQ0000XS.CFX" into
+ * its folder, whose name ("DE", "US" and so on) gives the language. With a null argument the user picks a folder,
+ * and every "*bc.dll" below it is exported. TRUE when the last export succeeded. */
+BOOL WINAPI CreateXMLFromUIResourceModule(const char* moduleName, const char* folder);
+/* Writes the dialogs of a template file as one CSV table, "NAME.0x409.txt" and so on, for each language of the string
+ * data beside it. */
+BOOL WINAPI ConvertXML2CSV(const char* templatePath);
+/* Shows the pages of a template file in a property sheet, with the model files of its folder. */
+BOOL WINAPI PreviewUI(const char* templatePath, LANGID language);
+/* Shows one dialog of a template file; FALSE without a window when the file lacks it. */
+BOOL WINAPI PreviewDialog(const char* templatePath, LANGID language, UINT dialogId);
+/* Builds every dialog of a template file in each language of its string data (or only in `language`, unless it is
+ * 0), and lists each button or static text whose text is wider than the control. The list is written to
+ * "AutoCheck.txt" beside the template. */
+BOOL WINAPI AutoCheckString(const char* templatePath, BOOL showPreview, LANGID language);
+
 /* NOLINTEND(modernize-*, performance-enum-size) */
 
 #ifdef __cplusplus
