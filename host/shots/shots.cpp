@@ -8,6 +8,7 @@
 #include "host/ui/sheets.h"
 #include "host/ui/tour.h"
 #include "storage/facade.h"
+#include "vqui.h"
 
 namespace {
 
@@ -44,6 +45,39 @@ void SaveSheet(const host::Model& model, LANGID language, const std::wstring& pr
   });
 }
 
+void Save(const host::Window& window, const std::wstring& path) {
+  window.Capture().SavePng(path);
+  std::printf("%s\n", WideToUtf8(path).c_str());
+}
+
+// The windows of the maker's tools, which only the English texts of the tools themselves label.
+void SaveMakerTools(const host::Model& model, const std::wstring& prefix) {
+  const host::Printer printer{model, {.port = L"C:\\job.prn"}};
+  {
+    host::User user{[&] { EXPORT_OF(printer, ShowUIfromCFGX)(nullptr, printer.name()); }};
+    const host::Dialog sheet = user.Top();
+    Save(sheet, prefix + L"configuration-sheet.png");
+    sheet.Cancel();
+    user.Finish();
+  }
+  const std::string templates = WideToAnsiString(model.PathOf(L"DlgTmpl"));
+  {
+    host::User user{[&] { EXPORT_OF(printer, PreviewDialog)(templates.c_str(), 0x0409, 1203); }};
+    const host::Dialog dialog = user.Top();
+    Save(dialog, prefix + L"preview-dialog.png");
+    dialog.Ok();
+    user.Finish();
+  }
+  {
+    // A language that the string data lacks leaves the list empty, and the tool asks where to save it.
+    host::User user{[&] { EXPORT_OF(printer, AutoCheckString)(templates.c_str(), FALSE, 0x0411); }};
+    const host::Dialog save = user.Top();
+    Save(host::Window{user, FindWindowW(nullptr, L"Check List")}, prefix + L"check-list.png");
+    save.Cancel();
+    user.Finish();
+  }
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) try {
@@ -54,6 +88,7 @@ int wmain(int argc, wchar_t** argv) try {
     SaveSheet<host::DocumentSheet>(model, language, prefix + L"-document-");
     SaveSheet<host::DeviceSheet>(model, language, prefix + L"-device-");
   }
+  SaveMakerTools(model, std::wstring{argv[1]} + L"/maker-");
   return 0;
 } catch (const std::exception& error) {
   std::fprintf(stderr, "shots: %s\n", error.what());
