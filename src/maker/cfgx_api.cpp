@@ -92,7 +92,7 @@ CfgxResult SetNodeState(CCoreBaseInfo* node, int state) {
   return CFGX_OK;
 }
 
-int StateOf(const CCoreBaseInfo& node) {
+CfgxControlState StateOf(const CCoreBaseInfo& node) {
   if (node.IsMarkedHidden()) return CFGX_STATE_HIDDEN;
   return node.IsMarkedDisabled() ? CFGX_STATE_DISABLED : CFGX_STATE_SHOWN;
 }
@@ -197,7 +197,7 @@ CfgxResult CCfgxApiBody::MakeTemporaryCopy(std::wstring_view dataFile, const std
 
 // ---- Defaults ----------------------------------------------------------------------------------------------------
 
-CfgxResult CCfgxApiBody::SetDefault(FunctionID function, ULONG_PTR value, int kind, int count, bool check,
+CfgxResult CCfgxApiBody::SetDefault(FunctionID function, ULONG_PTR value, CfgxValueType kind, int count, bool check,
                                     bool propagate) {
   if (!host_) return CFGX_NOT_INITIALIZED;
   UICore::CUICore* core = Core();
@@ -251,8 +251,8 @@ CfgxResult CCfgxApiBody::SetSwitches(FunctionID function, const CfgxSwitch* pair
   return CFGX_OK;
 }
 
-CfgxResult CCfgxApiBody::SetNumberOrText(FunctionID function, ULONG_PTR value, int kind, int count, bool check,
-                                         bool propagate) {
+CfgxResult CCfgxApiBody::SetNumberOrText(FunctionID function, ULONG_PTR value, CfgxValueType kind, int count,
+                                         bool check, bool propagate) {
   UICore::CUICore& core = *Core();
   CCoreItemInfo* item = core.GetItem(function, 0);
   if (!item) return CFGX_INTERNAL;

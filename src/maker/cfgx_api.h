@@ -49,7 +49,8 @@ class CCfgxApiBody {
                   const std::wstring& moduleDescription = ModuleDescriptionFile());
   void Release() noexcept;
 
-  CfgxResult SetDefault(FunctionID function, ULONG_PTR value, int kind, int count, bool check, bool propagate);
+  CfgxResult SetDefault(FunctionID function, ULONG_PTR value, CfgxValueType kind, int count, bool check,
+                        bool propagate);
   CfgxResult SetDefaultByDevmode(std::wstring_view printerName, const DEVMODEW* devmode);
   int GetControlState(int dialogId, int controlId) const;
   CfgxResult SetControlStateOnly(int dialogId, int controlId, int state);
@@ -65,7 +66,8 @@ class CCfgxApiBody {
 
  private:
   CfgxResult MakeTemporaryCopy(std::wstring_view dataFile, const std::wstring& moduleDescription);
-  CfgxResult SetNumberOrText(FunctionID function, ULONG_PTR value, int kind, int count, bool check, bool propagate);
+  CfgxResult SetNumberOrText(FunctionID function, ULONG_PTR value, CfgxValueType kind, int count, bool check,
+                             bool propagate);
   CfgxResult SetSwitches(FunctionID function, const CfgxSwitch* pairs, int count, bool check, bool propagate);
   CfgxResult CopySettings(UICore::CUICore& source);
   CfgxResult SetFunctionStateIn(int dialogId, int controlId, int state, std::set<int>& visited);

@@ -34,7 +34,8 @@ int WINAPI VQ_CFGXInit(HANDLE* handle, const wchar_t* dataFile, const wchar_t* m
 int WINAPI VQ_CFGXSetDefault(HANDLE handle, DWORD function, LONG_PTR value, int kind, int count, BOOL check,
                              BOOL propagate) {
   return Run(handle, [&](CCfgxApiBody& body) {
-    return body.SetDefault(function, static_cast<ULONG_PTR>(value), kind, count, check != FALSE, propagate != FALSE);
+    return body.SetDefault(function, static_cast<ULONG_PTR>(value), static_cast<CfgxValueType>(kind), count,
+                           check != FALSE, propagate != FALSE);
   });
 }
 

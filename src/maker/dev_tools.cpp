@@ -32,7 +32,7 @@ struct FolderLanguage {
   wchar_t code[3];
   LANGID language;
 };
-constexpr FolderLanguage kFolderLanguageCodes[] = {
+constexpr FolderLanguage FolderLanguageCodes[] = {
     {L"AR", 0x0401}, {L"BG", 0x0402}, {L"CA", 0x0403}, {L"CS", 0x0405}, {L"DA", 0x0406}, {L"DE", 0x0407},
     {L"EL", 0x0408}, {L"EN", 0x0809}, {L"US", 0x0409}, {L"ES", 0x0C0A}, {L"AS", 0x2C0A}, {L"ET", 0x0425},
     {L"FA", 0x0429}, {L"FI", 0x040B}, {L"HE", 0x040D}, {L"HR", 0x041A}, {L"HU", 0x040E}, {L"ID", 0x0421},
@@ -42,7 +42,7 @@ constexpr FolderLanguage kFolderLanguageCodes[] = {
     {L"SL", 0x0424}, {L"SR", 0x0C1A}, {L"SV", 0x041D}, {L"TH", 0x041E}, {L"TR", 0x041F}, {L"UK", 0x0422},
     {L"VI", 0x042A}, {L"SC", 0x0804}, {L"TC", 0x0C04},
 };
-static_assert(std::size(kFolderLanguageCodes) == 45);
+static_assert(std::size(FolderLanguageCodes) == 45);
 
 std::wstring AnsiPath(const char* path) { return AnsiToWideString(TextOrEmpty(path)); }
 
@@ -80,8 +80,8 @@ std::optional<LANGID> LanguageFromFolder(std::wstring_view folder) {
   std::wstring code{folder.substr(folder.find_last_of(L'\\') + 1)};
   CharUpperBuffW(code.data(), static_cast<DWORD>(code.size()));
   const auto* row =
-      std::ranges::find_if(kFolderLanguageCodes, [&](const FolderLanguage& entry) { return code == entry.code; });
-  if (row == std::end(kFolderLanguageCodes)) return std::nullopt;
+      std::ranges::find_if(FolderLanguageCodes, [&](const FolderLanguage& entry) { return code == entry.code; });
+  if (row == std::end(FolderLanguageCodes)) return std::nullopt;
   return row->language;
 }
 

@@ -1,5 +1,5 @@
-// The writing half of the template converter: dialog resources and string tables to XML, templates to CSV lines, and
-// the texts that the string-fit check measures.
+// The writing half of the template converter: dialog resources to the dialog-template XML that it reads (DlgTmplXML),
+// string tables to string data, templates to CSV lines, and the texts that the string-fit check measures.
 
 #include <algorithm>
 #include <string>
@@ -58,6 +58,7 @@ std::optional<std::wstring> AcceleratorOf(std::wstring_view title) {
 
 std::wstring NameText(const ResourceName& name) { return name.ordinal ? std::wstring{} : name.name; }
 
+// An ordinal as it is, a name as its row of the common-control classes (DlgCtrlClassTable), or 0.
 UINT ClassNumber(const ResourceName& windowClass) {
   return windowClass.ordinal ? windowClass.ordinal : FindDlgCtrlClassIndex(windowClass.name);
 }
