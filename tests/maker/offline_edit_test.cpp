@@ -142,6 +142,24 @@ TEST_F(OfflineEdit, DefaultsOfEachKindOfSetting) {
   EXPECT_FALSE(core.GetItem(kMediaType, 1)->IsDefault());
 }
 
+TEST_F(OfflineEdit, DefaultsComeFromAnInstalledPrintersDevmode) {
+  host::Printer printer{model_};
+  host::Devmode devmode = printer.DefaultDevmode();
+  devmode->dmCopies = 7;
+  devmode->dmDuplex = DMDUP_VERTICAL;
+  devmode = printer.Validated(devmode);
+  const auto byDevmode = EXPORT_OF(driver_, VQ_CFGXSetDefaultByDevmode);
+  ASSERT_EQ(byDevmode(handle_, printer.name(), devmode.get()), CFGX_OK);
+  EXPECT_EQ(byDevmode(handle_, L"No such printer", devmode.get()), CFGX_NO_PRINTER);
+  EXPECT_EQ(byDevmode(handle_, printer.name(), nullptr), CFGX_BAD_ARGUMENT);
+  EXPECT_EQ(byDevmode(handle_, L"", devmode.get()), CFGX_BAD_ARGUMENT);
+  ASSERT_EQ(Save(model_.folder()), CFGX_OK);
+
+  Loaded saved{model_};
+  EXPECT_EQ(saved.core().GetNumericValue(FID_COPIES, kFromDefault), 7U);
+  EXPECT_EQ(saved.core().GetDefaultItemID(FID_DUPLEX), kOn);
+}
+
 TEST_F(OfflineEdit, RefusesWhatDoesNotFit) {
   struct Case {
     int result;
@@ -218,6 +236,19 @@ TEST_F(OfflineEdit, StatesOfControlsDialogsAndTheSettingsBehindThem) {
   EXPECT_TRUE(saved.core().GetFunction(kOrientation)->IsMarkedHidden());
   EXPECT_FALSE(saved.core().IsFunctionEnabled(kBooklet, kMarkOnly));
   EXPECT_EQ(Loaded{model_}.core().GetFunction(FID_COPIES)->IsMarkedHidden(), false);
+}
+
+TEST_F(OfflineEdit, MarksOfASettingThatIsNotEditableAreNotSaved) {
+  Exit();
+  model_.Replace(L"CFGX", "<F a=\"551\" j=\"37843\" bg=\"1\">", "<F a=\"551\" j=\"37843\">");
+  ASSERT_EQ(Init(model_), CFGX_OK);
+  for (const int control : {IDC_JOB_CORRAL, IDC_DUPLEX}) {
+    ASSERT_EQ(EXPORT_OF(driver_, VQ_CFGXSetFunctionState)(handle_, 0, control, CFGX_STATE_HIDDEN), CFGX_OK);
+  }
+  ASSERT_EQ(Save(model_.folder()), CFGX_OK);
+  Loaded saved{model_};
+  EXPECT_FALSE(saved.core().GetFunction(FID_JOB_CORRAL)->IsMarkedHidden());
+  EXPECT_TRUE(saved.core().GetFunction(FID_DUPLEX)->IsMarkedHidden());
 }
 
 TEST_F(OfflineEdit, AFileThatCannotBeReplacedLeavesTheFolderAsItWas) {
