@@ -9,6 +9,7 @@
 #include "host/spooler/printer.h"
 #include "host/ui/user.h"
 #include "printer/ui_resource.h"
+#include "tests/support/leaks.h"
 #include "tests/support/mutator.h"
 #include "ui/framework/templates/conv_dlg_tmpl.h"
 #include "ui/framework/templates/dialog_resource.h"
@@ -216,6 +217,18 @@ TEST_F(Tools, ConvertXML2CSVWritesATableForEachLanguage) {
     ASSERT_NE(line, std::wstring::npos) << language;
     EXPECT_EQ(text.substr(text.rfind(L"\r\n", line) + 2, 6), L",128,\"") << language;
   }
+}
+
+TEST_F(Tools, ExportsLeaveNothingBehind) {
+  const std::string path = Narrow(model_.PathOf(L"DlgTmpl"));
+  const host::ScratchFolder scratch;
+  const std::wstring folder = scratch / L"US\\";
+  ASSERT_TRUE(CreateDirectoryW(folder.c_str(), nullptr));
+  ASSERT_TRUE(CopyFileW(model_.PathOf(L"UIResourceModule").c_str(), (folder + L"VQ4200bc.dll").c_str(), FALSE));
+  EXPECT_TRUE(LeaksNothing(4, [&] {
+    EXPECT_TRUE(EXPORT_OF(driver_, ConvertXML2CSV)(path.c_str()));
+    EXPECT_TRUE(EXPORT_OF(driver_, CreateXMLFromUIResourceModule)("VQ4200bc.dll", Narrow(folder).c_str()));
+  }));
 }
 
 TEST_F(Tools, AutoCheckStringFindsALabelMadeFarTooLongInItsLanguageOnly) {

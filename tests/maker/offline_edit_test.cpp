@@ -7,6 +7,7 @@
 #include "host/spooler/printer.h"
 #include "host/ui/sheets.h"
 #include "storage/locator.h"
+#include "tests/support/leaks.h"
 #include "ui/framework/ids/control_ids.h"
 #include "ui/framework/ids/dialog_ids.h"
 #include "vqui.h"
@@ -270,6 +271,21 @@ TEST_F(OfflineEdit, AFileThatCannotBeReplacedLeavesTheFolderAsItWas) {
     EXPECT_EQ(ReadWholeFile(other.PathOf(key)), before[index++]) << key;
   }
   EXPECT_EQ(Save(other.folder()), CFGX_OK);
+}
+
+TEST_F(OfflineEdit, AHandleLeavesNothingBehind) {
+  Exit();
+  const host::Model other;
+  const auto temporary = [] { return host::NamesIn(host::TemporaryFolder()).size(); };
+  const size_t before = temporary();
+  EXPECT_TRUE(LeaksNothing(5, [&] {
+    ASSERT_EQ(Init(model_), CFGX_OK);
+    ASSERT_EQ(SetDefault(FID_COPIES, 2), CFGX_OK);
+    ASSERT_EQ(Save(other.folder()), CFGX_OK);
+    EXPECT_EQ(Save(model_.dataFile()), CFGX_BAD_FOLDER);
+    Exit();
+  }));
+  EXPECT_EQ(temporary(), before);
 }
 
 TEST_F(OfflineEdit, ANameThatLeavesTheFolderIsNotWritten) {
