@@ -274,6 +274,18 @@ TEST_F(Tools, PreviewsShowTheTemplatesPagesAndDialogs) {
   }
   EXPECT_TRUE(shown);
 
+  // Without its template the favourites page is left out.
+  model_.Replace(L"DlgTmpl", "<F a=\"1008\"", "<F a=\"1998\"");
+  {
+    host::User user{[&] { shown = EXPORT_OF(driver_, PreviewUI)(path.c_str(), kEnglish); }};
+    const host::Dialog sheet = user.Top();
+    const auto titles = sheet.PageTitles();
+    EXPECT_THAT(titles, testing::Not(testing::Contains(L"Favourites")));
+    EXPECT_EQ(titles.at(0), L"Basic");
+    sheet.Cancel();
+    user.Finish();
+  }
+
   {
     host::User user{[&] { shown = EXPORT_OF(driver_, PreviewDialog)(path.c_str(), kEnglish, 1203); }};
     const host::Dialog dialog = user.Top();
