@@ -294,7 +294,8 @@ BOOL WINAPI PreviewDialog(const char* templatePath, LANGID language, UINT dialog
     UIProc::CUIPageResource strings;
     strings.SetStringDataPath(StringDataOf(*path, PrefixOf(name)));
     strings.SetConfiguredLanguage(language);
-    if (!strings.Load(folder + PrefixOf(name) + L"0bc.dll")) return FALSE;
+    // Its resources are all that is needed, so none of its code runs.
+    if (!strings.Load(folder + PrefixOf(name) + L"0bc.dll", UIProc::LoadAs::kDataFile)) return FALSE;
     if (!converter.ConvertXMLToDlgTmpl(&strings, dialogId, UIProc::DLGCONV_BUILD, *path)) return FALSE;
     const DLGTEMPLATE* found = converter.GetDlgTemplate(strings, dialogId);
     if (!found) return FALSE;
