@@ -237,12 +237,14 @@ TEST_F(Tools, AutoCheckStringFindsALabelMadeFarTooLongInItsLanguageOnly) {
   ASSERT_TRUE(EXPORT_OF(driver_, AutoCheckString)(Narrow(path).c_str(), FALSE, 0));
   EXPECT_EQ(ReadWholeFile(log), Bytes{}) << "the sample's texts all fit, in both languages";
 
+  // Measured on one line, and listed without its line break.
   model_.Replace(L"StringData", "w=\"Collect jobs for preview and editing\"",
-                 "w=\"Collect jobs for preview and editing, joining, sorting, stapling and whatever else\"");
+                 "w=\"Collect jobs for preview&#13;&#10;and editing, joining, sorting, stapling and whatever else\"");
   ASSERT_TRUE(EXPORT_OF(driver_, AutoCheckString)(Narrow(path).c_str(), FALSE, 0));
   const std::string listed{CharsOf(ReadWholeFile(log).value_or(Bytes{}))};
-  EXPECT_THAT(listed, HasSubstr("LangID:0x0409 DialogID:1000 ControlID:10171 String:Collect jobs for preview and "
-                                "editing, joining, sorting, stapling and whatever else\n"));
+  EXPECT_EQ(listed,
+            "LangID:0x0409 DialogID:1000 ControlID:10171 String:Collect jobs for previewand editing, joining, "
+            "sorting, stapling and whatever else\n");
   EXPECT_THAT(listed, testing::Not(HasSubstr("0x0407")));
 
   // A language that the string data lacks examines nothing, and then the log has no place but the one that the user
