@@ -529,6 +529,93 @@ enum { VQFORM_SLOT_STATUS = 0, VQFORM_DEVICE_FONT = 1 };
  * for it, and the length is returned. 0 when there is none or on failure. */
 short WINAPI VQFormService(short kind, const char* printerName, char* buffer);
 
+/* ==== Offline editing of a model ================================================================================= */
+
+/* What the VQ_CFGX functions answer. */
+typedef enum CfgxResult {
+  CFGX_OK = 0,
+  CFGX_BAD_FOLDER = -1,      /* The folder does not exist, is a file, or its path has 260 characters or more. */
+  CFGX_NOT_EDITABLE = -2,    /* The setting is not in the model, or may not be changed offline. */
+  CFGX_NOT_INITIALIZED = -3, /* The handle holds no model. */
+  CFGX_WRONG_KIND = -4,      /* The kind of value does not fit the setting. */
+  CFGX_DIALOG_DISABLED = -5, /* A whole dialog can be shown or hidden, not disabled. */
+  CFGX_TEXT_TOO_LONG = -6,   /* A version text has more than 30 characters. */
+  CFGX_FILE_FAILED = -7,     /* A user-setting file could not be copied or written; the folder keeps its own set. */
+  CFGX_NO_PRINTER = -8,      /* The printer cannot be opened. */
+  CFGX_REFUSED = -101,       /* The model's rules refuse the change. */
+  CFGX_BAD_ARGUMENT = -1001, /* A null or empty argument, a count below 1, an unknown state or index. */
+  CFGX_NO_MEMORY = -1002,    /* Out of memory, or the model could not be loaded. */
+  CFGX_INTERNAL = -2000      /* The model lacks something that it must have. */
+} CfgxResult;
+
+/* The kinds of value of VQ_CFGXSetDefault. */
+typedef enum CfgxValueType {
+  CFGX_VALUE_NUMBER = 1,  /* value is the item of a list or the number of a numeric setting; count is not read. */
+  CFGX_VALUE_TEXT = 2,    /* value points to count characters of text. */
+  CFGX_VALUE_SWITCHES = 3 /* value points to count CfgxSwitch pairs for a setting of several check boxes. */
+} CfgxValueType;
+
+/* One check box of a setting of several; the items that no pair names stay as they are. */
+typedef struct CfgxSwitch {
+  DWORD item;
+  DWORD on; /* 0 off, anything else on. */
+} CfgxSwitch;
+
+/* What VQ_CFGXGetControlState answers, and the others take. */
+typedef enum CfgxControlState { CFGX_STATE_SHOWN = 1, CFGX_STATE_DISABLED = 2, CFGX_STATE_HIDDEN = 3 } CfgxControlState;
+
+/* Opens the model that a driver data file names, with its files in `modelFolder`, for editing without a printer. The
+ * calling program needs VQCFGXC.DAT beside it, whose entries UserIFModule and UIResourceModule name the modules. */
+int WINAPI VQ_CFGXInit(HANDLE* handle, const WCHAR* dataFile, const WCHAR* modelFolder);
+/* Makes a value the default of a setting that may be changed offline. `check` lets the rules refuse it; `propagate`
+ * lets it change the settings that it recommends. */
+int WINAPI VQ_CFGXSetDefault(HANDLE handle, DWORD setting, LONG_PTR value, int kind, int count, BOOL check,
+                             BOOL propagate);
+/* Takes every setting that may be changed offline from a DEVMODE of an installed printer. */
+int WINAPI VQ_CFGXSetDefaultByDevmode(HANDLE handle, const WCHAR* printerName, const DEVMODEW* devmode);
+/* A CFGX_STATE_ of a control, or of a whole dialog for control 0. */
+int WINAPI VQ_CFGXGetControlState(HANDLE handle, int dialogId, int controlId);
+/* Shows, disables or hides a control, or shows or hides a dialog. */
+int WINAPI VQ_CFGXSetControlStateOnly(HANDLE handle, int dialogId, int controlId, int state);
+/* The same state on the settings behind a control, a whole dialog, or the dialogs that a button opens. */
+int WINAPI VQ_CFGXSetFunctionState(HANDLE handle, int dialogId, int controlId, int state);
+/* Both of the last two. */
+int WINAPI VQ_CFGXSetControlState(HANDLE handle, int dialogId, int controlId, int state);
+/* The length of version text 0 (32-bit Windows) or 1 (64-bit Windows); `buffer` gets it only with room for the
+ * terminator, so a first call with null gives the size to provide less one. */
+int WINAPI VQ_CFGXGetVersionString(HANDLE handle, WCHAR* buffer, int size, int index);
+int WINAPI VQ_CFGXSetVersionString(HANDLE handle, const WCHAR* text, int index);
+/* Writes the model's four user-setting files into a folder, which may be the model's own. A failure leaves the folder's
+ * earlier files as they were. The handle stays open. */
+int WINAPI VQ_CFGXSave(HANDLE handle, const WCHAR* folder);
+/* Frees the handle; null is ignored. */
+void WINAPI VQ_CFGXExit(HANDLE handle);
+
+/* ==== The model maker's tools ==================================================================================== */
+
+/* Shows every page of a printer in one ordinary property sheet, with the diagnostic menu of the configuration view.
+ * Cancel puts the settings back; OK stores nothing. The PropertySheetW result, or -1 when the printer cannot be
+ * opened or its model cannot be loaded. */
+int WINAPI ShowUIfromCFGX(HWND parent, const WCHAR* printerName);
+
+/* The tools below take ANSI paths, and ask the user for any that is null. They answer TRUE or FALSE. */
+
+/* Writes the dialogs 1000 to 1999 and the strings of a UI resource module as "VQ0000X4.E.CFX" and "VQ0000XS.CFX" into
+ * its folder, whose name ("DE", "US" and so on) gives the language. With a null argument the user picks a folder,
+ * and every "*bc.dll" below it is exported. TRUE when the last export succeeded. */
+BOOL WINAPI CreateXMLFromUIResourceModule(const char* moduleName, const char* folder);
+/* Writes the dialogs of a template file as one CSV table, "NAME.0x409.txt" and so on, for each language of the string
+ * data beside it. */
+BOOL WINAPI ConvertXML2CSV(const char* templatePath);
+/* Shows the pages of a template file in a property sheet, with the model files of its folder. */
+BOOL WINAPI PreviewUI(const char* templatePath, LANGID language);
+/* Shows one dialog of a template file; FALSE without a window when the file lacks it. */
+BOOL WINAPI PreviewDialog(const char* templatePath, LANGID language, UINT dialogId);
+/* Builds every dialog of a template file in each language of its string data (or only in `language`, unless it is
+ * 0), and lists each button or static text whose text is wider than the control. The list is written to
+ * "AutoCheck.txt" beside the template. */
+BOOL WINAPI AutoCheckString(const char* templatePath, BOOL showPreview, LANGID language);
+
 /* NOLINTEND(modernize-*, performance-enum-size) */
 
 #ifdef __cplusplus

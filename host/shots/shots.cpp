@@ -13,6 +13,7 @@
 #include "ui/framework/ids/dialog_ids.h"
 #include "ui/framework/managers/ui_proc_mgr.h"
 #include "ui/framework/ps_dlg_obj.h"
+#include "vqui.h"
 
 namespace {
 
@@ -78,6 +79,39 @@ void SaveDialog(const host::Model& model, LANGID language, UINT dialogId, const 
   user.Finish();
 }
 
+void Save(const host::Window& window, const std::wstring& path) {
+  window.Capture().SavePng(path);
+  std::printf("%s\n", WideToUtf8(path).c_str());
+}
+
+// The windows of the maker's tools, which only the English texts of the tools themselves label.
+void SaveMakerTools(const host::Model& model, const std::wstring& prefix) {
+  const host::Printer printer{model, {.port = L"C:\\job.prn"}};
+  {
+    host::User user{[&] { EXPORT_OF(printer, ShowUIfromCFGX)(nullptr, printer.name()); }};
+    const host::Dialog sheet = user.Top();
+    Save(sheet, prefix + L"configuration-sheet.png");
+    sheet.Cancel();
+    user.Finish();
+  }
+  const std::string templates = WideToAnsiString(model.PathOf(L"DlgTmpl"));
+  {
+    host::User user{[&] { EXPORT_OF(printer, PreviewDialog)(templates.c_str(), 0x0409, 1203); }};
+    const host::Dialog dialog = user.Top();
+    Save(dialog, prefix + L"preview-dialog.png");
+    dialog.Ok();
+    user.Finish();
+  }
+  {
+    // A language that the string data lacks leaves the list empty, and the tool asks where to save it.
+    host::User user{[&] { EXPORT_OF(printer, AutoCheckString)(templates.c_str(), FALSE, 0x0411); }};
+    const host::Dialog save = user.Top();
+    Save(host::Window{user, FindWindowW(nullptr, L"Check List")}, prefix + L"check-list.png");
+    save.Cancel();
+    user.Finish();
+  }
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) try {
@@ -91,6 +125,7 @@ int wmain(int argc, wchar_t** argv) try {
       SaveDialog(model, language, dialogId, prefix + L"-dialog-" + std::to_wstring(dialogId) + L".png");
     }
   }
+  SaveMakerTools(model, std::wstring{argv[1]} + L"/maker-");
   return 0;
 } catch (const std::exception& error) {
   std::fprintf(stderr, "shots: %s\n", error.what());

@@ -28,6 +28,8 @@ class CNeedUICoreMgr {
   bool Init(UICore::IUICore& core, const CFilePagePath& locator, const ResourceOptions& options = {});
 
   const UIProc::CLogPrinter& LogPrinter() const noexcept { return logPrinter_; }
+  // For a caller that changes the model information and reads it again.
+  UIProc::CLogPrinter& LogPrinter() noexcept { return logPrinter_; }
   const UIProc::CUIInfo& UIInfo() const noexcept { return uiInfo_; }
   UIProc::CUIPageResource& Strings() noexcept { return strings_; }
 

@@ -1,6 +1,7 @@
 #include "ui/framework/templates/conv_dlg_tmpl.h"
 
 #include <cwchar>
+#include <utility>
 
 #include "base/module.h"
 #include "base/text.h"
@@ -102,12 +103,20 @@ bool CConvDlgTmpl::ConvertXMLToDlgTmpl(CUIPageResource* strings, UINT dialogId, 
     const std::vector<XmlElement> selected = SelectDialogs(dialogId);
     for (const XmlElement& element : selected) {
       if ((flags & DLGCONV_BINDINGS) && bindingsTarget_) AddBindings(element);
+      if (flags & (DLGCONV_CSV | DLGCONV_TEXTCHECK)) {
+        const DialogDescription dialog = ReadDialog(element, strings);
+        if (flags & DLGCONV_CSV) WriteCsvLines(dialog);
+        for (const ControlDescription& control : dialog.controls) {
+          if ((flags & DLGCONV_TEXTCHECK) && !CollectTextCheck(dialog.id, control)) return false;
+        }
+      }
       if (!(flags & DLGCONV_BUILD)) continue;
       const DialogDescription dialog = ReadDialog(element, strings);
       const UINT templateId = dialogId == kAllDialogs ? dialog.id : dialogId;
       templates_.try_emplace(templateId, BuildDlgTemplate(dialog));
       strings->RegisterIDTable(templateId, BuildIDTable(dialog, templateId));
     }
+    if ((flags & DLGCONV_CSV) && !WriteUTF8File(csvPath_, std::exchange(csv_, {}), false)) return false;
     return !selected.empty();
   });
 }

@@ -25,16 +25,33 @@ namespace UIProc {
 class CUIPageResource;
 
 inline constexpr UINT kAllDialogs = 0;
+// Turns a text into what an attribute value may hold, and drops the accelerator marks; the result has at most 1,023
+// characters, and no entity is cut. With `keepDoubleAmpersand` a "&&" stays as two escaped ampersands.
+std::wstring EscapeXmlText(std::wstring_view text, bool keepDoubleAmpersand);
 
 // What a conversion does with each dialog.
 enum DlgConvFlags : DWORD {
-  DLGCONV_BUILD = 1,     // caches its template and files its control table
-  DLGCONV_BINDINGS = 4,  // hands its bindings to the page data
+  DLGCONV_BUILD = 1,       // caches its template and files its control table
+  DLGCONV_BINDINGS = 4,    // hands its bindings to the page data
+  DLGCONV_CSV = 8,         // adds its lines to the CSV text, which the end of the conversion writes
+  DLGCONV_TEXTCHECK = 16,  // keeps the place and text of each of its buttons and static texts
 };
 
 // The template of each dialog id, built once. A property sheet writes into the templates of its pages, so each is a
 // block of its own.
 using DlgTmplXMLCache = std::map<UINT, Bytes>;
+// A button or static text whose text must fit it. Sizes are in dialog units.
+struct TextCheckRecord {
+  UINT controlId = 0;
+  UINT cy = 0;
+  UINT cx = 0;
+  UINT x = 0;
+  UINT y = 0;
+  std::wstring text;  // string references resolved, without the accelerator
+  std::wstring accelerator;
+};
+
+class CIDData;
 
 // The file is opened once, and each dialog is converted once. No operation throws.
 class CConvDlgTmpl : public CErrorTrap {
@@ -51,6 +68,19 @@ class CConvDlgTmpl : public CErrorTrap {
   const DLGTEMPLATE* GetDlgTemplate(CUIPageResource& strings, UINT dialogId) noexcept;
   bool GetDlgTemplateByXML(CUIPageResource& strings, UINT dialogId) noexcept;
   void ConvertXMLToCtrlTbl(CUIPageData& pageData) noexcept;
+  // The writing half, for the tools that export a resource module to XML and the XML to CSV. Each appends to `out`.
+  // Null tables or page data leave out what they would give.
+  bool WriteDlgXML(const CUIPageResource& strings, WORD dialogId, CIDData* tables, const CUIPageData* pageData,
+                   std::wstring& out) noexcept;
+  bool WriteStringTableXML(const CUIPageResource& strings, std::wstring& out) noexcept;
+  // Created anew. As UTF-8 with its mark and a closing space, or as UTF-16 with its mark, where an empty text gives
+  // an empty file and false.
+  static bool WriteUTF8File(const std::wstring& path, std::wstring_view text, bool utf8) noexcept;
+  // Where a conversion with DLGCONV_CSV writes its lines.
+  void SetCsvPath(std::wstring path) { csvPath_ = std::move(path); }
+  // What conversions with DLGCONV_TEXTCHECK found, by dialog id, in the file's order.
+  const std::map<UINT, std::vector<TextCheckRecord>>& GetTextChecks() const noexcept { return textChecks_; }
+
   // False when the file has no such dialog. Only DLGCONV_BUILD needs `strings`. An empty path means the model's file.
   bool ConvertXMLToDlgTmpl(CUIPageResource* strings, UINT dialogId, DWORD flags,
                            const std::wstring& path = {}) noexcept;
@@ -85,6 +115,9 @@ class CConvDlgTmpl : public CErrorTrap {
   void ReadControlLanguage(const LanguageBlock& block, CUIPageResource* strings, ControlDescription& control) const;
   void AddBindings(const UICore::XmlElement& dialog) const;
   void GetDlgTemplateFromResource(const CUIPageResource& strings, UINT dialogId);
+  void WriteCsvLines(const DialogDescription& dialog);
+  static void WriteCsvLine(std::wstring& out, const DialogDescription& dialog, const ControlDescription* control);
+  bool CollectTextCheck(UINT dialogId, const ControlDescription& control);
 
   std::wstring printerName_;
   std::wstring dataFile_;
@@ -96,6 +129,9 @@ class CConvDlgTmpl : public CErrorTrap {
   std::vector<UICore::XmlElement> dialogs_;
   CUIPageData* bindingsTarget_ = nullptr;
   DlgTmplXMLCache templates_;
+  std::wstring csvPath_;
+  std::wstring csv_;
+  std::map<UINT, std::vector<TextCheckRecord>> textChecks_;
 };
 
 }  // namespace UIProc
