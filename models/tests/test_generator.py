@@ -96,6 +96,12 @@ class Layout(unittest.TestCase):
                           for window in placed.values()],
                          ["X&Y", "&X", "R && &D"])
 
+    def test_no_accelerator_follows_an_opening_bracket(self):
+        # "S&ystem" and "Sy&stem" take S and Y, and "(&I" would read as a bracketed accelerator.
+        placed = windows('Dialog(1200, TITLE, Button(5, same("&S")), Button(6, same("&Y")), Button(7, same("Sy (IC)")))')
+        self.assertEqual(unmarked(placed[7].control.text[0])[0], "Sy (IC)")
+        self.assertEqual(placed[7].accelerators[0], 5)
+
 
 class Files(unittest.TestCase):
     def test_the_reduced_description_has_no_rule_about_a_function_that_it_lacks(self):

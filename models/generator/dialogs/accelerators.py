@@ -58,6 +58,8 @@ def _positions(dialog, controls, language):
 
 
 def _candidates(wording):
-    """The positions of the letters and digits, those that start a word first."""
-    return sorted((found.start() for found in re.finditer("[A-Za-z0-9]", wording)),
+    """The positions of the letters and digits, those that start a word first. A mark just after "(" would read as the
+    bracketed accelerator of East Asian texts, so none goes there."""
+    letters = (found.start() for found in re.finditer("[A-Za-z0-9]", wording))
+    return sorted((position for position in letters if wording[position - 1:position] != "("),
                   key=lambda position: (wording[position] in _HARD_TO_SEE, wording[position - 1:position].isalnum()))
