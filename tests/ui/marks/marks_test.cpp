@@ -1,0 +1,176 @@
+// Stamps and tint blocks designed and registered in the sample printer's dialogs, through the real DLL.
+#include <string>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "base/bytes.h"
+#include "host/ui/sheets.h"
+#include "printer/driver_devmode.h"
+#include "tests/support/leaks.h"
+#include "ui/framework/ids/control_ids.h"
+#include "vqui.h"
+
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+using testing::Not;
+
+constexpr auto kRows = L"Repeated in rows";
+
+std::wstring Answer(host::User& user, const host::Window& below, int button = IDOK) {
+  const host::Dialog box = user.Above(below);
+  std::wstring text = box.Message();
+  box.Answer(button);
+  return text;
+}
+
+StampRecord StampOf(host::Devmode& devmode) { return LoadUnaligned<StampRecord>(&devmode.as<DriverDevmode>().stamp); }
+
+// The bytes of a stamp drawn on an A4 page at 300 dpi that are not white.
+size_t InkOf(host::Printer& printer, const StampRecord& stamp, bool dated) {
+  BITMAPINFO* info = nullptr;
+  void* bits = nullptr;
+  StampInfoBlock job{};
+  if (dated) GetLocalTime(&job.time);
+  StampBitmapRequest request{.pageWidth = 2480, .pageHeight = 3508, .bitCount = 24};
+  if (!EXPORT_OF(printer, CreateStampBitmap)(&info, &bits, &stamp, sizeof stamp, &job, sizeof job, &request,
+                                             sizeof request)) {
+    ADD_FAILURE() << "not drawn";
+    return 0;
+  }
+  const size_t stride = (static_cast<size_t>(info->bmiHeader.biWidth) * 3 + 3) / 4 * 4;
+  const auto* pixels = static_cast<const BYTE*>(bits);
+  size_t ink = 0;
+  for (size_t at = 0; at < stride * std::abs(info->bmiHeader.biHeight); ++at) ink += pixels[at] != 0xFF;
+  EXPORT_OF(printer, DeleteStampBitmap)(&info, &bits);
+  return ink;
+}
+
+class Marks : public testing::Test {
+ protected:
+  host::Printer printer_;
+};
+
+TEST_F(Marks, NewStampWithADateIsPreviewedRegisteredListedCarriedAndDrawn) {
+  host::Devmode accepted = [&] {
+    host::DocumentSheet sheet{printer_};
+    const host::Dialog security = sheet[IDC_SECURITY].Open();
+    const host::Dialog designer = security[IDC_STAMP_ADD].Open();
+    designer[IDC_STAMP_POSITION].Select(kRows);
+    const host::Picture before = designer[IDC_STAMP_PREVIEW].Capture();
+    designer[IDC_STAMP_NAME].Enter(L"Team draft");
+    designer[IDC_STAMP_MULTI_TEXT].Enter(L"DRAFT");
+    designer[IDC_STAMP_ADD_FIELD].Open()[IDC_FIELD_DATE].Click();
+    EXPECT_EQ(designer[IDC_STAMP_MULTI_TEXT].Text(), L"DRAFT\r\n'date'");
+    // Each row begins with the next line, so that the date has rows of its own.
+    designer[IDC_STAMP_CHG_TOP_STR].Check();
+    EXPECT_NE(designer[IDC_STAMP_PREVIEW].Capture(), before);
+    designer[IDOK].Click();
+    if (designer.Exists()) ADD_FAILURE() << Answer(sheet.user(), designer);
+    EXPECT_EQ(security[IDC_STAMP].SelectedText(), L"Team draft");
+    security.Ok();
+    return sheet.Accept();
+  }();
+
+  const StampRecord stamp = StampOf(accepted);
+  EXPECT_GE(stamp.number, STAMP_NUMBER_FIRST_REGISTERED);
+  EXPECT_STREQ(stamp.name, L"Team draft");
+  EXPECT_STREQ(stamp.text, L"DRAFT\r\n'date'");
+  // A job without a time leaves the date's rows out.
+  const size_t dated = InkOf(printer_, stamp, true);
+  EXPECT_GT(dated, 0U);
+  EXPECT_NE(dated, InkOf(printer_, stamp, false));
+
+  host::DocumentSheet later{printer_};
+  EXPECT_THAT(later[IDC_SECURITY].Open()[IDC_STAMP].Items(), Contains(L"Team draft"));
+}
+
+TEST_F(Marks, EachRefusalShowsItsMessageAndKeepsTheDialog) {
+  host::DocumentSheet sheet{printer_};
+  const host::Dialog security = sheet[IDC_SECURITY].Open();
+  const host::Dialog designer = security[IDC_STAMP_ADD].Open();
+  const auto refused = [&](const wchar_t* expected) {
+    designer[IDOK].Click();
+    EXPECT_EQ(Answer(sheet.user(), designer), expected);
+    EXPECT_TRUE(designer.Exists());
+  };
+  designer[IDC_STAMP_TEXT].Enter(L" \u3000 ");
+  refused(L"Enter a text for the stamp.");
+  designer[IDC_STAMP_TEXT].Enter(L"COPY");
+  designer[IDC_STAMP_NAME].Enter(L"");
+  refused(L"Enter a name for the stamp.");
+  designer[IDC_STAMP_NAME].Enter(security[IDC_STAMP].Items().at(1));
+  refused(L"Another stamp has this name already.");
+  designer.Cancel();
+}
+
+TEST_F(Marks, TheLimitRefusesANewStampUntilOneIsDeleted) {
+  host::DocumentSheet sheet{printer_};
+  const host::Dialog security = sheet[IDC_SECURITY].Open();
+  for (int n = 0; n < 10; ++n) {
+    const host::Dialog designer = security[IDC_STAMP_ADD].Open();
+    designer[IDC_STAMP_NAME].Enter(L"Mine " + std::to_wstring(n));
+    designer[IDC_STAMP_TEXT].Enter(L"MINE");
+    designer.Ok();
+  }
+  security[IDC_STAMP_ADD].Click();
+  EXPECT_EQ(Answer(sheet.user(), security), L"There is no room for another stamp. Delete one first.");
+  EXPECT_EQ(sheet.user().OpenDialogs(), 2U);
+
+  security[IDC_STAMP].Select(L"Mine 4");
+  const host::Dialog editor = security[IDC_STAMP_SETTINGS].Open();
+  editor[IDC_STAMP_DELETE].Click();
+  Answer(sheet.user(), editor, IDYES);
+  editor.Ok();
+  const host::Dialog designer = security[IDC_STAMP_ADD].Open();
+  designer[IDC_STAMP_NAME].Enter(L"Again");
+  designer[IDC_STAMP_TEXT].Enter(L"AGAIN");
+  designer.Ok();
+  EXPECT_EQ(security[IDC_STAMP].SelectedText(), L"Again");
+}
+
+TEST_F(Marks, CancelOfANewStampLeavesTheChosenMarkAsItWas) {
+  host::DocumentSheet sheet{printer_};
+  const host::Dialog security = sheet[IDC_SECURITY].Open();
+  security[IDC_STAMP].Select(1);
+  const std::wstring chosen = security[IDC_STAMP].SelectedText();
+  const std::wstring text = [&] {
+    const host::Dialog editor = security[IDC_STAMP_SETTINGS].Open();
+    std::wstring shown = editor[IDC_STAMP_TEXT].Text();
+    editor.Cancel();
+    return shown;
+  }();
+
+  const host::Dialog designer = security[IDC_STAMP_ADD].Open();
+  designer[IDC_STAMP_TEXT].Enter(L"THROWN AWAY");
+  designer.Cancel();
+  EXPECT_EQ(security[IDC_STAMP].SelectedText(), chosen);
+  const host::Dialog editor = security[IDC_STAMP_SETTINGS].Open();
+  EXPECT_EQ(editor[IDC_STAMP_TEXT].Text(), text);
+  editor.Cancel();
+  security.Ok();
+  host::Devmode accepted = sheet.Accept();
+  EXPECT_STRNE(StampOf(accepted).text, L"THROWN AWAY");
+}
+
+TEST_F(Marks, PreviewRepaintsLeakNoGdiObject) {
+  host::DocumentSheet sheet{printer_};
+  const host::Dialog security = sheet[IDC_SECURITY].Open();
+  security[IDC_STAMP].Select(1);
+  const host::Dialog editor = security[IDC_STAMP_SETTINGS].Open();
+  const host::Control preview = editor[IDC_STAMP_PREVIEW];
+  // On the windows' own thread, where the preview paints.
+  testing::AssertionResult leaks = testing::AssertionFailure();
+  sheet.user().Do([&] {
+    leaks = LeaksNothing(500, [&] {
+      InvalidateRect(preview.hwnd(), nullptr, TRUE);
+      UpdateWindow(preview.hwnd());
+    });
+  });
+  EXPECT_TRUE(leaks);
+  editor.Cancel();
+}
+
+}  // namespace
