@@ -33,8 +33,9 @@ Dialog(
                         "Ein Muster, das beim Kopieren der Seite ein Wort zeigt.")),
           Labelled(Combo(10608, "stamp"), Button(10601, SETTINGS, help=10305),
                    Button(15824, NEW, help=13421, tip=NEW_TIP), id=15805, help=10303, tip=MARK_TIP),
+          # The fields can be looked at while a lock holds them.
           Row(Check(10602, "header", tip=MARK_TIP), Space(),
-              Button(10603, ("Fields...", "Felder..."), depends=while_on(10602), tip=FIELDS_TIP), help=10315),
+              Button(10603, ("Fields...", "Felder..."), tip=FIELDS_TIP), help=10315),
           id=15800, help=13410),
     Group(CONFIDENTIAL,
           Check(15807, "confidential", text=("Hold the job until the password is typed in",
