@@ -55,7 +55,10 @@ Dialog(
               Button(16906, ("Fields...", "Felder..."), depends=while_on(16905), tip=FIELDS_TIP), help=10315),
           id=16900, help=13310,
           tip=("Printed on every job while the lock is set.", "Wird bei gesetzter Sperre auf jeden Auftrag gedruckt.")),
-    Group(CONFIDENTIAL, Check(16908, "admin_confidential"), id=16907, help=13330, tip=CONFIDENTIAL_TIP),
+    Group(CONFIDENTIAL,
+          Check(16908, "admin_confidential", text=("Print every job as a confidential job",
+                                                   "Jeden Auftrag als vertraulichen Auftrag drucken")),
+          id=16907, help=13330, tip=CONFIDENTIAL_TIP),
     Buttons(ok=16909, default=16910), help=13300)
 
 header_fields(1220, ("Header and footer", "Kopf- und Fußzeile"), 17200, 17206, "header_", 17230, 11900)
@@ -82,8 +85,8 @@ Dialog(
 
 Dialog(
     1238, ("Confidential job", "Vertraulicher Auftrag"),
-    Label(("The printer holds the job until you type the password in there.",
-           "Der Drucker hält den Auftrag zurück, bis Sie dort das Kennwort eingeben."), 17001),
+    Label(("The printer holds the job until you type the password in at the printer.",
+           "Der Drucker hält den Auftrag zurück, bis Sie am Drucker das Kennwort eingeben."), 17001),
     Labelled(Edit(17005, "user_name"), Label(("Up to 15 characters", "Bis zu 15 Zeichen"), 17007), id=17006),
     Labelled(Edit(17008, "job_name"), Label(("Up to 15 characters", "Bis zu 15 Zeichen"), 17010), id=17009),
     Labelled(Edit(17002, "password", style=PASSWORD_STYLE), Label(("Four digits", "Vier Ziffern"), 17004), id=17003),

@@ -47,7 +47,7 @@ TEST_F(Forms, AreListedChosenAndMadeThroughTheLibrary) {
   const host::Dialog overlay = OpenOverlay(sheet);
   overlay[IDC_FORM_OVERLAY].Check();
   const host::Dialog forms = overlay[IDC_FORM_SETTINGS].Open();
-  EXPECT_THAT(forms[IDC_FORM_NAME].Items(), ElementsAre(L"", L"Letterhead", L"Invoice", L"Ruled paper"));
+  EXPECT_THAT(forms[IDC_FORM_NAME].Items(), ElementsAre(L"None", L"Letterhead", L"Invoice", L"Ruled paper"));
 
   forms[IDC_FORM_NAME].Select(L"Ruled paper");
   forms[IDC_FORM_PRINT].Click();
@@ -83,7 +83,7 @@ TEST_F(Forms, ListThatClaimsTooMuchIsCutToItsRoom) {
   overlay[IDC_FORM_OVERLAY].Check();
   const host::Dialog forms = overlay[IDC_FORM_SETTINGS].Open();
   EXPECT_THAT(forms[IDC_FORM_NAME].Items(),
-              ElementsAre(L"", std::wstring(25, L'A'), std::wstring(25, L'B'), std::wstring(25, L'C')));
+              ElementsAre(L"None", std::wstring(25, L'A'), std::wstring(25, L'B'), std::wstring(25, L'C')));
   forms.Cancel();
   overlay.Cancel();
 }
