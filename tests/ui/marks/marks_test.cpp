@@ -1,5 +1,9 @@
 // Stamps and tint blocks designed and registered in the sample printer's dialogs, through the real DLL.
+#include <shlobj.h>
+
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -171,6 +175,55 @@ TEST_F(Marks, PreviewRepaintsLeakNoGdiObject) {
   });
   EXPECT_TRUE(leaks);
   editor.Cancel();
+}
+
+// Puts a module where the driver looks for the security-pattern plug-in, and takes it away again.
+class PlugInFile {
+ public:
+  explicit PlugInFile(const std::wstring& source) {
+    wchar_t programs[MAX_PATH]{};
+    SHGetFolderPathW(nullptr, CSIDL_PROGRAM_FILES, nullptr, 0, programs);
+    folder_ = std::wstring{programs} + L"\\VORLAQ\\Mottle";
+    SHCreateDirectoryExW(nullptr, folder_.c_str(), nullptr);
+    host::Require(CopyFileW(source.c_str(), path().c_str(), FALSE), L"cannot place the plug-in");
+  }
+  PlugInFile(const PlugInFile&) = delete;
+  PlugInFile& operator=(const PlugInFile&) = delete;
+  ~PlugInFile() { DeleteFileW(path().c_str()); }
+
+ private:
+  std::wstring path() const { return folder_ + L"\\Mottle.dll"; }
+
+  std::wstring folder_;
+};
+
+TEST_F(Marks, PatternPlugInOffersItsPatternsAndOnlyAWholeOneShowsItsButton) {
+  const auto patternControls = [&] {
+    host::DocumentSheet sheet{printer_};
+    const host::Dialog designer = sheet[IDC_SECURITY].Open()[IDC_TINT_ADD].Open();
+    const bool shown = designer[IDC_TINT_MOTTLE_ADD_DELETE].Visible();
+    std::vector<std::wstring> patterns = designer[IDC_TINT_MOTTLE].Items();
+    designer.Cancel();
+    return std::pair{shown, patterns};
+  };
+  const std::wstring folder = printer_.files().folder();
+
+  EXPECT_FALSE(patternControls().first);
+  SetEnvironmentVariableW(L"VQUI_MOTTLE_PATTERNS", L"1001 1002");
+  {
+    const PlugInFile plugIn{folder + L"\\Mottle.dll"};
+    const auto [shown, patterns] = patternControls();
+    EXPECT_TRUE(shown);
+    EXPECT_THAT(patterns, Contains(L"Pattern 1002"));
+  }
+  {
+    // A module without the plug-in's exports.
+    const PlugInFile plugIn{folder + L"\\vqstatus.dll"};
+    const auto [shown, patterns] = patternControls();
+    EXPECT_FALSE(shown);
+    EXPECT_THAT(patterns, Not(Contains(L"Pattern 1002")));
+  }
+  SetEnvironmentVariableW(L"VQUI_MOTTLE_PATTERNS", nullptr);
 }
 
 }  // namespace
