@@ -58,6 +58,9 @@ TEST_F(Forms, AreListedChosenAndMadeThroughTheLibrary) {
   EXPECT_THAT(details, HasSubstr(L"|" + std::wstring{printer_.name()} + L"|"));
   EXPECT_THAT(details, HasSubstr(L"\\vqui.dll|LPT1:|3"));
   EXPECT_EQ(forms[IDC_FORM_NAME].SelectedText(), L"Invoice");
+  // Portrait, the paper, one page a sheet at full size, the output paper, 600 dpi, colour, the model and its halftone.
+  EXPECT_EQ(Told(L"VQUI_FORM_REQUEST"),
+            L"1 [2159|2794|9720|12720|1|Letter] 0|100 [2159|2794|9720|12720|1|Letter] 600|2|1|16385|420|3");
 
   // A form that the library has just made has no name in any list yet.
   SetEnvironmentVariableW(L"VQUI_FORM_CHOICE", L"-7");
