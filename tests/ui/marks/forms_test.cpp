@@ -27,7 +27,7 @@ class Forms : public testing::Test {
  protected:
   ~Forms() override {
     for (const wchar_t* name : {L"VQUI_FORM_CHOICE", L"VQUI_FORM_REFUSES", L"VQUI_FORM_LIST", L"VQFormDetailsDlg",
-                                L"VQCreateFormDlg", L"VQSetFormConfirm"}) {
+                                L"VQCreateFormDlg", L"VQSetFormConfirm", L"VQUI_FORM_MADE"}) {
       SetEnvironmentVariableW(name, nullptr);
     }
   }
@@ -67,7 +67,11 @@ TEST_F(Forms, AreListedChosenAndMadeThroughTheLibrary) {
   forms[IDC_FORM_CREATE_DATA].Click();
   forms[IDC_FORM_SETTING].Click();
   EXPECT_THAT(Told(L"VQCreateFormDlg"), HasSubstr(L"|2|0|16385"));
-  EXPECT_EQ(forms[IDC_FORM_NAME].Items().size(), 5U);
+  EXPECT_EQ(forms[IDC_FORM_NAME].SelectedText(), L"Form -7");
+  // A form that the library no longer lists goes.
+  SetEnvironmentVariableW(L"VQUI_FORM_MADE", nullptr);
+  forms[IDC_FORM_PRINT].Click();
+  EXPECT_THAT(forms[IDC_FORM_NAME].Items(), ElementsAre(L"None", L"Letterhead", L"Invoice", L"Ruled paper"));
   forms.Ok();
 
   // The library must agree before the dialog closes.

@@ -94,8 +94,14 @@ void FormListAccess::RebuildForms(HWND owner) const {
   UICore::CUICore& core = manager_.GetUICore();
   const ItemID chosen = GetCurrentForm();
   SetCurrentForm(kNoForm);
-  for (const ItemID form : core.GetItemIDList(FID_FORM_NAME)) {
-    if (form != kNoForm && !RemoveForm(form)) break;
+  std::vector<ItemID> listed;
+  for (const UICore::CCoreItemInfo* item : core.GetItemList(FID_FORM_NAME)) {
+    // The model's own entries stay: they cannot be deleted, and would stop the rebuild at once.
+    const ItemID form = item->GetID().value_or(kNoForm);
+    if (form != kNoForm && item->GetAttribute(attr::kUserItem)) listed.push_back(form);
+  }
+  for (const ItemID form : listed) {
+    if (!RemoveForm(form)) break;
   }
   LoadForms(owner, chosen);
   SetCurrentForm(chosen);
