@@ -210,10 +210,10 @@ BOOL WINAPI ExecuteSeraph(HANDLE printer, DWORD jobID);
 /* DispPasswordDialog and DispPageMergeDialog give one of these; the other two may also give 0 when the settings could
  * not be kept for Cancel, and -1 when the dialog could not be created.
  */
-enum {
+typedef enum DispDialogResult {
   DISP_DIALOG_OK = 1,       /* The caller's storage holds the user's choice. */
   DISP_DIALOG_CANCELLED = 2 /* Cancelled, or failed: nothing was changed. */
-};
+} DispDialogResult;
 
 /* The names and the password under which the printer holds a confidential job, 44 bytes. Texts are in the ANSI code
  * page, each ends within its field, and a longer one is cut.
@@ -232,7 +232,7 @@ typedef struct ConfidentialJobRecord {
 int WINAPI DispPasswordDialog(HANDLE printer, ConfidentialJobRecord* record, HWND owner);
 
 /* The bits of DispPageMergeDialog's byte. */
-enum {
+typedef enum PageMergeFlags {
   PAGE_MERGE_LANDSCAPE = 0x01,   /* Read, and returned as it was. */
   PAGE_MERGE_FOUR = 0x02,        /* Four pages on a sheet; else two. */
   PAGE_MERGE_ORDER_4_LOW = 0x04, /* The order of four is item 2 * LOW + HIGH of the model's setting. */
@@ -241,7 +241,7 @@ enum {
   PAGE_MERGE_ORDER_2_HIGH = 0x20,   /* or item 4 with this bit too. */
   PAGE_MERGE_BORDER = 0x40,         /* A frame around each page. The dialog does not show it, but keeps it. */
   PAGE_MERGE_KEPT = 0x80            /* Returned as it was. */
-};
+} PageMergeFlags;
 
 /* Several pages on one sheet, in the order that the byte gives. */
 int WINAPI DispPageMergeDialog(HANDLE printer, HWND owner, BYTE* flags);

@@ -150,22 +150,24 @@ void CompleteRecord(CUIProcMgr& manager, ConfidentialJobRecord& record) {
   }
 }
 
+constexpr bool Has(BYTE flags, PageMergeFlags bit) { return (flags & bit) != 0; }
+
 void SetPageMergeFlags(CUICore& core, BYTE flags) {
   core.SetCurrentItemID(FID_PAGE_MERGE, kOn);
-  core.SetCurrentItemID(FID_ORIENTATION, (flags & PAGE_MERGE_LANDSCAPE) ? DMORIENT_LANDSCAPE : DMORIENT_PORTRAIT);
-  if (flags & PAGE_MERGE_FOUR) {
+  core.SetCurrentItemID(FID_ORIENTATION, Has(flags, PAGE_MERGE_LANDSCAPE) ? DMORIENT_LANDSCAPE : DMORIENT_PORTRAIT);
+  if (Has(flags, PAGE_MERGE_FOUR)) {
     core.SetCurrentItemID(FID_PAGE_MERGE_COUNT, kFourPages);
-    const ItemID order = ((flags & PAGE_MERGE_ORDER_4_LOW) ? 2 : 0) + ((flags & PAGE_MERGE_ORDER_4_HIGH) ? 1 : 0);
+    const ItemID order = (Has(flags, PAGE_MERGE_ORDER_4_LOW) ? 2 : 0) + (Has(flags, PAGE_MERGE_ORDER_4_HIGH) ? 1 : 0);
     core.SetCurrentItemID(FID_PAGE_MERGE_ORDER_4, order);
   } else {
     core.SetCurrentItemID(FID_PAGE_MERGE_COUNT, kTwoPages);
     ItemID order = kOrderOfTwoDefault;
-    if (flags & PAGE_MERGE_ORDER_2_CHOSEN) {
-      order = (flags & PAGE_MERGE_ORDER_2_HIGH) ? kOrderOfTwoHigh : kOrderOfTwoChosen;
+    if (Has(flags, PAGE_MERGE_ORDER_2_CHOSEN)) {
+      order = Has(flags, PAGE_MERGE_ORDER_2_HIGH) ? kOrderOfTwoHigh : kOrderOfTwoChosen;
     }
     core.SetCurrentItemID(FID_PAGE_MERGE_ORDER_2, order);
   }
-  if (flags & PAGE_MERGE_BORDER) core.SetCurrentItemID(FID_PAGE_MERGE_BORDER, kOn);
+  if (Has(flags, PAGE_MERGE_BORDER)) core.SetCurrentItemID(FID_PAGE_MERGE_BORDER, kOn);
 }
 
 BYTE GetPageMergeFlags(CUICore& core, BYTE flags) {
@@ -226,7 +228,7 @@ int WINAPI DispPasswordDialog(HANDLE printer, ConfidentialJobRecord* record, HWN
 
 int WINAPI DispPageMergeDialog(HANDLE printer, HWND owner, BYTE* flags) {
   if (!flags) return DISP_DIALOG_CANCELLED;
-  return Guarded(kCancelled, [&]() -> int {
+  return Guarded(DISP_DIALOG_CANCELLED, [&]() -> DispDialogResult {
     CUIProcMgr manager{printer, UIProc::kReadOnly, UIProc::SheetKind::kDocument};
     if (!Init(manager)) return DISP_DIALOG_CANCELLED;
     CUICore& core = manager.GetUICore();
