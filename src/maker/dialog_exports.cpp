@@ -128,7 +128,9 @@ std::string FittingUserName(CUIProcMgr& manager) {
   UIProc::CUserNameText box{page, IDC_JOB_USER_NAME};
   box.Init();
   std::wstring name = *user;
-  if (!box.CheckCharRanges(name) || !box.CheckInvalidChars(name)) return std::string{kFallbackUserName};
+  if (!box.CheckCharRanges(name) || !box.CheckInvalidChars(name) || !box.CheckText(name)) {
+    return std::string{kFallbackUserName};
+  }
   while (!name.empty() && !box.CheckLength(name)) name.pop_back();
   const std::string ansi = WideToAnsiString(name);
   return ansi.empty() ? std::string{kFallbackUserName} : ansi;
