@@ -6,7 +6,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "base/bytes.h"
 #include "host/ui/sheets.h"
+#include "printer/driver_devmode.h"
 #include "ui/framework/ids/control_ids.h"
 
 namespace {
@@ -49,21 +51,36 @@ TEST_F(Security, OkChecksThePasswordAndAsksAboutTheTintBlock) {
 }
 
 TEST_F(Security, ALockGreysTheJobsSettingAndForcesTheAdministratorsChoice) {
+  // A job with a stamp of its own, from before the locks.
+  host::Devmode own = [&] {
+    host::DocumentSheet sheet{printer_};
+    const host::Dialog security = sheet[IDC_SECURITY].Open();
+    security[IDC_STAMP].Select(1);
+    security.Ok();
+    return sheet.Accept();
+  }();
+  std::wstring forcedStamp;
   {
     host::DeviceSheet device{printer_};
     const std::vector<std::wstring> titles = device.PageTitles();
     device.ShowPage(static_cast<int>(std::ranges::find(titles, L"Printer") - titles.begin()));
     const host::Dialog administration = device[IDC_PC_SETTINGS].Open();
     administration[IDC_NOT_ALLOW_HEADER].Check();
+    administration[IDC_NOT_ALLOW_STAMP].Check();
     const host::Dialog forced = administration[IDC_STANDARD_SETTINGS].Open();
     forced[IDC_ADMIN_HEADER].Check();
+    forced[IDC_ADMIN_STAMP].Select(2);
+    forcedStamp = forced[IDC_ADMIN_STAMP].SelectedText();
     forced.Ok();
     administration.Ok();
     device.Accept();
   }
 
-  host::DocumentSheet sheet{printer_};
+  ASSERT_EQ(LoadUnaligned<StampRecord>(&own.as<DriverDevmode>().stamp).number, 1);
+  host::DocumentSheet sheet{printer_, own};
   const host::Dialog security = sheet[IDC_SECURITY].Open();
+  EXPECT_EQ(security[IDC_STAMP].SelectedText(), forcedStamp);
+  EXPECT_FALSE(security[IDC_STAMP].Enabled());
   EXPECT_TRUE(security[IDC_HEADER].Checked());
   EXPECT_FALSE(security[IDC_HEADER].Enabled());
   // Defaults leave the forced header alone.
