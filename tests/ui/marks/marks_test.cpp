@@ -9,10 +9,13 @@
 #include <gtest/gtest.h>
 
 #include "base/bytes.h"
+#include "core/xml/xml_core.h"
+#include "host/spooler/runs.h"
 #include "host/ui/sheets.h"
 #include "printer/driver_devmode.h"
 #include "tests/support/leaks.h"
 #include "ui/framework/ids/control_ids.h"
+#include "ui/framework/managers/ui_proc_mgr.h"
 #include "vqui.h"
 
 namespace {
@@ -52,6 +55,43 @@ size_t InkOf(host::Printer& printer, const StampRecord& stamp, bool dated) {
   return ink;
 }
 
+// This program is also the process that lists a printer's stamps afresh: with kListed naming a stamp and kListedBy
+// its printer, it ends before main, with 0 when the printer lists the stamp.
+constexpr auto kListed = L"VQUI_LISTED_STAMP";
+constexpr auto kListedBy = L"VQUI_LISTED_BY";
+
+bool ListStamp() {
+  const std::wstring stamp = host::EnvironmentValue(kListed);
+  if (stamp.empty()) return false;
+  std::wstring name = host::EnvironmentValue(kListedBy);
+  UniquePrinter printer;
+  if (!OpenPrinterW(name.data(), printer.put(), nullptr)) ExitProcess(2);
+  UIProc::CUIProcMgr manager{printer.get(), UIProc::kReadOnly, UIProc::SheetKind::kDocument};
+  if (!manager.Init(nullptr)) ExitProcess(3);
+  for (const UICore::CCoreItemInfo* item : manager.GetUICore().GetItemList(FID_STAMP)) {
+    if (manager.GetItemText(FID_STAMP, *item) == stamp) ExitProcess(0);
+  }
+  ExitProcess(1);
+}
+const bool isLister = ListStamp();
+
+// The exit code of a new process of this program that looks for the stamp.
+DWORD ListedInAnotherProcess(const host::Printer& printer, const std::wstring& stamp) {
+  const host::ScopedEnvironment listed{kListed, stamp};
+  const host::ScopedEnvironment by{kListedBy, printer.name()};
+  wchar_t program[MAX_PATH]{};
+  GetModuleFileNameW(nullptr, program, MAX_PATH);
+  STARTUPINFOW startup{.cb = sizeof startup};
+  PROCESS_INFORMATION process{};
+  host::Require(CreateProcessW(program, nullptr, nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process),
+                L"cannot start the other process");
+  const UniqueKernelHandle thread{process.hThread};
+  const UniqueKernelHandle child{process.hProcess};
+  DWORD code = STILL_ACTIVE;
+  if (WaitForSingleObject(child.get(), host::kPatience) == WAIT_OBJECT_0) GetExitCodeProcess(child.get(), &code);
+  return code;
+}
+
 class Marks : public testing::Test {
  protected:
   host::Printer printer_;
@@ -87,8 +127,8 @@ TEST_F(Marks, NewStampWithADateIsPreviewedRegisteredListedCarriedAndDrawn) {
   EXPECT_GT(dated, 0U);
   EXPECT_NE(dated, InkOf(printer_, stamp, false));
 
-  host::DocumentSheet later{printer_};
-  EXPECT_THAT(later[IDC_SECURITY].Open()[IDC_STAMP].Items(), Contains(L"Team draft"));
+  EXPECT_EQ(ListedInAnotherProcess(printer_, L"Team draft"), 0U);
+  EXPECT_EQ(ListedInAnotherProcess(printer_, L"Never made"), 1U);
 }
 
 TEST_F(Marks, EachRefusalShowsItsMessageAndKeepsTheDialog) {
