@@ -616,6 +616,67 @@ BOOL WINAPI PreviewDialog(const char* templatePath, LANGID language, UINT dialog
  * "AutoCheck.txt" beside the template. */
 BOOL WINAPI AutoCheckString(const char* templatePath, BOOL showPreview, LANGID language);
 
+/* ==== Dialogs ===================================================================================================== */
+
+/* Each shows one of the driver's dialogs for the printer's stored settings and hands back what the user chose. Nothing
+ * is written back to the printer. `owner` may be null.
+ */
+
+/* DispPasswordDialog and DispPageMergeDialog give one of these; the other two may also give 0 when the settings could
+ * not be kept for Cancel, and -1 when the dialog could not be created.
+ */
+typedef enum DispDialogResult {
+  DISP_DIALOG_OK = 1,       /* The caller's storage holds the user's choice. */
+  DISP_DIALOG_CANCELLED = 2 /* Cancelled, or failed: nothing was changed. */
+} DispDialogResult;
+
+/* The names and the password under which the printer holds a confidential job, 44 bytes. Texts are in the ANSI code
+ * page, each ends within its field, and a longer one is cut.
+ */
+typedef struct ConfidentialJobRecord {
+  DWORD passwordRule; /* Written by DispSecurityPrintingDialog only: the model's rule for the password. */
+  char password[8];
+  char userName[16];
+  char jobName[16];
+} ConfidentialJobRecord;
+
+/* Asks for the user name, job name and password of a confidential job, from what the record holds. When no window can
+ * be shown the record is completed without asking: an empty user name becomes the Windows user's, and an empty
+ * password the printer's default; the result is then DISP_DIALOG_OK too.
+ */
+int WINAPI DispPasswordDialog(HANDLE printer, ConfidentialJobRecord* record, HWND owner);
+
+/* The bits of DispPageMergeDialog's byte. */
+typedef enum PageMergeFlags {
+  PAGE_MERGE_LANDSCAPE = 0x01,   /* Read, and returned as it was. */
+  PAGE_MERGE_FOUR = 0x02,        /* Four pages on a sheet; else two. */
+  PAGE_MERGE_ORDER_4_LOW = 0x04, /* The order of four is item 2 * LOW + HIGH of the model's setting. */
+  PAGE_MERGE_ORDER_4_HIGH = 0x08,
+  PAGE_MERGE_ORDER_2_CHOSEN = 0x10, /* The order of two: item 6 without this bit, else item 5, */
+  PAGE_MERGE_ORDER_2_HIGH = 0x20,   /* or item 4 with this bit too. */
+  PAGE_MERGE_BORDER = 0x40,         /* A frame around each page. The dialog does not show it, but keeps it. */
+  PAGE_MERGE_KEPT = 0x80            /* Returned as it was. */
+} PageMergeFlags;
+
+/* Several pages on one sheet, in the order that the byte gives. */
+int WINAPI DispPageMergeDialog(HANDLE printer, HWND owner, BYTE* flags);
+
+/* How the copies are kept apart in the output tray: the item number of the printer's setting. */
+int WINAPI DispOutputSettingsDialog(HANDLE printer, HWND owner, WORD* value);
+
+/* The six fields of the header and footer, four bits each from the lowest: top left, top centre, top right, bottom
+ * left, bottom centre, bottom right. 0 is the model's first field. The high eight bits are 0 on return.
+ */
+typedef DWORD HeaderFieldsWord;
+
+/* The security settings of a job: a tint block and a stamp, each a whole StampRecord on return; the header and its
+ * fields; the confidential job with its record. `printerName` decides whether the user administers the printer. No new
+ * stamp or tint block can be designed from here.
+ */
+int WINAPI DispSecurityPrintingDialog(HANDLE printer, HWND owner, LPCWSTR printerName, StampRecord* stamp,
+                                      StampRecord* tintBlock, BYTE* header, HeaderFieldsWord* fields,
+                                      BYTE* confidential, ConfidentialJobRecord* record);
+
 /* NOLINTEND(modernize-*, performance-enum-size) */
 
 #ifdef __cplusplus

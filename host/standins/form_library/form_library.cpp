@@ -3,7 +3,8 @@
 // Each export leaves its latest arguments in the environment variable of its own name, and the record that it was given
 // in VQUI_FORM_REQUEST. These variables steer it:
 //   VQUI_FORM_REFUSES  the names of the exports that give 0
-//   VQUI_FORM_CHOICE   the form that a dialog or VQSetDevOverlay ends with; 2 without it
+//   VQUI_FORM_CHOICE   the form that a dialog or VQSetDevOverlay ends with; 2 without it. One that the creation dialog
+//                      ends with is listed from then on, as "Form n".
 //   VQUI_FORM_FOUND    what a search leaves in `found`, in place of the truth
 //   VQUI_FORM_LIST     "wild" claims more forms than there is room for, with names that have no end
 
@@ -11,6 +12,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "base/text.h"
@@ -62,6 +64,15 @@ int Choose(DWORD* form, int result) {
   return result;
 }
 
+// The form that the creation dialog has made, if any.
+std::optional<int> MadeForm() {
+  const std::string made = Setting("VQUI_FORM_MADE");
+  if (made.empty()) return std::nullopt;
+  return static_cast<int>(std::strtol(made.c_str(), nullptr, 0));
+}
+
+int ListedForms() { return kFormCount + (MadeForm() ? 1 : 0); }
+
 }  // namespace
 
 extern "C" {
@@ -78,17 +89,18 @@ VQGetDevFormNameFunction VQGetDevFormName;
 }
 
 int WINAPI VQGetFormListNum(const void* /*caller*/, HWND /*owner*/, DWORD currentForm) {
-  return Record(__func__, Words(currentForm)) ? kFormCount : 0;
+  return Record(__func__, Words(currentForm)) ? ListedForms() : 0;
 }
 
 int WINAPI VQGetFormList(HWND /*owner*/, int first, int last, DWORD currentForm, int* count, DWORD* forms,
                          char (*names)[kFormNameSize]) {
   if (!Record(__func__, Words(first, last, currentForm, *count))) return 0;
   const bool wild = Setting("VQUI_FORM_LIST") == "wild";
-  *count = std::min(*count, kFormCount);
+  *count = std::min(*count, ListedForms());
   for (int index = 0; index < *count; ++index) {
-    forms[index] = index + 1;
-    SetFieldText(names[index], kForms[index]);
+    const bool made = index == kFormCount;
+    forms[index] = made ? static_cast<DWORD>(*MadeForm()) : index + 1;
+    SetFieldText(names[index], made ? "Form " + std::to_string(*MadeForm()) : std::string{kForms[index]});
     if (wild) std::ranges::fill(names[index], static_cast<char>('A' + index));
   }
   if (wild) *count = 1'000'000;
@@ -102,7 +114,9 @@ int WINAPI VQFormDetailsDlg(HWND /*owner*/, FormRequestRecord* request, WORD slo
 
 int WINAPI VQCreateFormDlg(HWND /*owner*/, FormRequestRecord* request, const char* printer, const char* driverModule,
                            DWORD* form, WORD* status, WORD* format, void* /*reserved*/) {
-  return Choose(form, Record(__func__, Words(printer, driverModule, *form, *status, *format), request));
+  const int made = Choose(form, Record(__func__, Words(printer, driverModule, *form, *status, *format), request));
+  if (made) SetEnvironmentVariableA("VQUI_FORM_MADE", std::to_string(static_cast<int>(*form)).c_str());
+  return made;
 }
 
 int WINAPI VQEntryFormEditDlg(HWND /*owner*/, FormRequestRecord* request, const char* printer, const char* driverModule,

@@ -10,7 +10,7 @@ Choice(822, "form_mode", ("Form", "Formular"), [
     Item(2, "create", ("Create form data", "Formulardaten erstellen")),
 ], role=Role.JOB)
 # The form library supplies the other items.
-Choice(230, "form", ("Form name", "Formularname"), [Item(0, "unset")])
+Choice(230, "form", ("Form name", "Formularname"), [Item(0, "unset", ("None", "Keines"))])
 Choice(231, "form_level", None, [Item(1, "basic", form_level=1), Item(2, "colour", form_level=2)])
 Choice(832, "form_storage", None, [Item(0, "computer"), Item(1, "printer")])
 

@@ -43,6 +43,8 @@ for state in ("on", "off"):
     recommend("header_locked.on", dict(header=state), when(admin_header=state))
 
 CONFIDENTIAL = ("Confidential job", "Vertraulicher Auftrag")
+# What a confidential job of a program that cannot ask gets as its password.
+data_keys(DefaultJobPassword="0000")
 Switch(509, "confidential", CONFIDENTIAL, role=Role.JOB)
 Switch(533, "admin_confidential", CONFIDENTIAL, role=Role.DEVICE)
 # Shares its bit of the DEVMODE with "confidential" and is written after it, so the rules keep the two equal.

@@ -13,7 +13,7 @@ namespace {
 constexpr ItemID kFourPages = 3;  // Of FID_PAGE_MERGE_COUNT.
 constexpr WORD kFullSize = 100;
 
-bool DescribePaper(CUIProcMgr& manager, FunctionID function, PaperBlock& block, std::string& name) {
+bool DescribePaper(CUIProcMgr& manager, FunctionID function, PaperBlock& block, UniqueGlobalText& name) {
   const UICore::CCoreItemInfo* item = manager.GetUICore().GetCurrentItem(function);
   if (!item) return false;
   const ItemID id = item->GetID().value_or(0);
@@ -21,13 +21,14 @@ bool DescribePaper(CUIProcMgr& manager, FunctionID function, PaperBlock& block, 
   const auto word = [&](std::wstring_view attribute, uint32_t fallback = 0) {
     return static_cast<WORD>(item->GetAttributeInt(attribute).value_or(fallback));
   };
-  name = WideToAnsiString(stringId ? manager.Strings().Text(stringId) : item->GetItemName().value_or(std::wstring{}));
+  name.reset(
+      WideToAnsiGlobal(stringId ? manager.Strings().Text(stringId) : item->GetItemName().value_or(std::wstring{})));
   block = {.width = word(attr::kPaperWidth, id),
            .height = word(attr::kPaperHeight),
            .printableWidth = word(attr::kPrintableWidth),
            .printableHeight = word(attr::kPrintableHeight),
            .code = static_cast<WORD>(stringId ? id : DMPAPER_USER),
-           .name = name.c_str()};
+           .name = name.get()};
   return true;
 }
 
@@ -58,6 +59,16 @@ WORD HalftoneCode(UICore::CUICore& core, bool monochrome) {
 }
 
 }  // namespace
+
+char* WideToAnsiGlobal(std::wstring_view text) noexcept {
+  return Guarded(static_cast<char*>(nullptr), [&] {
+    const std::string ansi = WideToAnsiString(text);
+    if (ansi.empty() && !text.empty()) return static_cast<char*>(nullptr);
+    auto* copy = static_cast<char*>(GlobalAlloc(GPTR, ansi.size() + 1));
+    if (copy) ansi.copy(copy, ansi.size());
+    return copy;
+  });
+}
 
 FormRequest::FormRequest(CUIProcMgr& manager) { BuildFormRequest(manager); }
 

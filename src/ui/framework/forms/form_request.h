@@ -4,11 +4,16 @@
 #include <string>
 #include <string_view>
 
+#include "base/handles.h"
 #include "printer/form_library.h"
 
 namespace UIProc {
 
 class CUIProcMgr;
+
+// A copy of the text in the ANSI code page, with its end, in memory that GlobalFree frees. Null on failure.
+char* WideToAnsiGlobal(std::wstring_view text) noexcept;
+using UniqueGlobalText = UniqueHandle<char*, GlobalFree>;
 
 // The record, with the paper names that it points at. The fields behind a setting that the model lacks stay zero.
 class FormRequest {
@@ -23,8 +28,8 @@ class FormRequest {
   void BuildFormRequest(CUIProcMgr& manager);
 
   FormRequestRecord record_{};
-  std::string paperName_;
-  std::string outputPaperName_;
+  UniqueGlobalText paperName_;
+  UniqueGlobalText outputPaperName_;
 };
 
 // A printer's or a port's name as the library takes it. Throws when it cannot be converted.

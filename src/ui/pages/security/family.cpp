@@ -4,13 +4,24 @@
 #include "ui/framework/controls/lists.h"
 #include "ui/framework/controls/statics.h"
 #include "ui/pages/common/dialog_buttons.h"
+#include "ui/pages/common/filters.h"
 #include "ui/pages/factory/families.h"
+#include "ui/pages/security/security_controls.h"
 
 namespace UIProc {
 namespace {
 
 using CPcSetButton = CSubDialogButton;
 using CSecurityButton = CSubDialogButton;
+
+// The administrator's settings, which every user of the printer shares.
+using CPcSetStatic = CChangeAllowedCtrlTmpl<CStaticForPageData>;
+using CNotAllowHederCheckBox = CChangeAllowedCtrlTmpl<CCheckBox>;
+using CNotAllowTintBlockCheckBox = CChangeAllowedCtrlTmpl<CCheckBox>;
+using CNotAllowStampCheckBox = CChangeAllowedCtrlTmpl<CCheckBox>;
+using CNotAllowPasswordCheckBox = CChangeAllowedCtrlTmpl<CCheckBox>;
+using CUseSysFormCheckBox = CChangeAllowedCtrlTmpl<CCheckBox>;
+using CStandardSetButton = CChangeAllowedCtrlTmpl<CSubDialogButton>;
 
 constexpr CtrlRow kControls[] = {
     {IDC_SECURITY, Make<CSecurityButton>},
@@ -43,6 +54,28 @@ constexpr CtrlRow kControls[] = {
     {IDC_USER_NAME, Make<CUserNameText>},
     {IDC_JOB_NAME, Make<CJobNameText>},
     {IDC_RESERVE_OPTION, Make<CCheckBox>},
+    {IDC_HEADER, Make<CHeaderCheckBox>},
+    {IDC_HEADER_SETTINGS, Make<CHeaderButton>},
+    {IDC_PASSWORD_JOB, Make<CPasswordCheckBox>},
+    {IDC_SECURITY_OK, Make<CSecurityOKButton>},
+    {IDC_HEADER_DEFAULT, Make<CHeaderDefaultButton>},
+    {IDC_ADMIN_MARKS_GROUP, Make<CAdsecStatic>},
+    {IDC_ADMIN_TINT_BLOCK_LABEL, Make<CAdsecStatic>},
+    {IDC_ADMIN_STAMP_LABEL, Make<CAdsecStatic>},
+    {IDC_ADMIN_PASSWORD_GROUP, Make<CAdsecStatic>},
+    {IDC_ADMIN_HEADER, Make<CHeaderCheckBoxAdmin>},
+    {IDC_ADMIN_HEADER_SETTINGS, Make<CHeaderButtonAdmin>},
+    {IDC_ADMIN_PASSWORD, Make<CPasswordCheckBoxAdmin>},
+    {IDC_ADMIN_SECURITY_OK, Make<CAdminSecurityOKButton>},
+    {IDC_ADMIN_SECURITY_DEFAULT, Make<CAdminSecurityDefaultButton>},
+    {IDC_JOB_PASSWORD_OK, Make<CPasswordOKButton>},
+    {IDC_PC_SETTINGS_LABEL_1, Make<CPcSetStatic>},
+    {IDC_NOT_ALLOW_HEADER, Make<CNotAllowHederCheckBox>},
+    {IDC_USE_SYSTEM_FORMS, Make<CUseSysFormCheckBox>},
+    {IDC_NOT_ALLOW_TINT_BLOCK, Make<CNotAllowTintBlockCheckBox>},
+    {IDC_NOT_ALLOW_STAMP, Make<CNotAllowStampCheckBox>},
+    {IDC_NOT_ALLOW_PASSWORD, Make<CNotAllowPasswordCheckBox>},
+    {IDC_STANDARD_SETTINGS, Make<CStandardSetButton>},
 };
 
 }  // namespace

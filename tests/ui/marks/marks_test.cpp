@@ -1,0 +1,269 @@
+// Stamps and tint blocks designed and registered in the sample printer's dialogs, through the real DLL.
+#include <shlobj.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "base/bytes.h"
+#include "core/xml/xml_core.h"
+#include "host/spooler/runs.h"
+#include "host/ui/sheets.h"
+#include "printer/driver_devmode.h"
+#include "tests/support/leaks.h"
+#include "ui/framework/ids/control_ids.h"
+#include "ui/framework/managers/ui_proc_mgr.h"
+#include "vqui.h"
+
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+using testing::Not;
+
+constexpr auto kRows = L"Repeated in rows";
+
+std::wstring Answer(host::User& user, const host::Window& below, int button = IDOK) {
+  const host::Dialog box = user.Above(below);
+  std::wstring text = box.Message();
+  box.Answer(button);
+  return text;
+}
+
+StampRecord StampOf(host::Devmode& devmode) { return LoadUnaligned<StampRecord>(&devmode.as<DriverDevmode>().stamp); }
+
+// The bytes of a stamp drawn on an A4 page at 300 dpi that are not white.
+size_t InkOf(host::Printer& printer, const StampRecord& stamp, bool dated) {
+  BITMAPINFO* info = nullptr;
+  void* bits = nullptr;
+  StampInfoBlock job{};
+  if (dated) GetLocalTime(&job.time);
+  StampBitmapRequest request{.pageWidth = 2480, .pageHeight = 3508, .bitCount = 24};
+  if (!EXPORT_OF(printer, CreateStampBitmap)(&info, &bits, &stamp, sizeof stamp, &job, sizeof job, &request,
+                                             sizeof request)) {
+    ADD_FAILURE() << "not drawn";
+    return 0;
+  }
+  const size_t stride = (static_cast<size_t>(info->bmiHeader.biWidth) * 3 + 3) / 4 * 4;
+  const auto* pixels = static_cast<const BYTE*>(bits);
+  size_t ink = 0;
+  for (size_t at = 0; at < stride * std::abs(info->bmiHeader.biHeight); ++at) ink += pixels[at] != 0xFF;
+  EXPORT_OF(printer, DeleteStampBitmap)(&info, &bits);
+  return ink;
+}
+
+// This program is also the process that lists a printer's stamps afresh: with kListed naming a stamp and kListedBy
+// its printer, it ends before main, with 0 when the printer lists the stamp.
+constexpr auto kListed = L"VQUI_LISTED_STAMP";
+constexpr auto kListedBy = L"VQUI_LISTED_BY";
+
+bool ListStamp() {
+  const std::wstring stamp = host::EnvironmentValue(kListed);
+  if (stamp.empty()) return false;
+  std::wstring name = host::EnvironmentValue(kListedBy);
+  UniquePrinter printer;
+  if (!OpenPrinterW(name.data(), printer.put(), nullptr)) ExitProcess(2);
+  UIProc::CUIProcMgr manager{printer.get(), UIProc::kReadOnly, UIProc::SheetKind::kDocument};
+  if (!manager.Init(nullptr)) ExitProcess(3);
+  for (const UICore::CCoreItemInfo* item : manager.GetUICore().GetItemList(FID_STAMP)) {
+    if (manager.GetItemText(FID_STAMP, *item) == stamp) ExitProcess(0);
+  }
+  ExitProcess(1);
+}
+const bool isLister = ListStamp();
+
+// The exit code of a new process of this program that looks for the stamp.
+DWORD ListedInAnotherProcess(const host::Printer& printer, const std::wstring& stamp) {
+  const host::ScopedEnvironment listed{kListed, stamp};
+  const host::ScopedEnvironment by{kListedBy, printer.name()};
+  wchar_t program[MAX_PATH]{};
+  GetModuleFileNameW(nullptr, program, MAX_PATH);
+  STARTUPINFOW startup{.cb = sizeof startup};
+  PROCESS_INFORMATION process{};
+  host::Require(CreateProcessW(program, nullptr, nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process),
+                L"cannot start the other process");
+  const UniqueKernelHandle thread{process.hThread};
+  const UniqueKernelHandle child{process.hProcess};
+  DWORD code = STILL_ACTIVE;
+  if (WaitForSingleObject(child.get(), host::kPatience) == WAIT_OBJECT_0) GetExitCodeProcess(child.get(), &code);
+  return code;
+}
+
+class Marks : public testing::Test {
+ protected:
+  host::Printer printer_;
+};
+
+TEST_F(Marks, NewStampWithADateIsPreviewedRegisteredListedCarriedAndDrawn) {
+  host::Devmode accepted = [&] {
+    host::DocumentSheet sheet{printer_};
+    const host::Dialog security = sheet[IDC_SECURITY].Open();
+    const host::Dialog designer = security[IDC_STAMP_ADD].Open();
+    designer[IDC_STAMP_POSITION].Select(kRows);
+    const host::Picture before = designer[IDC_STAMP_PREVIEW].Capture();
+    designer[IDC_STAMP_NAME].Enter(L"Team draft");
+    designer[IDC_STAMP_MULTI_TEXT].Enter(L"DRAFT");
+    designer[IDC_STAMP_ADD_FIELD].Open()[IDC_FIELD_DATE].Click();
+    EXPECT_EQ(designer[IDC_STAMP_MULTI_TEXT].Text(), L"DRAFT\r\n'date'");
+    // Each row begins with the next line, so that the date has rows of its own.
+    designer[IDC_STAMP_CHG_TOP_STR].Check();
+    EXPECT_NE(designer[IDC_STAMP_PREVIEW].Capture(), before);
+    designer[IDOK].Click();
+    if (designer.Exists()) ADD_FAILURE() << Answer(sheet.user(), designer);
+    EXPECT_EQ(security[IDC_STAMP].SelectedText(), L"Team draft");
+    security.Ok();
+    return sheet.Accept();
+  }();
+
+  const StampRecord stamp = StampOf(accepted);
+  EXPECT_GE(stamp.number, STAMP_NUMBER_FIRST_REGISTERED);
+  EXPECT_STREQ(stamp.name, L"Team draft");
+  EXPECT_STREQ(stamp.text, L"DRAFT\r\n'date'");
+  // A job without a time leaves the date's rows out.
+  const size_t dated = InkOf(printer_, stamp, true);
+  EXPECT_GT(dated, 0U);
+  EXPECT_NE(dated, InkOf(printer_, stamp, false));
+
+  EXPECT_EQ(ListedInAnotherProcess(printer_, L"Team draft"), 0U);
+  EXPECT_EQ(ListedInAnotherProcess(printer_, L"Never made"), 1U);
+}
+
+TEST_F(Marks, EachRefusalShowsItsMessageAndKeepsTheDialog) {
+  host::DocumentSheet sheet{printer_};
+  const host::Dialog security = sheet[IDC_SECURITY].Open();
+  const host::Dialog designer = security[IDC_STAMP_ADD].Open();
+  const auto refused = [&](const wchar_t* expected) {
+    designer[IDOK].Click();
+    EXPECT_EQ(Answer(sheet.user(), designer), expected);
+    EXPECT_TRUE(designer.Exists());
+  };
+  designer[IDC_STAMP_TEXT].Enter(L" \u3000 ");
+  refused(L"Enter a text for the stamp.");
+  designer[IDC_STAMP_TEXT].Enter(L"COPY");
+  designer[IDC_STAMP_NAME].Enter(L"");
+  refused(L"Enter a name for the stamp.");
+  designer[IDC_STAMP_NAME].Enter(security[IDC_STAMP].Items().at(1));
+  refused(L"Another stamp has this name already.");
+  designer.Cancel();
+}
+
+TEST_F(Marks, TheLimitRefusesANewStampUntilOneIsDeleted) {
+  host::DocumentSheet sheet{printer_};
+  const host::Dialog security = sheet[IDC_SECURITY].Open();
+  for (int n = 0; n < 10; ++n) {
+    const host::Dialog designer = security[IDC_STAMP_ADD].Open();
+    designer[IDC_STAMP_NAME].Enter(L"Mine " + std::to_wstring(n));
+    designer[IDC_STAMP_TEXT].Enter(L"MINE");
+    designer.Ok();
+  }
+  security[IDC_STAMP_ADD].Click();
+  EXPECT_EQ(Answer(sheet.user(), security), L"There is no room for another stamp. Delete one first.");
+  EXPECT_EQ(sheet.user().OpenDialogs(), 2U);
+
+  security[IDC_STAMP].Select(L"Mine 4");
+  const host::Dialog editor = security[IDC_STAMP_SETTINGS].Open();
+  editor[IDC_STAMP_DELETE].Click();
+  Answer(sheet.user(), editor, IDYES);
+  editor.Ok();
+  const host::Dialog designer = security[IDC_STAMP_ADD].Open();
+  designer[IDC_STAMP_NAME].Enter(L"Again");
+  designer[IDC_STAMP_TEXT].Enter(L"AGAIN");
+  designer.Ok();
+  EXPECT_EQ(security[IDC_STAMP].SelectedText(), L"Again");
+}
+
+TEST_F(Marks, CancelOfANewStampLeavesTheChosenMarkAsItWas) {
+  host::DocumentSheet sheet{printer_};
+  const host::Dialog security = sheet[IDC_SECURITY].Open();
+  security[IDC_STAMP].Select(1);
+  const std::wstring chosen = security[IDC_STAMP].SelectedText();
+  const std::wstring text = [&] {
+    const host::Dialog editor = security[IDC_STAMP_SETTINGS].Open();
+    std::wstring shown = editor[IDC_STAMP_TEXT].Text();
+    editor.Cancel();
+    return shown;
+  }();
+
+  const host::Dialog designer = security[IDC_STAMP_ADD].Open();
+  designer[IDC_STAMP_TEXT].Enter(L"THROWN AWAY");
+  designer.Cancel();
+  EXPECT_EQ(security[IDC_STAMP].SelectedText(), chosen);
+  const host::Dialog editor = security[IDC_STAMP_SETTINGS].Open();
+  EXPECT_EQ(editor[IDC_STAMP_TEXT].Text(), text);
+  editor.Cancel();
+  security.Ok();
+  host::Devmode accepted = sheet.Accept();
+  EXPECT_STRNE(StampOf(accepted).text, L"THROWN AWAY");
+}
+
+TEST_F(Marks, PreviewRepaintsLeakNoGdiObject) {
+  host::DocumentSheet sheet{printer_};
+  const host::Dialog security = sheet[IDC_SECURITY].Open();
+  security[IDC_STAMP].Select(1);
+  const host::Dialog editor = security[IDC_STAMP_SETTINGS].Open();
+  const host::Control preview = editor[IDC_STAMP_PREVIEW];
+  // On the windows' own thread, where the preview paints.
+  testing::AssertionResult leaks = testing::AssertionFailure();
+  sheet.user().Do([&] {
+    leaks = LeaksNothing(500, [&] {
+      InvalidateRect(preview.hwnd(), nullptr, TRUE);
+      UpdateWindow(preview.hwnd());
+    });
+  });
+  EXPECT_TRUE(leaks);
+  editor.Cancel();
+}
+
+// Puts a module where the driver looks for the security-pattern plug-in, and takes it away again.
+class PlugInFile {
+ public:
+  explicit PlugInFile(const std::wstring& source) {
+    wchar_t programs[MAX_PATH]{};
+    SHGetFolderPathW(nullptr, CSIDL_PROGRAM_FILES, nullptr, 0, programs);
+    folder_ = std::wstring{programs} + L"\\VORLAQ\\Mottle";
+    SHCreateDirectoryExW(nullptr, folder_.c_str(), nullptr);
+    host::Require(CopyFileW(source.c_str(), path().c_str(), FALSE), L"cannot place the plug-in");
+  }
+  PlugInFile(const PlugInFile&) = delete;
+  PlugInFile& operator=(const PlugInFile&) = delete;
+  ~PlugInFile() { DeleteFileW(path().c_str()); }
+
+ private:
+  std::wstring path() const { return folder_ + L"\\Mottle.dll"; }
+
+  std::wstring folder_;
+};
+
+TEST_F(Marks, PatternPlugInOffersItsPatternsAndOnlyAWholeOneShowsItsButton) {
+  const auto patternControls = [&] {
+    host::DocumentSheet sheet{printer_};
+    const host::Dialog designer = sheet[IDC_SECURITY].Open()[IDC_TINT_ADD].Open();
+    const bool shown = designer[IDC_TINT_MOTTLE_ADD_DELETE].Visible();
+    std::vector<std::wstring> patterns = designer[IDC_TINT_MOTTLE].Items();
+    designer.Cancel();
+    return std::pair{shown, patterns};
+  };
+  const std::wstring folder = printer_.files().folder();
+
+  EXPECT_FALSE(patternControls().first);
+  SetEnvironmentVariableW(L"VQUI_MOTTLE_PATTERNS", L"1001 1002");
+  {
+    const PlugInFile plugIn{folder + L"\\Mottle.dll"};
+    const auto [shown, patterns] = patternControls();
+    EXPECT_TRUE(shown);
+    EXPECT_THAT(patterns, Contains(L"Pattern 1002"));
+  }
+  {
+    // A module without the plug-in's exports.
+    const PlugInFile plugIn{folder + L"\\vqstatus.dll"};
+    const auto [shown, patterns] = patternControls();
+    EXPECT_FALSE(shown);
+    EXPECT_THAT(patterns, Not(Contains(L"Pattern 1002")));
+  }
+  SetEnvironmentVariableW(L"VQUI_MOTTLE_PATTERNS", nullptr);
+}
+
+}  // namespace
