@@ -66,4 +66,17 @@ fixed_strings({
     7023: ("You have ten favourites, which is as many as there can be. Delete one before you import another.",
            "Sie haben zehn Favoriten, mehr sind nicht möglich. Löschen Sie einen, bevor Sie einen weiteren importieren."),
     60080: ("Current settings", "Aktuelle Einstellungen"),
+    # The setting information.
+    10207: same(" %"),
+    15305: same(" mm"),
+    60060: ("Binding margin, first side", "Bundsteg, erste Seite"),
+    60061: ("Binding margin, second side", "Bundsteg, zweite Seite"),
+    60063: same(" %"),
+    60064: ("Yes", "Ja"),
+    60065: ("No", "Nein"),
+    60066: same("Arial"),
+    60067: ("Options", "Optionen"),
+    60068: ("On", "Ein"),
+    60069: ("Off", "Aus"),
+    60078: ("Settings of the %s", "Einstellungen des %s"),
 })

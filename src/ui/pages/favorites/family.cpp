@@ -2,11 +2,18 @@
 #include "ui/pages/factory/families.h"
 #include "ui/pages/favorites/export_files.h"
 #include "ui/pages/favorites/favorite_controls.h"
+#include "ui/pages/favorites/setting_info.h"
+#include "ui/pages/favorites/setting_sheet.h"
+#include "ui/pages/favorites/user_setting.h"
 
 namespace UIProc {
 namespace {
 
 constexpr CtrlRow kControls[] = {
+    {IDC_SETTING_INFO, Make<CSetInfoButton>},
+    {IDC_SETTING_INFO_TEXT, Make<CSetInfoText>},
+    {IDC_SETTING_INFO_PRINT, Make<CSetInfoPrintButton>},
+    {IDC_FAVORITE_CHANGED_INFO, Make<CChangedInfoText>},
     {IDC_FAVORITE_SHOW_FIRST, Make<CFavoriteShowFirstCheck>},
     {IDC_FAVORITE_UP, Make<CUpButton, 2491u, kMoveUp>},
     {IDC_FAVORITE_DOWN, Make<CDownButton, 2492u, kMoveDown>},
@@ -23,13 +30,24 @@ constexpr CtrlRow kControls[] = {
     {IDC_FAVORITE_SAVE, Make<CFavoriteSaveButton>},
     {IDC_FAVORITE_COMMENT, Make<CFavoriteUserExplText>},
     {IDC_FAVORITE_USER_LIST, Make<CFavoriteUserDefList>},
+    {IDC_MANUAL_SETTING, Make<CManualCombo>},
+    {IDC_SAVE_DELETE, Make<CSaveDeleteButton>},
+    {IDC_USER_SETTING_LIST, Make<CSettingTextArea>},
+    {IDC_USER_SETTING_NAME, Make<CNameText>},
+    {IDC_USER_SETTING_SAVE, Make<CSaveButton>},
+    {IDC_USER_SETTING_DELETE, Make<CDeleteButtonUserSetting>},
+    {IDC_USER_SETTING_INFO, Make<CSetInfoTextUserEdit>},
     {IDC_OUTPUT_DEFAULT_ICON, Make<CDefaultIcon>},
     {IDC_OUTPUT_OPPOSITE_ICON, Make<COppositeIcon>},
     {IDC_OUTPUT_ALTERNATE_ICON, Make<CAltIcon>},
 };
 
+constexpr DialogRow kDialogs[] = {
+    {DLGID_USER_SETTING, MakeDialog<CUserSettingDlg>},
+};
+
 }  // namespace
 
-constexpr Family kFavoritesFamily{kControls};
+constexpr Family kFavoritesFamily{kControls, kDialogs};
 
 }  // namespace UIProc
