@@ -262,9 +262,9 @@ bool CFavoriteSaveButton::OnClick() {
   const CComCtrl* commentField = page_.FindControl(IDC_FAVORITE_COMMENT);
   if (!nameField) return false;
   const std::wstring comment = commentField ? commentField->GetText() : std::wstring{};
-  const bool saved = SaveCurrentAsFavorite(page_, nameField->GetUIData(), nameField->GetText(), comment);
-  CButton::OnClick();
-  return saved;
+  // A refused name stays in its field, so that the user can put it right.
+  if (!SaveCurrentAsFavorite(page_, nameField->GetUIData(), nameField->GetText(), comment)) return false;
+  return CButton::OnClick();
 }
 
 void CItemIcon::Init() {

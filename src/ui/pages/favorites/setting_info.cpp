@@ -374,6 +374,11 @@ bool BuildSettingInfoText(CUIProcMgr& manager, std::wstring& text, SettingInfoMo
 void CSetInfoText::Init() {
   CText::Init();
   ShowInfoText();
+  // The dialog selects all of the first box that it gives the focus to, once this returns.
+  if (HWND window = GetHWND()) {
+    PostMessageW(window, EM_SETSEL, 0, 0);
+    PostMessageW(window, EM_SCROLLCARET, 0, 0);
+  }
 }
 
 bool CSetInfoText::ShowInfoText() {
