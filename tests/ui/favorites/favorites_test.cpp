@@ -114,6 +114,15 @@ TEST_F(Favorites, AChangeIsListedAsChangedSettingsUntilAFavouriteIsApplied) {
   EXPECT_EQ(sheet.Accept()->dmColor, DMCOLOR_MONOCHROME);
 }
 
+TEST_F(Favorites, RememberWhetherTheirPageComesFirst) {
+  for (const bool first : {true, false}) {
+    host::DocumentSheet sheet{printer_};
+    EXPECT_EQ(sheet[IDC_FAVORITE_SHOW_FIRST].Checked(), !first);
+    sheet[IDC_FAVORITE_SHOW_FIRST].Check(first);
+    sheet.Accept();
+  }
+}
+
 TEST_F(Favorites, AreTenAtMostAndOneOfThemCanStillBeReplaced) {
   host::DocumentSheet sheet{printer_};
   for (int n = 1; n <= 10; ++n) Save(sheet, L"Set " + std::to_wstring(n));

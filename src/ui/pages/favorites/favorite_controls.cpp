@@ -1,6 +1,7 @@
 #include "ui/pages/favorites/favorite_controls.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "core/xml/xml_core.h"
@@ -32,6 +33,11 @@ std::optional<int> PositionOf(const std::vector<ItemID>& items, std::optional<It
 }
 
 }  // namespace
+
+UniqueIcon LoadOwnIcon(HMODULE module, UINT id) {
+  return UniqueIcon{module ? static_cast<HICON>(LoadImageW(module, MAKEINTRESOURCEW(id), IMAGE_ICON, 0, 0, 0))
+                           : nullptr};
+}
 
 bool IsUserFavoriteCurrent(const CPsDlgObj& page) { return IsUserFavorite(CurrentFavorite(page)); }
 
@@ -98,9 +104,8 @@ bool CFavoriteIconList::DrawItemIcon(const DRAWITEMSTRUCT& item) const {
   const auto id = GetEntryItem(static_cast<int>(item.itemID));
   const CCoreItemInfo* node = id ? GetUIData().GetItem(*id) : nullptr;
   if (!node) return false;
-  const UINT icon = node->GetAttributeInt(attr::kPictureId).value_or(0) & 0xFFFF;
-  HICON handle = LoadIconResource(GetResources(), icon);
-  return handle && DrawIcon(item.hDC, item.rcItem.left, item.rcItem.top, handle);
+  const UniqueIcon icon = LoadOwnIcon(GetResources(), node->GetAttributeInt(attr::kPictureId).value_or(0) & 0xFFFF);
+  return icon && DrawIcon(item.hDC, item.rcItem.left, item.rcItem.top, icon.get());
 }
 
 // The first entry never moves, and nothing moves in front of it.
@@ -227,9 +232,45 @@ bool CFavoriteShowFirstCheck::OnClick() {
   return true;
 }
 
+// The button draws its icon itself: Wine's buttons keep a copy of every picture that they are given.
 void CMoveButton::Init() {
-  if (HICON icon = LoadIconResource(GetResources(), icon_))
-    Send(BM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(icon));
+  image_ = LoadOwnIcon(GetResources(), icon_);
+  HWND window = GetHWND();
+  if (!image_ || !window) return;
+  const LONG style = GetWindowLongW(window, GWL_STYLE) & ~(BS_TYPEMASK | BS_ICON | BS_BITMAP);
+  SetWindowLongW(window, GWL_STYLE, style | BS_OWNERDRAW);
+  Invalidate();
+}
+
+void CMoveButton::OnDestroy() { image_.reset(); }
+
+bool CMoveButton::OnDrawItem(const DRAWITEMSTRUCT& item) {
+  RECT area = item.rcItem;
+  const bool pushed = item.itemState & ODS_SELECTED;
+  const bool disabled = item.itemState & ODS_DISABLED;
+  DrawFrameControl(item.hDC, &area, DFC_BUTTON, DFCS_BUTTONPUSH | (pushed ? DFCS_PUSHED : 0));
+  if (image_) {
+    ICONINFO info{};
+    int width = GetSystemMetrics(SM_CXICON);
+    int height = GetSystemMetrics(SM_CYICON);
+    if (GetIconInfo(image_.get(), &info)) {
+      const UniqueBitmap color{info.hbmColor};
+      const UniqueBitmap mask{info.hbmMask};
+      const SIZE size = GetBitmapSize(color ? color.get() : mask.get());
+      width = size.cx;
+      height = color ? size.cy : size.cy / 2;
+    }
+    const int offset = pushed ? 1 : 0;
+    const int x = (area.left + area.right - width) / 2 + offset;
+    const int y = (area.top + area.bottom - height) / 2 + offset;
+    DrawStateW(item.hDC, nullptr, nullptr, reinterpret_cast<LPARAM>(image_.get()), 0, x, y, width, height,
+               DST_ICON | (disabled ? DSS_DISABLED : DSS_NORMAL));
+  }
+  if (item.itemState & ODS_FOCUS) {
+    InflateRect(&area, -3, -3);
+    DrawFocusRect(item.hDC, &area);
+  }
+  return true;
 }
 
 bool CMoveButton::OnClick() {
@@ -270,7 +311,14 @@ bool CFavoriteSaveButton::OnClick() {
 void CItemIcon::Init() {
   const std::vector<CCoreItemInfo*> items = GetCtrlItemList(page_, IDC_OUTPUT_DEFAULT);
   if (index_ >= items.size()) return;
-  if (const auto icon = items[index_]->GetAttributeInt(attr::kPictureId)) SetIcon(*icon & 0xFFFF);
+  if (const auto icon = items[index_]->GetAttributeInt(attr::kPictureId))
+    image_ = LoadOwnIcon(GetResources(), *icon & 0xFFFF);
+  if (image_) Send(STM_SETICON, reinterpret_cast<WPARAM>(image_.get()));
+}
+
+void CItemIcon::OnDestroy() {
+  Send(STM_SETICON, 0);
+  image_.reset();
 }
 
 }  // namespace UIProc

@@ -3,6 +3,7 @@
 
 #include <windows.h>
 
+#include "base/handles.h"
 #include "ui/framework/controls/buttons.h"
 #include "ui/framework/controls/lists.h"
 #include "ui/framework/controls/statics.h"
@@ -121,11 +122,14 @@ class CMoveButton : public CButton {
       : CButton{page, id}, icon_{icon}, direction_{direction} {}
 
   void Init() override;
+  void OnDestroy() override;
   bool OnClick() override;
+  bool OnDrawItem(const DRAWITEMSTRUCT& item) override;
 
  private:
   UINT icon_;
   MoveDirection direction_;
+  UniqueIcon image_;
 };
 
 class CTopButton : public CMoveButton {
@@ -175,9 +179,11 @@ class CItemIcon : public CIcon {
   CItemIcon(CPsDlgObj& page, UINT id, size_t index) : CIcon{page, id}, index_{index} {}
 
   void Init() override;
+  void OnDestroy() override;
 
  private:
   size_t index_;
+  UniqueIcon image_;
 };
 
 class CDefaultIcon : public CItemIcon {
@@ -192,6 +198,9 @@ class CAltIcon : public CItemIcon {
  public:
   CAltIcon(CPsDlgObj& page, UINT id) : CItemIcon{page, id, 2} {}
 };
+
+// An icon of the model's resource module that the caller owns: a shared one would outlive the module.
+UniqueIcon LoadOwnIcon(HMODULE module, UINT id);
 
 // Enabled only while a favourite of the user's is current.
 bool IsUserFavoriteCurrent(const CPsDlgObj& page);
