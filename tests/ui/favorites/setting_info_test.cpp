@@ -9,6 +9,7 @@
 
 #include "host/ui/picture.h"
 #include "host/ui/sheets.h"
+#include "storage/facade.h"
 #include "ui/framework/controls/pictures.h"
 #include "ui/framework/ids/control_ids.h"
 #include "ui/pages/favorites/setting_sheet.h"
@@ -61,6 +62,33 @@ TEST(SettingInfo, IsPrintedWithoutChangingTheSettings) {
   dialog.Ok();
   EXPECT_TRUE(sheet[IDC_DUPLEX].Checked());
   EXPECT_NE(sheet.Accept()->dmDuplex, DMDUP_SIMPLEX);
+}
+
+// Holds keys down for the windows' thread, as GetKeyState sees them.
+void HoldKeys(host::User& user, std::initializer_list<int> keys, bool down) {
+  user.Do([&] {
+    BYTE state[256];
+    GetKeyboardState(state);
+    for (const int key : keys) state[key] = down ? 0x80 : 0;
+    SetKeyboardState(state);
+  });
+}
+
+TEST(SettingInfo, WithControlAndOneOpensTheStoredTraceSettings) {
+  const host::Printer printer;
+  for (const auto& [stored, level] : {std::pair{19, IDC_TRACE_LEVEL_1}, std::pair{3, IDC_TRACE_LEVEL_3}}) {
+    ASSERT_TRUE(DDI::CIFAUDF::SetTraceMode(stored));
+    host::DocumentSheet sheet{printer};
+    const host::Control button = sheet[IDC_SETTING_INFO];
+    HoldKeys(sheet.user(), {VK_CONTROL, '1'}, true);
+    const host::Dialog dialog = button.Open();
+    HoldKeys(sheet.user(), {VK_CONTROL, '1'}, false);
+    EXPECT_TRUE(dialog[IDC_TRACE_MODE].Checked());
+    EXPECT_TRUE(dialog[level].Checked());
+    dialog.Cancel();
+    sheet.Cancel();
+    sheet.Finish();
+  }
 }
 
 TEST(SettingInfo, SplitsValuesIntoLinesWithoutEmptyOnes) {
