@@ -12,6 +12,7 @@
 #include "printer/driver_devmode.h"
 #include "tests/support/mutator.h"
 #include "ui/framework/ids/control_ids.h"
+#include "ui/pages/favorites/export_files.h"
 
 namespace {
 
@@ -227,6 +228,11 @@ class FavoriteFiles : public Favorites {
 
   host::ScratchFolder folder_;
 };
+
+TEST(FavoriteFileNames, LeaveOutWhatAFileNameCannotHold) {
+  EXPECT_EQ(UIProc::RemoveInvalidFileNameChars(L"a/b:c.vqc"), L"abc.vqc");
+  EXPECT_EQ(UIProc::RemoveInvalidFileNameChars(L"\\*?\"<>|Größe ½"), L"Größe ½");
+}
 
 TEST_F(FavoriteFiles, CarryAFavouriteWithItsSettingsAndAskBeforeAClash) {
   host::DocumentSheet sheet{printer_};

@@ -25,7 +25,7 @@ using UICore::CCoreItemInfo;
 using UICore::CUICore;
 
 // A favourite's value is named by its ItemID as "%4d" names it; user ItemIDs have four digits.
-std::wstring ValueName(ItemID item) {
+std::wstring FavoriteDevmodeValue(ItemID item) {
   std::wstring name = std::to_wstring(item);
   if (name.size() < 4) name.insert(0, 4 - name.size(), L' ');
   return name;
@@ -102,7 +102,7 @@ bool SaveFavoriteDevmode(const CPsDlgObj& page, ItemID item, const DriverDevmode
     const auto path = GetPresetDataKeyPath(page);
     if (!path) return false;
     StoreKey key = StoreKey::Create(*path);
-    return key.SetBytes(ValueName(item).c_str(), BytesOf(devmode)) && key.Close();
+    return key.SetBytes(FavoriteDevmodeValue(item).c_str(), BytesOf(devmode)) && key.Close();
   });
 }
 
@@ -110,7 +110,7 @@ std::unique_ptr<DriverDevmode> LoadFavoriteDevmode(ItemID item, const CPsDlgObj&
   return Guarded(nullptr, [&]() -> std::unique_ptr<DriverDevmode> {
     const auto path = GetPresetDataKeyPath(page);
     if (!path) return nullptr;
-    const auto stored = StoreKey::Open(*path).GetBytes(ValueName(item).c_str(), sizeof(DriverDevmode));
+    const auto stored = StoreKey::Open(*path).GetBytes(FavoriteDevmodeValue(item).c_str(), sizeof(DriverDevmode));
     if (!stored || stored->size() != sizeof(DriverDevmode)) return nullptr;
     auto devmode = std::make_unique<DriverDevmode>();
     std::memcpy(devmode.get(), stored->data(), sizeof(DriverDevmode));
@@ -124,7 +124,7 @@ void DeleteFavoriteDevmode(const CPsDlgObj& page, ItemID item) {
     if (!path) return;
     StoreKey key = StoreKey::Create(*path);
     if (!key) return;
-    key.DeleteValue(ValueName(item).c_str());
+    key.DeleteValue(FavoriteDevmodeValue(item).c_str());
     static_cast<void>(key.Close());
   });
 }

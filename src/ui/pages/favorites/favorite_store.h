@@ -35,7 +35,8 @@ inline constexpr UINT IDS_NO_ROOM_TO_IMPORT = 7023;
 
 constexpr bool IsUserFavorite(ItemID item) noexcept { return item >= FAVORITE_FIRST_USER; }
 
-// The key of one driver, user and printer below which the favourites' settings lie. Nothing when a name is missing.
+// FavoritesKey: the key of one driver, user and printer, which holds each favourite's settings as its
+// FavoriteDevmodeValue, and "SHOWFIRST". Nothing when a name is missing.
 std::optional<std::wstring> GetPresetDataKeyPath(const CUIProcMgr& manager);
 std::optional<std::wstring> GetPresetDataKeyPath(const CPsDlgObj& page);
 
