@@ -5,13 +5,13 @@
 
 #include "core/dictionary.h"
 #include "core/xml/xml_core.h"
-#include "storage/key_map.h"
 #include "storage/store_key.h"
 #include "ui/framework/controls/control_access.h"
 #include "ui/framework/forms/form_dll.h"
 #include "ui/framework/ids/control_ids.h"
 #include "ui/framework/ids/string_ids.h"
 #include "ui/framework/managers/ui_proc_mgr.h"
+#include "ui/pages/favorites/favorite_store.h"
 
 namespace UIProc {
 namespace {
@@ -34,10 +34,11 @@ bool HasOverlayTexts(UICore::CUICore& core) {
   return filled(FID_632) || filled(FID_698) || (kind != kOverlayOfTwoTexts && (filled(FID_633) || filled(FID_699)));
 }
 
+// The favourites keep their settings under the same key.
 std::wstring GetPresetKeyPath(const CUIProcMgr& manager) {
-  const UserIF::CPrinterHandleInfo& printer = manager.PrinterInfo();
-  ThrowUnless(printer.IsComplete());
-  return PresetDataKeyPath(printer.DriverName(), printer.PrinterName());
+  const auto path = GetPresetDataKeyPath(manager);
+  ThrowUnless(path.has_value());
+  return *path;
 }
 
 template <typename Make>

@@ -1,0 +1,87 @@
+// The user's favourites: named sets of settings. Their entries (name, comment, icon, order) are user items of
+// FID_FAVORITE, which the settings core keeps; the settings of each are a whole DEVMODE in the settings store.
+#pragma once
+
+#include <windows.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/core_types.h"
+#include "printer/driver_devmode.h"
+
+namespace UIProc {
+
+class CPsDlgObj;
+class CUIData;
+class CUIProcMgr;
+
+// The built-in favourite that follows a deleted one.
+inline constexpr ItemID FAVORITE_ITEM_STANDARD = 100;
+// Stands for the settings as changed since a favourite was last applied. Listed only while they are.
+inline constexpr ItemID FAVORITE_ITEM_CHANGED = 101;
+inline constexpr ItemID FAVORITE_FIRST_USER = 1000;
+inline constexpr size_t MAX_USER_FAVORITES = 10;
+// Names and comments are read from their fields into buffers of 256 characters.
+inline constexpr size_t kFavoriteTextLimit = 255;
+
+inline constexpr UINT IDS_ASK_DELETE_FAVORITE = 5010;
+inline constexpr UINT IDS_FAVORITE_NAME_TAKEN = 5023;
+inline constexpr UINT IDS_TOO_MANY_FAVORITES = 7019;
+inline constexpr UINT IDS_FAVORITE_NAME_INVALID = 7020;
+inline constexpr UINT IDS_NO_ROOM_TO_IMPORT = 7023;
+
+constexpr bool IsUserFavorite(ItemID item) noexcept { return item >= FAVORITE_FIRST_USER; }
+
+// FavoritesKey: the key of one driver, user and printer, which holds each favourite's settings as its
+// FavoriteDevmodeValue, and "SHOWFIRST". Nothing when a name is missing.
+std::optional<std::wstring> GetPresetDataKeyPath(const CUIProcMgr& manager);
+std::optional<std::wstring> GetPresetDataKeyPath(const CPsDlgObj& page);
+
+// Each reports a failure of the store, and the user sees no message for it.
+bool SaveFavoriteDevmode(const CPsDlgObj& page, ItemID item, const DriverDevmode& devmode);
+// Null unless the store holds a value of exactly the size of a DEVMODE: a shorter or longer one is no favourite's.
+std::unique_ptr<DriverDevmode> LoadFavoriteDevmode(ItemID item, const CPsDlgObj& page);
+// A missing value is no error.
+void DeleteFavoriteDevmode(const CPsDlgObj& page, ItemID item);
+bool ReadFavoriteShowFirst(const CPsDlgObj& page);
+
+// The smallest ItemID from 1000 up that no favourite uses.
+ItemID GetNextUserFavoriteID(const CPsDlgObj& page);
+size_t CountUserFavorites(const CPsDlgObj& page);
+
+enum class FavoriteRange { kAll, kUser, kBuiltIn };
+// By display name, compared exactly, which `names` gives for each item.
+std::optional<ItemID> FindFavoriteByName(const CPsDlgObj& page, const CUIData& names, std::wstring_view name,
+                                         FavoriteRange range);
+inline std::optional<ItemID> FindUserFavoriteByName(const CPsDlgObj& page, const CUIData& names,
+                                                    std::wstring_view name) {
+  return FindFavoriteByName(page, names, name, FavoriteRange::kUser);
+}
+inline std::optional<ItemID> FindBuiltinFavoriteByName(const CPsDlgObj& page, const CUIData& names,
+                                                       std::wstring_view name) {
+  return FindFavoriteByName(page, names, name, FavoriteRange::kBuiltIn);
+}
+inline bool IsFavoriteNameEmpty(std::wstring_view name) noexcept { return name.empty(); }
+
+// Resets the marked settings and loads the record into the settings core. Failures are swallowed.
+void ApplyFavoriteDevmode(CPsDlgObj& page, DriverDevmode devmode);
+
+// What the buttons and lists do. Each leaves the refresh of the controls to its caller.
+
+// Saves the current settings under the name: a new favourite, or after the user agrees the one of that name. The
+// settings are stored before the list changes, so a failure of the store leaves every favourite as it was.
+bool SaveCurrentAsFavorite(CPsDlgObj& dialog, const CUIData& names, std::wstring_view name, std::wstring_view comment);
+// False when the favourite has no stored settings: then nothing changes.
+bool ApplyUserFavorite(CPsDlgObj& page, ItemID item);
+// Asks first. False when the user declined.
+bool DeleteCurrentFavorite(CPsDlgObj& page);
+
+// Adds a favourite with its stored settings right behind FAVORITE_ITEM_CHANGED, and makes it current. `devmode` gets
+// the new ItemID. Nothing is listed when the settings cannot be stored.
+std::optional<ItemID> AddUserFavorite(CPsDlgObj& page, std::wstring_view name, std::wstring_view comment, UINT icon,
+                                      DriverDevmode& devmode);
+
+}  // namespace UIProc

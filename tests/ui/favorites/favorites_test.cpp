@@ -1,0 +1,299 @@
+// Favourites through the sample printer's own page and save dialog, by real clicks through the DLL.
+#include <shlobj.h>
+
+#include <string>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "base/files.h"
+#include "base/handles.h"
+#include "host/ui/sheets.h"
+#include "printer/driver_devmode.h"
+#include "tests/support/mutator.h"
+#include "ui/framework/ids/control_ids.h"
+#include "ui/pages/favorites/export_files.h"
+
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+constexpr auto kStandard = L"Standard";
+
+class Favorites : public testing::Test {
+ protected:
+  // Saves the sheet's settings as they are now, and closes the save dialog.
+  static void Save(host::DocumentSheet& sheet, const std::wstring& name, const std::wstring& comment = {}) {
+    const host::Dialog dialog = OpenSaveDialog(sheet);
+    dialog[IDC_FAVORITE_NAME].Type(name);
+    if (!comment.empty()) dialog[IDC_FAVORITE_COMMENT].Type(comment);
+    dialog[IDC_FAVORITE_SAVE].Click();
+    dialog.Cancel();
+  }
+
+  static host::Dialog OpenSaveDialog(host::DocumentSheet& sheet) {
+    // The button waits for something to save.
+    if (!sheet[IDC_FAVORITE_SAVE_DIALOG].Enabled()) sheet[IDC_COPIES_EDIT].Enter(L"2");
+    return sheet[IDC_FAVORITE_SAVE_DIALOG].Open();
+  }
+
+  static std::wstring Answer(host::DocumentSheet& sheet, const host::Window& below, int button) {
+    const host::Dialog box = sheet.user().Above(below);
+    std::wstring text = box.Message();
+    box.Answer(button);
+    return text;
+  }
+
+  static std::vector<std::wstring> UserFavorites(host::DocumentSheet& sheet) {
+    std::vector<std::wstring> items = sheet[IDC_FAVORITE_LIST].Items();
+    std::erase_if(items, [](const std::wstring& item) {
+      return item == kStandard || item == L"Changed settings" || item == L"Two-sided" || item == L"Save paper" ||
+             item == L"Booklet" || item == L"Draft" || item == L"Photo";
+    });
+    return items;
+  }
+
+  host::Printer printer_;
+};
+
+TEST_F(Favorites, AreSavedAndRestoreTheirSettingsAfterReopening) {
+  const std::wstring foreign = L"Prüfdruck – Größe ½ 日本";
+  {
+    host::DocumentSheet sheet{printer_};
+    sheet[IDC_DUPLEX].Check();
+    Save(sheet, L"Both sides", L"For the minutes");
+    sheet.Accept();
+  }
+  {
+    host::DocumentSheet sheet{printer_};
+    EXPECT_THAT(sheet[IDC_FAVORITE_LIST].Items(), Contains(L"Both sides"));
+    sheet[IDC_DUPLEX].Check(false);
+    sheet[IDC_COPIES_EDIT].Enter(L"3");
+    Save(sheet, foreign);
+    sheet.Accept();
+  }
+  host::DocumentSheet sheet{printer_};
+  // The basic page was visited first, and its controls must not put their old values back.
+  sheet[IDC_COPIES_EDIT].Enter(L"5");
+  const host::Control list = sheet[IDC_FAVORITE_LIST];
+  EXPECT_THAT(UserFavorites(sheet), ElementsAre(foreign, L"Both sides"));
+
+  list.Select(L"Both sides");
+  EXPECT_EQ(sheet[IDC_FAVORITE_EXPLANATION].Text(), L"For the minutes");
+  EXPECT_THAT(list.Items(), Not(Contains(L"Changed settings")));
+  EXPECT_TRUE(sheet[IDC_DUPLEX].Checked());
+  EXPECT_EQ(sheet[IDC_COPIES_EDIT].Text(), L"1");
+
+  sheet[IDC_FAVORITE_LIST].Select(foreign);
+  EXPECT_EQ(sheet[IDC_FAVORITE_LIST].SelectedText(), foreign);
+  EXPECT_FALSE(sheet[IDC_DUPLEX].Checked());
+  EXPECT_EQ(sheet[IDC_COPIES_EDIT].Text(), L"3");
+  const host::Devmode accepted = sheet.Accept();
+  EXPECT_EQ(accepted->dmCopies, 3);
+  EXPECT_EQ(accepted->dmDuplex, DMDUP_SIMPLEX);
+}
+
+TEST_F(Favorites, AChangeIsListedAsChangedSettingsUntilAFavouriteIsApplied) {
+  host::DocumentSheet sheet{printer_};
+  EXPECT_FALSE(sheet[IDC_FAVORITE_SAVE_DIALOG].Enabled());
+  EXPECT_FALSE(sheet[IDC_FAVORITE_DELETE].Enabled());
+  EXPECT_FALSE(sheet[IDC_FAVORITE_EXPORT].Enabled());
+
+  sheet[IDC_DUPLEX].Check();
+  const host::Control list = sheet[IDC_FAVORITE_LIST];
+  EXPECT_EQ(list.Selection(), 1);
+  EXPECT_EQ(list.SelectedText(), L"Changed settings");
+  EXPECT_TRUE(sheet[IDC_FAVORITE_SAVE_DIALOG].Enabled());
+  EXPECT_THAT(sheet[IDC_FAVORITE_CHANGED_INFO].Text(), HasSubstr(L"Two-sided printing : On\r\n"));
+
+  list.Select(L"Draft");
+  EXPECT_FALSE(sheet[IDC_DUPLEX].Checked()) << "a favourite starts from the defaults";
+  EXPECT_THAT(sheet[IDC_FAVORITE_LIST].Items(), Not(Contains(L"Changed settings")));
+  EXPECT_EQ(sheet.Accept()->dmColor, DMCOLOR_MONOCHROME);
+}
+
+TEST_F(Favorites, RememberWhetherTheirPageComesFirst) {
+  for (const bool first : {true, false}) {
+    host::DocumentSheet sheet{printer_};
+    EXPECT_EQ(sheet[IDC_FAVORITE_SHOW_FIRST].Checked(), !first);
+    sheet[IDC_FAVORITE_SHOW_FIRST].Check(first);
+    sheet.Accept();
+  }
+}
+
+TEST_F(Favorites, AreTenAtMostAndOneOfThemCanStillBeReplaced) {
+  host::DocumentSheet sheet{printer_};
+  for (int n = 1; n <= 10; ++n) Save(sheet, L"Set " + std::to_wstring(n));
+  EXPECT_EQ(UserFavorites(sheet).size(), 10u);
+
+  host::Dialog dialog = OpenSaveDialog(sheet);
+  dialog[IDC_FAVORITE_NAME].Type(L"Set 11");
+  dialog[IDC_FAVORITE_SAVE].Click();
+  EXPECT_EQ(Answer(sheet, dialog, IDOK), L"There is no room for another favourite. Delete one first.");
+  EXPECT_TRUE(dialog.Exists());
+
+  // A built-in favourite's name is refused, and a name of the user's own asks first.
+  dialog[IDC_FAVORITE_NAME].Type(kStandard);
+  dialog[IDC_FAVORITE_SAVE].Click();
+  EXPECT_EQ(Answer(sheet, dialog, IDOK), L"Enter a name that no favourite of the printer has.");
+  dialog[IDC_FAVORITE_NAME].Type(L"Set 4");
+  dialog[IDC_FAVORITE_COMMENT].Type(L"Replaced");
+  dialog[IDC_FAVORITE_SAVE].Click();
+  EXPECT_THAT(Answer(sheet, dialog, IDNO), HasSubstr(L"exists already"));
+  dialog[IDC_FAVORITE_SAVE].Click();
+  Answer(sheet, dialog, IDYES);
+  EXPECT_EQ(dialog[IDC_FAVORITE_USER_LIST].Items().size(), 10u);
+  dialog.Cancel();
+
+  sheet[IDC_FAVORITE_LIST].Select(L"Set 4");
+  EXPECT_EQ(sheet[IDC_FAVORITE_EXPLANATION].Text(), L"Replaced");
+}
+
+TEST_F(Favorites, AreDeletedAndOrdered) {
+  host::DocumentSheet sheet{printer_};
+  for (const auto* name : {L"A", L"B", L"C"}) Save(sheet, name);
+  EXPECT_THAT(UserFavorites(sheet), ElementsAre(L"C", L"B", L"A"));
+
+  const host::Control list = sheet[IDC_FAVORITE_LIST];
+  list.Select(L"A");
+  sheet[IDC_FAVORITE_TOP].Click();
+  EXPECT_EQ(list.Items().at(1), L"A") << "nothing moves in front of the first";
+  sheet[IDC_FAVORITE_DOWN].Click();
+  EXPECT_EQ(list.Items().at(2), L"A");
+  sheet[IDC_FAVORITE_BOTTOM].Click();
+  EXPECT_EQ(list.Items().back(), L"A");
+  sheet[IDC_FAVORITE_UP].Click();
+  EXPECT_EQ(list.Items().at(list.Items().size() - 2), L"A");
+
+  list.Select(L"B");
+  sheet[IDC_FAVORITE_DELETE].Click();
+  Answer(sheet, sheet, IDNO);
+  sheet[IDC_FAVORITE_DELETE].Click();
+  Answer(sheet, sheet, IDYES);
+  EXPECT_EQ(list.SelectedText(), kStandard);
+  const std::vector<std::wstring> order = list.Items();
+  sheet.Accept();
+
+  host::DocumentSheet reopened{printer_};
+  EXPECT_EQ(reopened[IDC_FAVORITE_LIST].Items(), order);
+  EXPECT_THAT(order, Not(Contains(L"B")));
+}
+
+TEST_F(Favorites, AreNotLostWhileTheStoreCannotBeWritten) {
+  {
+    host::DocumentSheet sheet{printer_};
+    sheet[IDC_DUPLEX].Check();
+    Save(sheet, L"Kept");
+    sheet.Accept();
+  }
+  host::DocumentSheet sheet{printer_};
+  {
+    // Another program holds the store open and lets nobody write it.
+    const std::wstring store = *GetSpecialFolder(CSIDL_COMMON_APPDATA) + L"\\VORLAQ\\PRINTER\\VQAUDL01.AUD";
+    const UniqueKernelHandle holder{
+        CreateFileW(store.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr)};
+    ASSERT_NE(holder.get(), INVALID_HANDLE_VALUE);
+    sheet[IDC_COPIES_EDIT].Enter(L"4");
+    const host::Dialog dialog = OpenSaveDialog(sheet);
+    dialog[IDC_FAVORITE_NAME].Type(L"Kept");
+    dialog[IDC_FAVORITE_SAVE].Click();
+    Answer(sheet, dialog, IDYES);
+    dialog[IDC_FAVORITE_NAME].Type(L"New");
+    dialog[IDC_FAVORITE_SAVE].Click();
+    EXPECT_EQ(dialog[IDC_FAVORITE_NAME].Text(), L"New") << "what was typed stays for another try";
+    dialog.Cancel();
+    EXPECT_THAT(UserFavorites(sheet), ElementsAre(L"Kept"));
+  }
+  sheet[IDC_FAVORITE_LIST].Select(L"Kept");
+  EXPECT_TRUE(sheet[IDC_DUPLEX].Checked());
+  EXPECT_EQ(sheet[IDC_COPIES_EDIT].Text(), L"1");
+  sheet.Accept();
+}
+
+}  // namespace
+
+class FavoriteFiles : public Favorites {
+ protected:
+  // Answers the open or save dialog that the button shows with a path.
+  static void ChooseFile(host::DocumentSheet& sheet, int button, const std::wstring& path) {
+    const host::Dialog files = sheet[button].Open();
+    HWND box = GetDlgItem(files.hwnd(), 0x47C);
+    if (HWND edit = FindWindowExW(box, nullptr, L"Edit", nullptr)) box = edit;
+    SendMessageW(box, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(path.c_str()));
+    files.Answer(IDOK);
+  }
+
+  host::ScratchFolder folder_;
+};
+
+TEST(FavoriteFileNames, LeaveOutWhatAFileNameCannotHold) {
+  EXPECT_EQ(UIProc::RemoveInvalidFileNameChars(L"a/b:c.vqc"), L"abc.vqc");
+  EXPECT_EQ(UIProc::RemoveInvalidFileNameChars(L"\\*?\"<>|Größe ½"), L"Größe ½");
+}
+
+TEST_F(FavoriteFiles, CarryAFavouriteWithItsSettingsAndAskBeforeAClash) {
+  host::DocumentSheet sheet{printer_};
+  sheet[IDC_DUPLEX].Check();
+  Save(sheet, L"Minutes", L"For the meetings");
+  sheet[IDC_FAVORITE_LIST].Select(L"Minutes");
+  const std::wstring path = folder_ / L"minutes.vqc";
+  ChooseFile(sheet, IDC_FAVORITE_EXPORT, path);
+  const Bytes file = ReadWholeFile(path).value_or(Bytes{});
+  ASSERT_EQ(file.size(), 5768u);
+
+  sheet[IDC_FAVORITE_LIST].Select(kStandard);
+  ChooseFile(sheet, IDC_FAVORITE_IMPORT, path);
+  EXPECT_THAT(Answer(sheet, sheet, IDYES), HasSubstr(L"exists already"));
+  EXPECT_EQ(sheet[IDC_FAVORITE_LIST].SelectedText(), L"(1) - Minutes");
+  EXPECT_EQ(sheet[IDC_FAVORITE_EXPLANATION].Text(), L"For the meetings");
+  EXPECT_TRUE(sheet[IDC_DUPLEX].Checked());
+  ChooseFile(sheet, IDC_FAVORITE_IMPORT, path);
+  Answer(sheet, sheet, IDNO);
+  EXPECT_THAT(UserFavorites(sheet), ElementsAre(L"(1) - Minutes", L"Minutes"));
+
+  // Another size, or another driver's record, is passed over without a word.
+  for (const size_t size : {file.size() - 1, file.size() + 1}) {
+    Bytes resized = file;
+    resized.resize(size);
+    ASSERT_TRUE(ReplaceWholeFile(path, resized));
+    ChooseFile(sheet, IDC_FAVORITE_IMPORT, path);
+  }
+  Bytes foreign = file;
+  foreign[1028] ^= 0x20;
+  ASSERT_TRUE(ReplaceWholeFile(path, foreign));
+  ChooseFile(sheet, IDC_FAVORITE_IMPORT, path);
+  EXPECT_EQ(sheet.user().OpenDialogs(), 1u);
+  EXPECT_EQ(UserFavorites(sheet).size(), 2u);
+  sheet.Accept();
+}
+
+TEST_F(FavoriteFiles, ThatAreDamagedImportNothingHarmful) {
+  host::DocumentSheet sheet{printer_};
+  Save(sheet, L"Original");
+  sheet[IDC_FAVORITE_LIST].Select(L"Original");
+  const std::wstring path = folder_ / L"original.vqc";
+  ChooseFile(sheet, IDC_FAVORITE_EXPORT, path);
+  const Bytes original = ReadWholeFile(path).value_or(Bytes{});
+  ASSERT_EQ(original.size(), 5768u);
+
+  // Texts without an end, and settings of no sense behind the driver's name.
+  Bytes endless = original;
+  std::fill(endless.begin() + 4, endless.begin() + 1028, BYTE{'x'});
+  std::fill(endless.begin() + 1028 + 64, endless.end(), BYTE{0xA5});
+  ASSERT_TRUE(ReplaceWholeFile(path, endless));
+  ChooseFile(sheet, IDC_FAVORITE_IMPORT, path);
+  const std::wstring name = sheet[IDC_FAVORITE_LIST].SelectedText();
+  EXPECT_EQ(name.size(), 255u);
+
+  ForEachMutation(original, 8, [&](const Bytes& damaged) {
+    ASSERT_TRUE(ReplaceWholeFile(path, damaged));
+    ChooseFile(sheet, IDC_FAVORITE_IMPORT, path);
+    while (sheet.user().OpenDialogs() > 1) Answer(sheet, sheet, IDNO);
+  });
+  EXPECT_LE(UserFavorites(sheet).size(), 10u);
+  const host::Devmode accepted = sheet.Accept();
+  EXPECT_TRUE(IsValidDEVMODE(accepted.get()));
+}
