@@ -50,15 +50,12 @@ Dialog(
     xml_only=True)
 
 fixed_strings({
-    5000: ("Do you want to delete this mode?", "Möchten Sie diesen Modus löschen?"),
     5001: ("A mode of this name exists already. Do you want to replace it?",
            "Ein Modus dieses Namens ist bereits vorhanden. Möchten Sie ihn ersetzen?"),
     5023: ("A favourite of this name exists already. Do you want to go on?",
            "Ein Favorit dieses Namens ist bereits vorhanden. Möchten Sie fortfahren?"),
     7000: ("There is no room for another mode. Delete one first.",
            "Für einen weiteren Modus ist kein Platz. Löschen Sie zuerst einen."),
-    7003: ("A mode of the printer has this name. Choose another.",
-           "Ein Modus des Druckers hat diesen Namen. Wählen Sie einen anderen."),
     7019: ("There is no room for another favourite. Delete one first.",
            "Für einen weiteren Favoriten ist kein Platz. Löschen Sie zuerst einen."),
     7020: ("Enter a name that no favourite of the printer has.",

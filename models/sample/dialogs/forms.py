@@ -34,3 +34,6 @@ Dialog(
           "Die Seiten werden über das gewählte Formular gedruckt. Möchten Sie dessen Einstellungen vor dem Drucken "
           "prüfen?"), 200),
     Row(Space(), Button(1, ("Check them", "Prüfen"), default=True), Button(2, ("Print", "Drucken"))))
+
+# The setting information lists the overlay under this label.
+fixed_strings({10604: ("Print over a form", "Über ein Formular drucken")})

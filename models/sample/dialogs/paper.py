@@ -4,14 +4,16 @@ the user enters and names."""
 from generator import *
 
 fixed_strings({
-    5000: ("Do you want to delete this paper size?", "Möchten Sie dieses Papierformat löschen?"),
+    # Both the paper sizes and the colour settings of the user ask this before a deletion.
+    5000: ("Do you want to delete the selected entry?", "Möchten Sie den ausgewählten Eintrag löschen?"),
     5002: ("This paper size is the output paper. Do you want to delete it?",
            "Dieses Papierformat ist das Ausgabepapier. Möchten Sie es löschen?"),
     5003: ("Do you want to change this paper size?", "Möchten Sie dieses Papierformat ändern?"),
     7001: ("No more paper sizes can be saved. Delete one first.",
            "Es können keine weiteren Papierformate gespeichert werden. Löschen Sie zuerst eines."),
     7002: ("Enter a name for the paper size.", "Geben Sie einen Namen für das Papierformat ein."),
-    7003: ("A paper size of this name exists already.", "Ein Papierformat mit diesem Namen gibt es bereits."),
+    # Also when a colour setting of the user takes the name of one of the printer's.
+    7003: ("This name is taken already. Choose another.", "Dieser Name ist bereits vergeben. Wählen Sie einen anderen."),
     60085: ("Scale:", "Skalierung:"),  # before the zoom rate in the summary picture
 })
 

@@ -3,8 +3,9 @@
 from generator import *
 
 fixed_strings({
-    5010: ("Do you want to delete this stamp for all users of the printer?",
-           "Möchten Sie diesen Stempel für alle Benutzer des Druckers löschen?"),
+    # Asked before a stamp or a favourite is deleted, for every user of the printer.
+    5010: ("Do you want to delete this entry for all users of the printer?",
+           "Möchten Sie diesen Eintrag für alle Benutzer des Druckers löschen?"),
     5011: ("Do you want to delete this copy protection for all users of the printer?",
            "Möchten Sie diesen Kopierschutz für alle Benutzer des Druckers löschen?"),
     7007: ("There is no room for another stamp. Delete one first.",

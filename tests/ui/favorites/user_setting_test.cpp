@@ -36,7 +36,7 @@ TEST_F(UserSettings, AreSavedUnderTheirNameReplacedAndDeleted) {
   EXPECT_FALSE(dialog[IDC_USER_SETTING_SAVE].Enabled());
   dialog[IDC_USER_SETTING_NAME].Type(L"Photo");
   dialog[IDC_USER_SETTING_SAVE].Click();
-  EXPECT_THAT(Answer(sheet, dialog, IDOK), HasSubstr(L"A mode of the printer has this name."));
+  EXPECT_THAT(Answer(sheet, dialog, IDOK), HasSubstr(L"This name is taken already."));
   dialog[IDC_USER_SETTING_NAME].Type(L"Mine");
   dialog[IDC_USER_SETTING_SAVE].Click();
   EXPECT_FALSE(dialog.Exists());

@@ -59,15 +59,14 @@ extern const Family kFavoritesFamily;
 extern const Family kFormsFamily;
 extern const Family kLayoutFamily;
 extern const Family kMarksFamily;
-extern const Family kOutputFamily;
 extern const Family kPaperFamily;
 extern const Family kSecurityFamily;
 extern const Family kServiceFamily;
 extern const Family kStatusFamily;
 
 inline constexpr std::array kFamilies{
-    &kColorFamily, &kCommonFamily, &kDeviceFamily, &kFavoritesFamily, &kFormsFamily,   &kLayoutFamily,
-    &kMarksFamily, &kOutputFamily, &kPaperFamily,  &kSecurityFamily,  &kServiceFamily, &kStatusFamily,
+    &kColorFamily, &kCommonFamily, &kDeviceFamily,   &kFavoritesFamily, &kFormsFamily,  &kLayoutFamily,
+    &kMarksFamily, &kPaperFamily,  &kSecurityFamily, &kServiceFamily,   &kStatusFamily,
 };
 
 }  // namespace UIProc

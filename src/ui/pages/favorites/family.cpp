@@ -30,8 +30,6 @@ constexpr CtrlRow kControls[] = {
     {IDC_FAVORITE_SAVE, Make<CFavoriteSaveButton>},
     {IDC_FAVORITE_COMMENT, Make<CFavoriteUserExplText>},
     {IDC_FAVORITE_USER_LIST, Make<CFavoriteUserDefList>},
-    {IDC_MANUAL_SETTING, Make<CManualCombo>},
-    {IDC_SAVE_DELETE, Make<CSaveDeleteButton>},
     {IDC_USER_SETTING_LIST, Make<CSettingTextArea>},
     {IDC_USER_SETTING_NAME, Make<CNameText>},
     {IDC_USER_SETTING_SAVE, Make<CSaveButton>},

@@ -115,26 +115,6 @@ std::wstring FormatQpeModeText(CPsDlgObj& page, const CCoreItemInfo* mode, int l
   return text;
 }
 
-void CManualCombo::ShowValue() {
-  CCombo::ShowValue();
-  AdjustDroppedWidth();
-}
-
-bool CManualCombo::IsListed(ItemID item) const {
-  if (item == 0 && GetUIData().GetCurrentItemID() != 0) return false;
-  return CCombo::IsListed(item);
-}
-
-std::wstring CManualCombo::GetEntryText(const CCoreItemInfo& item) const {
-  return CUIMgr::StripMnemonic(CCombo::GetEntryText(item));
-}
-
-CtrlState CSaveDeleteButton::FilterState(CtrlState state) {
-  return GrayedUnless(GetManager().IsAdministrator(), state);
-}
-
-bool CSaveDeleteButton::OnClick() { return OpenSubDialog({.nested = false}) && CButton::OnClick(); }
-
 std::optional<ItemID> CUserSettingDlg::GetSelectedEntry() const {
   const CItemList* list = ModeList(const_cast<CUserSettingDlg&>(*this));
   return list ? list->GetEntryItem(list->GetCurSel()) : std::nullopt;

@@ -35,27 +35,6 @@ void AddColorModeHideCondition(const CPsDlgObj& dialog, UICore::CCoreItemInfo& m
 // current ones. Nothing when the dialog's settings are missing.
 std::wstring FormatQpeModeText(CPsDlgObj& page, const UICore::CCoreItemInfo* mode, int level);
 
-// The modes of the layout page. The custom one is listed only while it is chosen.
-class CManualCombo : public CDataComboTmpl<CUINameRegistData> {
- public:
-  using CDataComboTmpl::CDataComboTmpl;
-
-  void ShowValue() override;
-
- protected:
-  bool IsListed(ItemID item) const override;
-  std::wstring GetEntryText(const UICore::CCoreItemInfo& item) const override;
-};
-
-// Only administrators keep modes.
-class CSaveDeleteButton : public CButton {
- public:
-  using CButton::CButton;
-
-  CtrlState FilterState(CtrlState state) override;
-  bool OnClick() override;
-};
-
 class CUserSettingDlg : public CNormalDlg {
  public:
   using CNormalDlg::CNormalDlg;
