@@ -20,4 +20,14 @@ fixed_strings({
     5020: ("No form is chosen for the overlay. Do you want to go back and choose one?",
            "Für die Überlagerung ist kein Formular gewählt. Möchten Sie zurückgehen und eines wählen?"),
     50590: ("What's this?", "Direkthilfe"),
+    # Asking the printer about itself.
+    5012: ("Asking the printer. Please wait.", "Der Drucker wird abgefragt. Bitte warten."),
+    7005: ("The printer cannot be asked: the communication module does not start.",
+           "Der Drucker kann nicht abgefragt werden: das Kommunikationsmodul startet nicht."),
+    7006: ("The printer does not answer. Check that it is switched on and connected.",
+           "Der Drucker antwortet nicht. Prüfen Sie, ob er eingeschaltet und angeschlossen ist."),
+    7017: ("The printer's consumables could not be read.", "Der Zustand der Verbrauchsmaterialien ist nicht lesbar."),
+    7018: ("The printer did not report its consumables.", "Der Drucker hat keine Verbrauchsmaterialien gemeldet."),
+    60086: ("short edge first", "kurze Kante zuerst"),
+    60087: ("long edge first", "lange Kante zuerst"),
 })
