@@ -229,8 +229,8 @@ StatusBlock StatusBlockFrom(ByteView record) noexcept {
 
 Bytes BidiStatusRequest(DWORD channelType, const StatusRequestSettings& settings, BYTE part) {
   if (channelType == kChannelJobLanguage) {
-    const std::string inquiry = std::string{"\x1B\x01"} + "@VJL INQUIRE TOTALSTATUS" + '\n';
-    return Bytes(inquiry.begin(), inquiry.end());
+    constexpr std::string_view kInquiry = "\x1B\x01@VJL INQUIRE TOTALSTATUS\n";
+    return Bytes(kInquiry.begin(), kInquiry.end());
   }
   Bytes oid(std::begin(kOidStart), std::end(kOidStart));
   AppendSubIdentifier(oid, settings.enterprise);

@@ -11,6 +11,7 @@
 #include "ui/framework/ids/control_ids.h"
 #include "ui/framework/ids/string_ids.h"
 #include "ui/framework/managers/ui_proc_mgr.h"
+#include "ui/framework/status/bidi.h"
 
 namespace UIProc {
 namespace {
@@ -69,6 +70,20 @@ std::vector<HANDLE> WithoutMissing(std::vector<HANDLE> pages) {
 bool CBasePs::OnCreateControls() {
   GetManager().SetFlag(UIProcFlags::kStatusQueryPending);
   return CControlsPs::OnCreateControls();
+}
+
+bool CBasePs::OnSetActive() {
+  CUIProcMgr& manager = GetManager();
+  const bool hasGauges = GetDlgItem(GetHWND(), IDC_TONER_1) || GetDlgItem(GetHWND(), IDC_PHOTOCON_FRAME_1);
+  if (hasGauges && manager.HasFlag(UIProcFlags::kStatusQueryPending)) {
+    if (manager.HasFlag(UIProcFlags::kUsbMemoryPort)) {
+      DDI::CBidi::ClearCachedStatus(manager);
+    } else {
+      DDI::CBidi{}.RefreshStatus(GetHWND(), manager);
+    }
+    manager.SetFlag(UIProcFlags::kStatusQueryPending, false);
+  }
+  return CControlsPs::OnSetActive();
 }
 
 bool CBasePs::OnApply() {

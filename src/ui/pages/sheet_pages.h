@@ -29,6 +29,8 @@ class CBasePs final : public CControlsPs<PAGEID_BASE> {
   using CControlsPs::CControlsPs;
 
   bool OnApply() override;
+  // Asks the printer for its consumables the first time the page is shown.
+  bool OnSetActive() override;
 
  private:
   bool OnCreateControls() override;
