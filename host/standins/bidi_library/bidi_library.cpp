@@ -127,7 +127,7 @@ Bytes StatusReply() {
   }
   std::string text = "@VQ STATUS REPLY:" + Hex(reply);
   const std::string spoil = Setting("VQUI_BIDI_REPLY");
-  if (spoil == "cut") text.resize(text.size() / 2);
+  if (spoil == "cut") text.resize(17 + 2 * 20);
   if (spoil == "mutated") text[17 + 2 * (base + 27)] = 'G';
   return Bytes(text.begin(), text.end());
 }
