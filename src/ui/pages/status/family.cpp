@@ -5,6 +5,7 @@
 #include "ui/pages/status/job_corral_check_box.h"
 #include "ui/pages/status/printer_image.h"
 #include "ui/pages/status/status_buttons.h"
+#include "ui/pages/status/status_sheets.h"
 
 namespace UIProc {
 namespace {
@@ -56,6 +57,12 @@ constexpr CtrlRow kControls[] = {
     {IDC_SHOW_TONER, Make<CDispTonerRadio>},
     {IDC_HIDE_TONER, Make<CNoDispTonerRadio>},
     {IDC_GET_INFORMATION, Make<CGetInformationButton>},
+    {IDC_PRINT_STATUS_SHEET, Make<CPrintStatusSheetButton>},
+    {IDC_CONFIG_SHEET, Make<CConfigButton>},
+    {IDC_SUPPLY_SHEET, Make<CSupplyButton>},
+    {IDC_USAGE_SHEET, Make<CUsageButton>},
+    {IDC_RESERVE_JOBS, Make<CReserveJobsButton>},
+    {IDC_CONSUMABLES_INFO, Make<CConsumablesInfoButton>},
 };
 
 }  // namespace
