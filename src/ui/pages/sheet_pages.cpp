@@ -12,6 +12,7 @@
 #include "ui/framework/ids/string_ids.h"
 #include "ui/framework/managers/ui_proc_mgr.h"
 #include "ui/framework/status/bidi.h"
+#include "ui/pages/device/font_table.h"
 
 namespace UIProc {
 namespace {
@@ -70,6 +71,11 @@ std::vector<HANDLE> WithoutMissing(std::vector<HANDLE> pages) {
 bool CBasePs::OnCreateControls() {
   GetManager().SetFlag(UIProcFlags::kStatusQueryPending);
   return CControlsPs::OnCreateControls();
+}
+
+bool CFontSubsPs::OnApply() {
+  if (auto* table = dynamic_cast<CTTTableTextArea*>(FindControlByFunction(FID_FONT_SUBS_TABLE))) table->SaveTable();
+  return CControlsPs::OnApply();
 }
 
 bool CBasePs::OnSetActive() {

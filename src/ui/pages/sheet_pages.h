@@ -53,7 +53,13 @@ using CLayoutPs = CControlsPs<PAGEID_LAYOUT>;
 using CEnvironmentPs = CControlsPs<PAGEID_ENVIRONMENT>;
 using CUtilityPs = CControlsPs<PAGEID_UTILITY>;
 using CPropEnvironmentPs = CControlsPs<PAGEID_PROP_ENVIRONMENT>;
-using CFontSubsPs = CControlsPs<PAGEID_FONTSUBS>;
+// Stores the font substitutions when it is applied.
+class CFontSubsPs final : public CControlsPs<PAGEID_FONTSUBS> {
+ public:
+  using CControlsPs::CControlsPs;
+
+  bool OnApply() override;
+};
 using CUtilityPrtPs = CControlsPs<PAGEID_UTILITY_PRT>;
 
 // Each gives the page's handle, or null when the model hides the page or has no template for it. Without `sheet` the

@@ -4,6 +4,7 @@
 #include "ui/framework/controls/statics.h"
 #include "ui/pages/common/dialog_buttons.h"
 #include "ui/pages/common/spin_text.h"
+#include "ui/pages/device/font_table.h"
 #include "ui/pages/device/offset_slider.h"
 #include "ui/pages/factory/families.h"
 
@@ -59,6 +60,9 @@ constexpr CtrlRow kControls[] = {
     {IDC_SETTING_526, Make<CCheckBox>},
     {IDC_SETTING_560, Make<CCheckBox>},
     {IDC_EX_OPTION_6, Make<CCheckBox>},
+    {IDC_FONT_TABLE, Make<CTTTableTextArea>},
+    {IDC_PRINTER_FONT, Make<CPrinterFontCombo>},
+    {IDC_FONT_SUBS_DEFAULT, Make<CFontSubsDefaultButton>},
 };
 
 }  // namespace
