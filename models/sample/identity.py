@@ -40,6 +40,9 @@ data_keys(
     ModelID=420,
     UserIFModule="vqui.dll",
     QMON3Module="vqstatus.dll",
+    # The maker's programs beside the data file.
+    PreviewJobEditExe="vqpreview.exe",
+    UpdateEXE="vqupdate.exe",
     # How the printer is asked for its status over SNMP.
     SNMPReadCommunity="tovask",
     SNMPEnterprise=32473,

@@ -28,6 +28,10 @@ fixed_strings({
            "Der Drucker antwortet nicht. Prüfen Sie, ob er eingeschaltet und angeschlossen ist."),
     7017: ("The printer's consumables could not be read.", "Der Zustand der Verbrauchsmaterialien ist nicht lesbar."),
     7018: ("The printer did not report its consumables.", "Der Drucker hat keine Verbrauchsmaterialien gemeldet."),
+    5027: ("Do you want to delete the trace log?", "Möchten Sie das Ablaufprotokoll löschen?"),
+    7027: ("The trace setting could not be written.", "Die Einstellung des Protokolls ließ sich nicht schreiben."),
+    7028: ("The trace log could not be deleted.", "Das Ablaufprotokoll ließ sich nicht löschen."),
+    60083: ("Version", "Version"),
     60086: ("short edge first", "kurze Kante zuerst"),
     60087: ("long edge first", "lange Kante zuerst"),
 })
