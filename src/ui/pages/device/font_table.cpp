@@ -76,11 +76,11 @@ void CTTTableTextArea::Init() {
   }
   stored_.clear();
   if (SendMessageW(list, LB_GETCOUNT, 0, 0) > 0) {
-    Send(LB_SETCURSEL, 0);
     // The printer font takes the first row's substitute before anything shows it, so that no row takes the font
-    // that was chosen last time.
+    // that was chosen last time. Opening the page changes nothing, so the sheet is not told of a change.
+    Send(LB_SETCURSEL, 0);
     StoreValue(kNoPropagate);
-    OnSelChange();
+    ShowValue();
   }
 }
 
@@ -129,6 +129,12 @@ bool CTTTableTextArea::AddFont(std::wstring_view face) {
   const auto index = Send(LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(row.c_str()));
   if (index >= 0) Send(LB_SETITEMDATA, static_cast<WPARAM>(index), data);
   return true;
+}
+
+void CTTTableTextArea::OnDestroy() {
+  // Some list boxes keep their tab stops past their own end unless they are taken back.
+  Send(LB_SETTABSTOPS, 0, 0);
+  CTextArea::OnDestroy();
 }
 
 bool CTTTableTextArea::StoreValue(Propagation propagation) {

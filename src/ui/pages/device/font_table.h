@@ -38,6 +38,7 @@ class CTTTableTextArea : public CTextArea {
 
   void Init() override;
   void ShowValue() override;
+  void OnDestroy() override;
   bool StoreValue(Propagation propagation) override;
   // The row's text follows the selection at once.
   bool OnSelChange() override;
@@ -45,7 +46,8 @@ class CTTTableTextArea : public CTextArea {
   bool SaveTable() const;
   void SetReadStoredTable(bool read) noexcept { readStoredTable_ = read; }
 
-  static int CALLBACK EnumFontProc(const LOGFONTW* font, const TEXTMETRICW* metrics, DWORD type, LPARAM control);
+  // Collects the system's typefaces into the vector of wide strings at `list`.
+  static int CALLBACK EnumFontProc(const LOGFONTW* font, const TEXTMETRICW* metrics, DWORD type, LPARAM list);
 
  private:
   // False ends the enumeration.

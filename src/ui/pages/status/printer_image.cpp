@@ -66,7 +66,7 @@ bool CPrnQualityImage::OnDrawItem(const DRAWITEMSTRUCT& item) {
   const auto picture = std::ranges::find(pictures, GetID(), &QualityPicture::control);
   if (picture == pictures.end()) return false;
   const auto quality = core.GetCurrentItemID(monochrome ? FID_MONO_QUALITY : FID_COLOR_QUALITY);
-  const CtrlBinding radio = GetManager().GetPageData().GetCtrlBinding(radioId_);
+  const CtrlBinding radio = GetManager().GetPageData().GetCtrlBinding(radioID_);
   const bool selected = quality && static_cast<int>(*quality) == radio.item;
   DrawMaskedPicture(item, GetResources(), picture->image + (selected ? 1 : 0),
                     selected ? IDB_QUALITY_SELECTED_MASK : IDB_QUALITY_MASK);

@@ -18,12 +18,12 @@ class CPrinterImage : public CStatusPicture {
 
 class CPrnQualityImage : public CStatusPicture {
  public:
-  CPrnQualityImage(CPsDlgObj& page, UINT id, UINT radioId) : CStatusPicture{page, id}, radioId_{radioId} {}
+  CPrnQualityImage(CPsDlgObj& page, UINT id, UINT radioID) : CStatusPicture{page, id}, radioID_{radioID} {}
 
   bool OnDrawItem(const DRAWITEMSTRUCT& item) override;
 
  private:
-  UINT radioId_;
+  UINT radioID_;
 };
 
 }  // namespace UIProc
