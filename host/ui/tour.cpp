@@ -130,8 +130,14 @@ class Tour {
   static void TryItems(const Control& list, bool takeBack, const auto& use) {
     // A choice can change the list itself.
     const auto select = [&](int index) {
-      if (list.Usable() && index >= 0 && index < std::ssize(list.Items()))
-        use([=](const Control& same) { same.Select(index); });
+      if (!list.Usable() || index < 0 || index >= std::ssize(list.Items())) return;
+      // A list that only shows something cannot be chosen from, and one of several choices switches its entries on
+      // and off.
+      const bool listBox = list.ClassName() == L"ListBox";
+      const LONG style = GetWindowLongW(list.hwnd(), GWL_STYLE);
+      if (listBox && (style & LBS_NOSEL)) return;
+      const bool several = listBox && (style & (LBS_MULTIPLESEL | LBS_EXTENDEDSEL));
+      use([=](const Control& same) { several ? same.ClickEntry(index) : same.Select(index); });
     };
     const int original = list.Selection();
     const int last = static_cast<int>(list.Items().size()) - 1;

@@ -32,6 +32,12 @@ fixed_strings({
     7027: ("The trace setting could not be written.", "Die Einstellung des Protokolls ließ sich nicht schreiben."),
     7028: ("The trace log could not be deleted.", "Das Ablaufprotokoll ließ sich nicht löschen."),
     60083: ("Version", "Version"),
-    60086: ("short edge first", "kurze Kante zuerst"),
-    60087: ("long edge first", "lange Kante zuerst"),
+    # What the printer reports of a tray follows the paper's name directly.
+    60086: (", short edge first,", ", kurze Kante zuerst,"),
+    60087: (", long edge first,", ", lange Kante zuerst,"),
+    # The lines that sum up what is fitted.
+    15404: (" MB", " MB"),
+    60070: ("Fitted", "Eingebaut"),
+    60071: ("Not fitted", "Nicht eingebaut"),
+    60072: ("Not fitted", "Nicht eingebaut"),
 })
