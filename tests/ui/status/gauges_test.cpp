@@ -7,6 +7,7 @@
 #include "host/spooler/runs.h"
 #include "host/ui/sheets.h"
 #include "host/ui/user.h"
+#include "storage/facade.h"
 #include "ui/framework/ids/control_ids.h"
 
 namespace {
@@ -65,6 +66,32 @@ TEST(Gauges, StayEmptyAfterAFailedQuery) {
   EXPECT_FALSE(sheet[IDC_ORDER_ONLINE].Enabled());
   sheet.Cancel();
   user.Finish();
+}
+
+}  // namespace
+
+namespace {
+
+std::optional<ConsumableStatusRecord> Cached(const host::Printer& printer) {
+  DDI::CIFAUDF store;
+  store.Init(printer.name(), printer.driverName());
+  return store.GetTonerAndPhotoSts();
+}
+
+TEST(ConsumablesDialog, AsksNowOrForgetsTheLevels) {
+  const host::Printer printer;
+  host::DocumentSheet sheet{printer};
+  const host::Dialog consumables = sheet[IDC_CONSUMABLES_INFO].Open();
+  {
+    const host::ScopedEnvironment levels{L"VQUI_BIDI_LEVELS", L"33 0 0 0 0 0 0 0"};
+    consumables[IDC_GET_INFORMATION].Click();
+  }
+  ASSERT_TRUE(Cached(printer));
+  EXPECT_EQ(Cached(printer)->toner[0], 33);
+  consumables[IDC_HIDE_TONER].Click();
+  EXPECT_FALSE(Cached(printer)) << "the levels are not shown, so they are not kept";
+  consumables.Cancel();
+  sheet.Cancel();
 }
 
 }  // namespace
