@@ -129,13 +129,15 @@ class Tour {
 
   static void TryItems(const Control& list, bool takeBack, const auto& use) {
     // A choice can change the list itself.
-    // An entry of a list with several choices is clicked, which turns it on or off.
-    const bool several = EqualsNoCase(list.ClassName(), WC_LISTBOXW) &&
-                         (GetWindowLongW(list.hwnd(), GWL_STYLE) & (LBS_MULTIPLESEL | LBS_EXTENDEDSEL));
     const auto select = [&](int index) {
       if (!list.Usable() || index < 0 || index >= std::ssize(list.Items())) return;
-      if (several) return use([=](const Control& same) { same.ClickEntry(index); });
-      use([=](const Control& same) { same.Select(index); });
+      // A list that only shows something cannot be chosen from, and one of several choices switches its entries on
+      // and off.
+      const bool listBox = EqualsNoCase(list.ClassName(), WC_LISTBOXW);
+      const LONG style = GetWindowLongW(list.hwnd(), GWL_STYLE);
+      if (listBox && (style & LBS_NOSEL)) return;
+      const bool several = listBox && (style & (LBS_MULTIPLESEL | LBS_EXTENDEDSEL));
+      use([=](const Control& same) { several ? same.ClickEntry(index) : same.Select(index); });
     };
     const int original = list.Selection();
     const int last = static_cast<int>(list.Items().size()) - 1;

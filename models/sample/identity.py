@@ -40,6 +40,12 @@ data_keys(
     ModelID=420,
     UserIFModule="vqui.dll",
     QMON3Module="vqstatus.dll",
+    # The maker's programs beside the data file.
+    PreviewJobEditExe="vqpreview.exe",
+    UpdateEXE="vqupdate.exe",
+    # How the printer is asked for its status over SNMP.
+    SNMPReadCommunity="tovask",
+    SNMPEnterprise=32473,
     # The user's own items, stamps and tint blocks. The driver keeps them in the printer's data under these names.
     UCFX="{prefix}0XU.CFX",
     WAT="{prefix}0WM.WAT",

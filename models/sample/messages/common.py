@@ -20,4 +20,24 @@ fixed_strings({
     5020: ("No form is chosen for the overlay. Do you want to go back and choose one?",
            "Für die Überlagerung ist kein Formular gewählt. Möchten Sie zurückgehen und eines wählen?"),
     50590: ("What's this?", "Direkthilfe"),
+    # Asking the printer about itself.
+    5012: ("Asking the printer. Please wait.", "Der Drucker wird abgefragt. Bitte warten."),
+    7005: ("The printer cannot be asked: the communication module does not start.",
+           "Der Drucker kann nicht abgefragt werden: das Kommunikationsmodul startet nicht."),
+    7006: ("The printer does not answer. Check that it is switched on and connected.",
+           "Der Drucker antwortet nicht. Prüfen Sie, ob er eingeschaltet und angeschlossen ist."),
+    7017: ("The printer's consumables could not be read.", "Der Zustand der Verbrauchsmaterialien ist nicht lesbar."),
+    7018: ("The printer did not report its consumables.", "Der Drucker hat keine Verbrauchsmaterialien gemeldet."),
+    5027: ("Do you want to delete the trace log?", "Möchten Sie das Ablaufprotokoll löschen?"),
+    7027: ("The trace setting could not be written.", "Die Einstellung des Protokolls ließ sich nicht schreiben."),
+    7028: ("The trace log could not be deleted.", "Das Ablaufprotokoll ließ sich nicht löschen."),
+    60083: ("Version", "Version"),
+    # What the printer reports of a tray follows the paper's name directly.
+    60086: (", short edge first,", ", kurze Kante zuerst,"),
+    60087: (", long edge first,", ", lange Kante zuerst,"),
+    # The lines that sum up what is fitted.
+    15404: (" MB", " MB"),
+    60070: ("Fitted", "Eingebaut"),
+    60071: ("Not fitted", "Nicht eingebaut"),
+    60072: ("Not fitted", "Nicht eingebaut"),
 })

@@ -3,9 +3,15 @@
 from generator import *
 
 
+# The layers of the printer's picture, and the highlight of each source 20 numbers on.
+PICTURES = {"automatic": 2700, "multipurpose": 2701, "tray_1": 2702, "tray_2": 2703, "tray_3": 2704, "tray_4": 2705,
+            "face_down": 2710, "face_up": 2711, "mailbox": 2712, "stacker": 2713}
+
+
 def source(number, name, text, unit=None):
     # The driver fills in what a tray holds when the printer has told it.
-    result = Item(number, name, text, loaded_size=0, loaded_feed=0, loaded_media=0)
+    result = Item(number, name, text, loaded_size=0, loaded_feed=0, loaded_media=0, icon=PICTURES[name],
+                  highlight=PICTURES[name] + 20)
     return result.set(needs_unit=id_of(f"tray_units.{unit}")) if unit else result
 
 
@@ -48,10 +54,12 @@ Choice(202, "media_type", ("Paper type", "Papiertyp"), [
 ], role=Role.JOB)
 
 Choice(226, "output_tray", ("Output tray", "Ausgabefach"), [
-    Item(300, "face_down", ("Top (face down)", "Oben (Druckseite unten)")),
-    Item(301, "face_up", ("Side (face up)", "Seitlich (Druckseite oben)")),
-    Item(302, "mailbox", ("Mailbox", "Mailbox"), needs_unit=id_of("output_units.mailbox_unit")),
-    Item(307, "stacker", ("Stacker", "Stapelablage"), needs_unit=id_of("output_units.stacker_unit")),
+    Item(300, "face_down", ("Top (face down)", "Oben (Druckseite unten)"), icon=PICTURES["face_down"]),
+    Item(301, "face_up", ("Side (face up)", "Seitlich (Druckseite oben)"), icon=PICTURES["face_up"]),
+    Item(302, "mailbox", ("Mailbox", "Mailbox"), needs_unit=id_of("output_units.mailbox_unit"),
+         icon=PICTURES["mailbox"]),
+    Item(307, "stacker", ("Stacker", "Stapelablage"), needs_unit=id_of("output_units.stacker_unit"),
+         icon=PICTURES["stacker"]),
 ], role=Role.JOB)
 hide("output_tray.mailbox", when(mailbox_unit="off", options_apply="on"))
 hide("output_tray.stacker", when(stacker_unit="off", options_apply="on"))

@@ -7,6 +7,7 @@
 #include "storage/printer_data.h"
 #include "storage/trace.h"
 #include "ui/framework/managers/ui_proc_mgr.h"
+#include "ui/framework/status/bidi.h"
 #include "ui/pages/sheet_pages.h"
 
 using UIProc::CUIProcMgr;
@@ -28,7 +29,11 @@ bool LearnEquipment(CUIProcMgr& manager) {
   UICore::IUICore& core = manager.GetCore();
   if (core.GetCurrentItemID(FID_EQUIP_INFO_MODE) == kEquipmentByHand && core.IsOn(FID_596)) return true;
   core.SetCurrentItemID(FID_EQUIP_INFO_MODE, kEquipmentByHand);
-  return false;
+  const bool withProgress =
+      manager.LogPrinter().SpeaksVqpls() && !(manager.LogPrinter().dwCapabilities4 & UIProc::kCaps4SilentDeviceQuery);
+  if (withProgress ? !manager.GetBidiLibrary() : !manager.HasFlag(UIProcFlags::kStatusModule)) return false;
+  DDI::CBidi bidi;
+  return bidi.GetInformationFromPrinter(manager, withProgress);
 }
 
 void RefreshDeviceProperty(CUIProcMgr& manager) {

@@ -11,6 +11,8 @@
 #include "ui/framework/ids/control_ids.h"
 #include "ui/framework/ids/string_ids.h"
 #include "ui/framework/managers/ui_proc_mgr.h"
+#include "ui/framework/status/bidi.h"
+#include "ui/pages/device/font_table.h"
 #include "ui/pages/favorites/favorite_store.h"
 
 namespace UIProc {
@@ -73,6 +75,25 @@ bool CBasePs::OnCreateControls() {
   return CControlsPs::OnCreateControls();
 }
 
+bool CFontSubsPs::OnApply() {
+  if (auto* table = dynamic_cast<CTTTableTextArea*>(FindControlByFunction(FID_FONT_SUBS_TABLE))) table->SaveTable();
+  return CControlsPs::OnApply();
+}
+
+bool CBasePs::OnSetActive() {
+  CUIProcMgr& manager = GetManager();
+  const bool hasGauges = GetDlgItem(GetHWND(), IDC_TONER_1) || GetDlgItem(GetHWND(), IDC_PHOTOCON_FRAME_1);
+  if (hasGauges && manager.HasFlag(UIProcFlags::kStatusQueryPending)) {
+    if (manager.HasFlag(UIProcFlags::kUsbMemoryPort)) {
+      DDI::CBidi::ClearCachedStatus(manager);
+    } else {
+      DDI::CBidi{}.RefreshStatus(GetHWND(), manager);
+    }
+    manager.SetFlag(UIProcFlags::kStatusQueryPending, false);
+  }
+  return CControlsPs::OnSetActive();
+}
+
 bool CBasePs::OnApply() {
   if (!IsApplyRefused()) return CControlsPs::OnApply();
   SetWindowLongPtrW(GetHWND(), DWLP_MSGRESULT, PSNRET_INVALID_NOCHANGEPAGE);
@@ -115,11 +136,6 @@ bool CFavoritePs::OnApply() {
   if (GetDlgItem(GetHWND(), IDC_FAVORITE_SHOW_FIRST)) {
     SaveShowFirst(GetManager(), IsDlgButtonChecked(GetHWND(), IDC_FAVORITE_SHOW_FIRST) != BST_UNCHECKED);
   }
-  return CControlsPs::OnApply();
-}
-
-bool CFontSubsPs::OnApply() {
-  if (auto* table = dynamic_cast<ISavedTable*>(FindControlByFunction(FID_FONT_SUBS_TABLE))) table->SaveTable();
   return CControlsPs::OnApply();
 }
 

@@ -29,6 +29,8 @@ class CBasePs final : public CControlsPs<PAGEID_BASE> {
   using CControlsPs::CControlsPs;
 
   bool OnApply() override;
+  // Asks the printer for its consumables the first time the page is shown.
+  bool OnSetActive() override;
 
  private:
   bool OnCreateControls() override;
@@ -51,14 +53,13 @@ using CLayoutPs = CControlsPs<PAGEID_LAYOUT>;
 using CEnvironmentPs = CControlsPs<PAGEID_ENVIRONMENT>;
 using CUtilityPs = CControlsPs<PAGEID_UTILITY>;
 using CPropEnvironmentPs = CControlsPs<PAGEID_PROP_ENVIRONMENT>;
-// The font substitution page. Its table control writes the table, when the model gives the page one.
+// Stores the font substitutions when it is applied.
 class CFontSubsPs final : public CControlsPs<PAGEID_FONTSUBS> {
  public:
   using CControlsPs::CControlsPs;
 
   bool OnApply() override;
 };
-
 using CUtilityPrtPs = CControlsPs<PAGEID_UTILITY_PRT>;
 
 // Each gives the page's handle, or null when the model hides the page or has no template for it. Without `sheet` the

@@ -149,14 +149,6 @@ class ISpin : public IDrawItem {
   virtual bool OnScroll() = 0;
 };
 
-// A control that keeps a table of its own in the printer's data, which its page writes when the sheet is applied.
-class ISavedTable {
- public:
-  virtual ~ISavedTable() = default;
-
-  virtual bool SaveTable() = 0;
-};
-
 class IIcon : public IDrawItem {};
 class IStatic : public IDrawItem {};
 

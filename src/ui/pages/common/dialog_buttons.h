@@ -13,7 +13,7 @@ namespace UIProc {
 // These four have the standard id, whatever id a control table lists a class derived from them under.
 class COKButton : public CButton {
  public:
-  explicit COKButton(CPsDlgObj& page) : CButton{page, IDOK} {}
+  explicit COKButton(CPsDlgObj& page, UINT id = IDOK) : CButton{page, id} {}
 
   bool OnClick() override;
 };

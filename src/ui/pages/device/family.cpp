@@ -4,7 +4,9 @@
 #include "ui/framework/controls/statics.h"
 #include "ui/pages/common/dialog_buttons.h"
 #include "ui/pages/common/spin_text.h"
+#include "ui/pages/device/font_table.h"
 #include "ui/pages/device/offset_slider.h"
+#include "ui/pages/device/options.h"
 #include "ui/pages/factory/families.h"
 
 namespace UIProc {
@@ -59,6 +61,31 @@ constexpr CtrlRow kControls[] = {
     {IDC_SETTING_526, Make<CCheckBox>},
     {IDC_SETTING_560, Make<CCheckBox>},
     {IDC_EX_OPTION_6, Make<CCheckBox>},
+    {IDC_MEMORY, Make<CMemoryCombo>},
+    {IDC_OPT_SOURCE, Make<COptSourceTextArea>},
+    {IDC_OPT_SOURCE_2, Make<COptSourceTextArea>},
+    {IDC_OPTION_OK, Make<COptionOKButton>},
+    {IDC_EQUIP_INFO_LIST, Make<CEquipInfoTextArea>},
+    {IDC_EQUIP_INFO_TEXT, Make<CEquipInfoTextArea2>},
+    {IDC_EQUIP_FROM_PRINTER, Make<CGetEquipInfoRadio>},
+    {IDC_EQUIP_BY_HAND, Make<CSetEquipInfoRadio>},
+    {IDC_BASE_DUPLEX_UNIT_PICTURE, Make<COptionImage>},
+    {IDC_BASE_OPTION_538_PICTURE, Make<COptionImage>},
+    {IDC_BASE_OPTION_539_PICTURE, Make<COptionImage>},
+    {IDC_BASE_OPTION_514_PICTURE, Make<COptionImage>},
+    {IDC_BASE_OPTION_540_PICTURE, Make<COptionImage>},
+    {IDC_BASE_OPTION_542_PICTURE, Make<COptionImage>},
+    {IDC_BASE_OPTION_541_PICTURE, Make<COptionImage>},
+    {IDC_DUPLEX_UNIT_PICTURE, Make<COptionImage>},
+    {IDC_OPTION_538_PICTURE, Make<COptionImage>},
+    {IDC_OPTION_539_PICTURE, Make<COptionImage>},
+    {IDC_OPTION_514_PICTURE, Make<COptionImage>},
+    {IDC_OPTION_540_PICTURE, Make<COptionImage>},
+    {IDC_OPTION_542_PICTURE, Make<COptionImage>},
+    {IDC_OPTION_541_PICTURE, Make<COptionImage>},
+    {IDC_FONT_TABLE, Make<CTTTableTextArea>},
+    {IDC_PRINTER_FONT, Make<CPrinterFontCombo>},
+    {IDC_FONT_SUBS_DEFAULT, Make<CFontSubsDefaultButton>},
 };
 
 }  // namespace

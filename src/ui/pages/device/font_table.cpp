@@ -1,0 +1,226 @@
+#include "ui/pages/device/font_table.h"
+
+#include <algorithm>
+
+#include "base/text.h"
+#include "core/model_names.h"
+#include "core/xml/nodes.h"
+#include "storage/printer_data.h"
+#include "ui/framework/controls/control_access.h"
+#include "ui/framework/managers/ui_proc_mgr.h"
+#include "ui/framework/ps_dlg_obj.h"
+
+namespace UIProc {
+namespace {
+
+constexpr ItemID kDefaultSubstitute = 1;
+// Where the substitutes' column starts, in dialog units.
+constexpr int kSubstituteColumn = 124;
+constexpr wchar_t kVerticalMark = L'@';
+
+std::wstring FieldOf(const wchar_t (&field)[32]) { return std::wstring{FieldText(std::span{field})}; }
+
+// The printer fonts: each item and its display text.
+struct PrinterFont {
+  ItemID item;
+  std::wstring name;
+};
+
+std::vector<PrinterFont> PrinterFonts(const CPsDlgObj& page) {
+  std::vector<PrinterFont> fonts;
+  for (const UICore::CCoreItemInfo* item : GetCtrlItemList(page, IDC_PRINTER_FONT))
+    if (const auto id = item->GetID()) fonts.push_back({*id, GetRegisteredName(page, *item)});
+  return fonts;
+}
+
+const PrinterFont* FindFont(const std::vector<PrinterFont>& fonts, ItemID item) {
+  const auto found = std::ranges::find(fonts, item, &PrinterFont::item);
+  return found == fonts.end() ? nullptr : &*found;
+}
+
+std::wstring RowText(int row, HWND list) {
+  const auto length = SendMessageW(list, LB_GETTEXTLEN, row, 0);
+  if (length == LB_ERR) return {};
+  std::wstring text(static_cast<size_t>(length) + 1, L'\0');
+  text.resize(static_cast<size_t>(SendMessageW(list, LB_GETTEXT, row, reinterpret_cast<LPARAM>(text.data()))));
+  return text;
+}
+
+}  // namespace
+
+std::vector<FontSubstEntry> ReadFontSubstTable(HANDLE printer) {
+  Bytes count;
+  if (ReadPrinterData(printer, kFontSubstCountValue, count) != ERROR_SUCCESS) return {};
+  const auto stated = RecordFrom<DWORD>(count);
+  if (!stated || *stated == 0) return {};
+  Bytes table;
+  if (ReadPrinterData(printer, kFontSubstTableValue, table) != ERROR_SUCCESS) return {};
+  // The count is the data's own claim: the bytes that are there bound it.
+  const size_t entries = std::min<size_t>(*stated, table.size() / sizeof(FontSubstEntry));
+  std::vector<FontSubstEntry> result(entries);
+  ByteReader in{table};
+  for (FontSubstEntry& entry : result) {
+    entry = in.Read<FontSubstEntry>();
+    entry.face[31] = entry.substitute[31] = L'\0';
+  }
+  return result;
+}
+
+void CTTTableTextArea::Init() {
+  const HWND list = GetHWND();
+  Send(LB_RESETCONTENT);
+  stored_ = readStoredTable_ ? ReadFontSubstTable(GetManager().PrinterHandle()) : std::vector<FontSubstEntry>{};
+  if (const HDC dc = GetDC(GetPsDlgObj().GetHWND())) {
+    EnumFontsW(dc, nullptr, EnumFontProc, reinterpret_cast<LPARAM>(this));
+    ReleaseDC(GetPsDlgObj().GetHWND(), dc);
+  }
+  stored_.clear();
+  if (SendMessageW(list, LB_GETCOUNT, 0, 0) > 0) {
+    // The printer font takes the first row's substitute before anything shows it, so that no row takes the font
+    // that was chosen last time. Opening the page changes nothing, so the sheet is not told of a change.
+    Send(LB_SETCURSEL, 0);
+    StoreValue(kNoPropagate);
+    ShowValue();
+  }
+}
+
+int CALLBACK CTTTableTextArea::EnumFontProc(const LOGFONTW* font, const TEXTMETRICW* /*metrics*/, DWORD /*type*/,
+                                            LPARAM control) {
+  auto& self = *reinterpret_cast<CTTTableTextArea*>(control);
+  return Guarded(0, [&] { return self.AddFont(font->lfFaceName) ? 1 : 0; });
+}
+
+bool CTTTableTextArea::AddFont(std::wstring_view face) {
+  if (face.empty() || face.front() == kVerticalMark) return true;
+  // A face comes once for each of its character sets, but it is one font to the user.
+  const std::wstring prefix = std::wstring{face} + L'\t';
+  const auto rows = Send(LB_GETCOUNT);
+  for (int row = 0; row < rows; ++row)
+    if (RowText(row, GetHWND()).starts_with(prefix)) return true;
+  const CPsDlgObj& page = GetPsDlgObj();
+  const auto fonts = PrinterFonts(page);
+  const PrinterFont* fallback = FindFont(fonts, kDefaultSubstitute);
+  if (!fallback) return false;
+  std::wstring substitute = fallback->name;
+  LRESULT data = kDefaultSubstitute;
+
+  bool fixed = false;
+  for (const UICore::CCoreItemInfo* item : GetCtrlItemList(page, GetID())) {
+    if (GetRegisteredName(page, *item) != face) continue;
+    const auto fixedItem = item->GetAttributeInt(attr::kSubstituteFont);
+    const PrinterFont* font = fixedItem ? FindFont(fonts, *fixedItem) : nullptr;
+    if (!font) return false;
+    substitute = font->name;
+    data = static_cast<LRESULT>(font->item) + kFixed;
+    fixed = true;
+    break;
+  }
+  if (!fixed) {
+    const auto entry = std::ranges::find_if(stored_, [&](const FontSubstEntry& e) { return FieldOf(e.face) == face; });
+    if (entry != stored_.end()) {
+      substitute = FieldOf(entry->substitute);
+      const auto named = std::ranges::find(fonts, substitute, &PrinterFont::name);
+      if (named != fonts.end()) data = named->item;
+    }
+  }
+  int tabStop = kSubstituteColumn;
+  Send(LB_SETTABSTOPS, 1, reinterpret_cast<LPARAM>(&tabStop));
+  const std::wstring row = prefix + substitute;
+  const auto index = Send(LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(row.c_str()));
+  if (index >= 0) Send(LB_SETITEMDATA, static_cast<WPARAM>(index), data);
+  return true;
+}
+
+void CTTTableTextArea::OnDestroy() {
+  // Some list boxes keep their tab stops past their own end unless they are taken back.
+  Send(LB_SETTABSTOPS, 0, 0);
+  CTextArea::OnDestroy();
+}
+
+bool CTTTableTextArea::StoreValue(Propagation propagation) {
+  const HWND combo = GetDlgItem(GetPsDlgObj().GetHWND(), static_cast<int>(comboId_));
+  if (!combo || !IsWindowVisible(combo)) return true;
+  const auto row = Send(LB_GETCURSEL);
+  if (row == LB_ERR) return true;
+  LRESULT data = Send(LB_GETITEMDATA, static_cast<WPARAM>(row));
+  if (data > kFixed) data -= kFixed;
+  return SetCtrlItemIDToCore(GetCore(), GetManager().GetPageData(), comboId_, static_cast<ItemID>(data), propagation);
+}
+
+bool CTTTableTextArea::OnSelChange() {
+  const bool stored = CTextArea::OnSelChange();
+  ShowValue();
+  return stored;
+}
+
+void CTTTableTextArea::ShowValue() {
+  const CPsDlgObj& page = GetPsDlgObj();
+  if (!GetDlgItem(page.GetHWND(), static_cast<int>(comboId_))) return;
+  const auto row = Send(LB_GETCURSEL);
+  if (row == LB_ERR) return;
+  const LRESULT data = Send(LB_GETITEMDATA, static_cast<WPARAM>(row));
+  std::wstring text = RowText(static_cast<int>(row), GetHWND());
+  text = text.substr(0, text.find(L'\t') == std::wstring::npos ? text.size() : text.find(L'\t') + 1);
+  const ItemID current = GetCtrlItemID(page, comboId_);
+  if (data <= kFixed && static_cast<LRESULT>(current) != data && current != 0) {
+    text += GetCtrlItemName(page, comboId_);
+    Send(LB_DELETESTRING, static_cast<WPARAM>(row));
+    Send(LB_INSERTSTRING, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(text.c_str()));
+    Send(LB_SETITEMDATA, static_cast<WPARAM>(row), static_cast<LPARAM>(current));
+    Send(LB_SETCURSEL, static_cast<WPARAM>(row));
+  }
+  SetDlgItemTextW(page.GetHWND(), static_cast<int>(textId_), text.c_str());
+}
+
+bool CTTTableTextArea::SaveTable() const {
+  const HWND list = GetHWND();
+  const auto rows = SendMessageW(list, LB_GETCOUNT, 0, 0);
+  if (rows <= 0) return false;
+  const auto fonts = PrinterFonts(GetPsDlgObj());
+  const PrinterFont* fallback = FindFont(fonts, kDefaultSubstitute);
+  if (!fallback) return false;
+
+  std::vector<FontSubstEntry> entries;
+  for (int row = 0; row < rows; ++row) {
+    const std::wstring text = RowText(row, list);
+    const size_t tab = text.find(L'\t');
+    if (tab == std::wstring::npos) continue;
+    const std::wstring_view substitute = std::wstring_view{text}.substr(tab + 1);
+    if (substitute == fallback->name) continue;
+    FontSubstEntry entry{};
+    SetFieldText(std::span{entry.face}, std::wstring_view{text}.substr(0, std::min<size_t>(tab, 31)));
+    SetFieldText(std::span{entry.substitute}, substitute.substr(0, 31));
+    entries.push_back(entry);
+  }
+  // A count of 0 takes back what was stored before, so that the defaults are in force again.
+  const HANDLE printer = GetManager().PrinterHandle();
+  const auto count = static_cast<DWORD>(entries.size());
+  bool written = WritePrinterData(printer, kFontSubstCountValue, BytesOf(count), REG_DWORD) == ERROR_SUCCESS;
+  if (!entries.empty()) {
+    written &= WritePrinterData(printer, kFontSubstTableValue,
+                                {reinterpret_cast<const BYTE*>(entries.data()), entries.size() * sizeof entries[0]}) ==
+               ERROR_SUCCESS;
+  }
+  return written;
+}
+
+CtrlState CPrinterFontCombo::FilterState(CtrlState state) {
+  if (state != CTRLSTATE_NORMAL) return state;
+  const HWND list = GetDlgItem(GetPsDlgObj().GetHWND(), IDC_FONT_TABLE);
+  if (!GetManager().IsChangeAllowed() || !list) return CTRLSTATE_GRAYED;
+  const auto row = SendMessageW(list, LB_GETCURSEL, 0, 0);
+  if (row == LB_ERR) return CTRLSTATE_NORMAL;
+  return SendMessageW(list, LB_GETITEMDATA, static_cast<WPARAM>(row), 0) > CTTTableTextArea::kFixed ? CTRLSTATE_GRAYED
+                                                                                                    : CTRLSTATE_NORMAL;
+}
+
+bool CFontSubsDefaultButton::OnClick() {
+  auto* table = dynamic_cast<CTTTableTextArea*>(GetPsDlgObj().FindControlByFunction(FID_FONT_SUBS_TABLE));
+  if (!table) return true;
+  table->SetReadStoredTable(false);
+  table->Init();
+  table->SetReadStoredTable(true);
+  return true;
+}
+
+}  // namespace UIProc

@@ -1,0 +1,76 @@
+// The page that says which printer font takes the place of each of the computer's fonts.
+#pragma once
+
+#include <windows.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/bytes.h"
+#include "ui/framework/controls/buttons.h"
+#include "ui/framework/controls/lists.h"
+#include "ui/framework/ids/control_ids.h"
+#include "ui/pages/common/filters.h"
+
+namespace UIProc {
+
+// One substitution as the printer's data keeps it.
+struct FontSubstEntry {
+  wchar_t face[32];
+  wchar_t substitute[32];
+};
+static_assert(sizeof(FontSubstEntry) == 128);
+
+inline constexpr auto kFontSubstCountValue = L"VQNumberTTSTable";
+inline constexpr auto kFontSubstTableValue = L"VQTTSTable";
+
+// The stored table, bounded by the bytes that were read. Empty when there is none.
+std::vector<FontSubstEntry> ReadFontSubstTable(HANDLE printer);
+
+// One row a font: its face, a tab, its substitute. A row's data is the substitute's item, plus kFixed when the model
+// fixes it.
+class CTTTableTextArea : public CTextArea {
+ public:
+  static constexpr LRESULT kFixed = 1000;
+
+  CTTTableTextArea(CPsDlgObj& page, UINT id) : CTextArea{page, id} {}
+
+  void Init() override;
+  void ShowValue() override;
+  void OnDestroy() override;
+  bool StoreValue(Propagation propagation) override;
+  // The row's text follows the selection at once.
+  bool OnSelChange() override;
+  // Writes the rows whose substitute is not the default: none at all when every row is back at its default.
+  bool SaveTable() const;
+  void SetReadStoredTable(bool read) noexcept { readStoredTable_ = read; }
+
+  // Collects the system's typefaces into the vector of wide strings at `list`.
+  static int CALLBACK EnumFontProc(const LOGFONTW* font, const TEXTMETRICW* metrics, DWORD type, LPARAM list);
+
+ private:
+  // False ends the enumeration.
+  bool AddFont(std::wstring_view face);
+
+  UINT comboId_ = IDC_PRINTER_FONT;
+  UINT textId_ = IDC_FONT_TABLE_TEXT;
+  bool readStoredTable_ = true;
+  std::vector<FontSubstEntry> stored_;
+};
+
+class CPrinterFontCombo : public CCombo {
+ public:
+  using CCombo::CCombo;
+
+  CtrlState FilterState(CtrlState state) override;
+};
+
+class CFontSubsDefaultButton : public CChangeAllowedCtrlTmpl<CButton> {
+ public:
+  CFontSubsDefaultButton(CPsDlgObj& page, UINT id) : CChangeAllowedCtrlTmpl<CButton>{page, id} {}
+
+  bool OnClick() override;
+};
+
+}  // namespace UIProc

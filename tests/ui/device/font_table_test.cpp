@@ -1,0 +1,118 @@
+// The font page stores the substitutes that differ from the default, and only those.
+
+#include "ui/pages/device/font_table.h"
+
+#include <algorithm>
+#include <string>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "host/spooler/printer.h"
+#include "host/ui/sheets.h"
+#include "storage/printer_data.h"
+#include "ui/framework/ids/control_ids.h"
+
+namespace {
+
+using namespace UIProc;
+using testing::Contains;
+
+constexpr const wchar_t* kDefault = L"Download as a soft font";
+
+FontSubstEntry Entry(std::wstring_view face, std::wstring_view substitute) {
+  FontSubstEntry entry{};
+  std::ranges::copy(face, entry.face);
+  std::ranges::copy(substitute, entry.substitute);
+  return entry;
+}
+
+void Store(const host::Printer& printer, DWORD count, const std::vector<FontSubstEntry>& entries) {
+  WritePrinterData(printer.handle(), kFontSubstCountValue, BytesOf(count), REG_DWORD);
+  WritePrinterData(printer.handle(), kFontSubstTableValue,
+                   {reinterpret_cast<const BYTE*>(entries.data()), entries.size() * sizeof(FontSubstEntry)});
+}
+
+DWORD StoredCount(const host::Printer& printer) {
+  return RecordFrom<DWORD>(printer.Data(kFontSubstCountValue)).value_or(0xDEAD);
+}
+
+// The row of a face, whose text is the face, a tab and its substitute.
+int RowOf(const host::Control& list, std::wstring_view face) {
+  const auto rows = list.Items();
+  const auto row = std::ranges::find_if(rows, [&](const std::wstring& text) { return text.starts_with(face); });
+  return row == rows.end() ? -1 : static_cast<int>(row - rows.begin());
+}
+
+TEST(FontTable, StoresWhatDiffersAndForgetsItAgain) {
+  const host::Printer printer;
+  {
+    host::DeviceSheet sheet{printer};
+    const host::Control list = sheet[IDC_FONT_TABLE];
+    const auto rows = list.Items();
+    ASSERT_GT(rows.size(), 2u);
+    EXPECT_EQ(std::ranges::count_if(rows, [](const std::wstring& row) { return row.starts_with(L"Tahoma\t"); }), 1);
+    EXPECT_THAT(rows, Contains(std::wstring{L"Tahoma\t"} + kDefault));
+    list.Select(RowOf(list, L"Tahoma\t"));
+    EXPECT_EQ(sheet[IDC_FONT_TABLE_TEXT].Text(), L"Tahoma\t");
+    sheet[IDC_PRINTER_FONT].Select(L"VQ Serif");
+    EXPECT_EQ(list.Items()[RowOf(list, L"Tahoma\t")], L"Tahoma\tVQ Serif");
+    sheet.Accept();
+  }
+  // The model's own substitute differs from the default too, so it is stored with the user's.
+  ASSERT_EQ(StoredCount(printer), 2u);
+  const auto stored = ReadFontSubstTable(printer.handle());
+  ASSERT_EQ(stored.size(), 2u);
+  EXPECT_EQ(std::wstring{stored[0].face}, L"Symbol");
+  EXPECT_EQ(std::wstring{stored[0].substitute}, L"VQ Symbol");
+  EXPECT_EQ(std::wstring{stored[1].face}, L"Tahoma");
+  EXPECT_EQ(std::wstring{stored[1].substitute}, L"VQ Serif");
+
+  {
+    host::DeviceSheet sheet{printer};
+    const host::Control list = sheet[IDC_FONT_TABLE];
+    list.Select(RowOf(list, L"Tahoma\t"));
+    EXPECT_EQ(sheet[IDC_PRINTER_FONT].SelectedText(), L"VQ Serif");
+    sheet[IDC_PRINTER_FONT].Select(kDefault);
+    sheet.Accept();
+  }
+  EXPECT_EQ(StoredCount(printer), 1u) << "the user's substitute is gone";
+  EXPECT_EQ(std::wstring{ReadFontSubstTable(printer.handle()).at(0).face}, L"Symbol");
+}
+
+TEST(FontTable, KeepsTheModelsSubstitutesAndDistrustsTheStoredCount) {
+  const host::Printer printer;
+  // The stored table claims far more entries than it holds, and names another substitute for a fixed font.
+  Store(printer, 5000, {Entry(L"Symbol", L"VQ Sans"), Entry(L"Tahoma", L"VQ Mono")});
+  EXPECT_EQ(ReadFontSubstTable(printer.handle()).size(), 2u);
+  host::DeviceSheet sheet{printer};
+  const host::Control list = sheet[IDC_FONT_TABLE];
+  const int symbol = RowOf(list, L"Symbol\t");
+  ASSERT_GE(symbol, 0);
+  EXPECT_EQ(list.Items()[symbol], L"Symbol\tVQ Symbol");
+  EXPECT_EQ(list.Items()[RowOf(list, L"Tahoma\t")], L"Tahoma\tVQ Mono");
+  list.Select(symbol);
+  EXPECT_FALSE(sheet[IDC_PRINTER_FONT].Enabled()) << "the model fixes it";
+  list.Select(RowOf(list, L"Tahoma\t"));
+  EXPECT_TRUE(sheet[IDC_PRINTER_FONT].Enabled());
+
+  sheet[IDC_FONT_SUBS_DEFAULT].Click();
+  EXPECT_EQ(list.Items()[RowOf(list, L"Tahoma\t")], std::wstring{L"Tahoma\t"} + kDefault);
+  EXPECT_EQ(list.Items()[RowOf(list, L"Symbol\t")], L"Symbol\tVQ Symbol");
+  sheet.Accept();
+  // Only the fixed font differs from the default now.
+  const auto stored = ReadFontSubstTable(printer.handle());
+  ASSERT_EQ(stored.size(), 1u);
+  EXPECT_EQ(std::wstring{stored[0].face}, L"Symbol");
+}
+
+TEST(FontTable, CannotBeChangedWithoutPermission) {
+  const host::Printer printer;
+  host::DeviceSheet sheet{printer, DPS_NOPERMISSION};
+  EXPECT_FALSE(sheet[IDC_PRINTER_FONT].Enabled());
+  EXPECT_FALSE(sheet[IDC_FONT_SUBS_DEFAULT].Enabled());
+  sheet.Cancel();
+  sheet.Finish();
+}
+
+}  // namespace

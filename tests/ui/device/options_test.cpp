@@ -1,0 +1,58 @@
+// The printer's options, set by hand: a stack of tray units, and the lines that sum up what is fitted.
+
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "host/spooler/printer.h"
+#include "host/spooler/runs.h"
+#include "host/ui/sheets.h"
+#include "ui/framework/ids/control_ids.h"
+
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::Not;
+
+std::vector<bool> Selected(const host::Control& list) {
+  std::vector<bool> selected;
+  for (size_t index = 0; index < list.Items().size(); ++index) selected.push_back(list.Send(LB_GETSEL, index) > 0);
+  return selected;
+}
+
+TEST(OptionsDialog, StacksTheTrayUnits) {
+  const host::Printer printer;
+  const host::ScopedEnvironment bare{L"VQUI_BIDI_EQUIPMENT", L"none"};
+  host::DeviceSheet sheet{printer};
+  sheet[IDC_EQUIP_BY_HAND].Click();
+  const host::Dialog options = sheet[IDC_EQUIP_OPTIONS].Open();
+  const host::Control trays = options[IDC_OPT_SOURCE];
+  ASSERT_THAT(trays.Items(),
+              ElementsAre(L"None", L"Tray 2 (550 sheets)", L"Tray 3 (550 sheets)", L"Tray 4 (1,100 sheets)"));
+  trays.ClickEntry(0);
+  EXPECT_THAT(Selected(trays), ElementsAre(true, false, false, false)) << "the base entry stays";
+  trays.ClickEntry(2);
+  EXPECT_THAT(Selected(trays), ElementsAre(true, false, false, false)) << "tray 3 needs tray 2";
+  trays.ClickEntry(1);
+  trays.ClickEntry(2);
+  EXPECT_THAT(Selected(trays), ElementsAre(false, true, true, false));
+  trays.ClickEntry(1);
+  EXPECT_THAT(Selected(trays), ElementsAre(true, false, false, false)) << "nothing can stay on a missing unit";
+  trays.ClickEntry(1);
+  options[IDC_DUPLEX_UNIT].Check();
+  options[IDC_OPTION_OK].Click();
+  EXPECT_FALSE(options.Exists());
+
+  const auto lines = sheet[IDC_EQUIP_INFO_TEXT].Items();
+  EXPECT_THAT(lines, Contains(L"   Tray 2"));
+  EXPECT_THAT(lines, Not(Contains(L"   Tray 3")));
+  EXPECT_THAT(lines, Contains(L"Duplex unit"));
+  sheet.Accept();
+  EXPECT_EQ(printer.Capability(DC_DUPLEX), 1u);
+  EXPECT_THAT(printer.CapabilityList<WORD>(DC_BINS), Contains(WORD{259}));
+}
+
+}  // namespace
