@@ -13,9 +13,13 @@ namespace UIProc {
 // These four have the standard id, whatever id a control table lists a class derived from them under.
 class COKButton : public CButton {
  public:
-  explicit COKButton(CPsDlgObj& page, UINT id = IDOK) : CButton{page, id} {}
+  explicit COKButton(CPsDlgObj& page) : CButton{page, IDOK} {}
 
   bool OnClick() override;
+
+ protected:
+  // For a dialog whose OK button has a window id of its own.
+  COKButton(CPsDlgObj& page, UINT id) : CButton{page, id} {}
 };
 
 class CCancelButton : public CButton {
