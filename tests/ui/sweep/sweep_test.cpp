@@ -232,4 +232,20 @@ TEST_P(EveryDialog, OfTheDeviceSheet) {
   EXPECT_TRUE(PressOk(sheet));
 }
 
+// Every window, picture and icon that a sweep opens is given back when it closes.
+TEST(EveryDialogTwice, LeavesNothingBehind) {
+  const host::Printer printer{host::Model{}, {.port = L"VORLAQ\\USBMemory:"}};
+  const auto sweepBoth = [&] {
+    host::DocumentSheet document{printer};
+    Sweep(document);
+    document.Cancel();
+    EXPECT_FALSE(document.Finish());
+    host::DeviceSheet device{printer};
+    Sweep(device);
+    device.Cancel();
+    EXPECT_FALSE(device.Finish());
+  };
+  EXPECT_TRUE(LeaksNothing(1, sweepBoth));
+}
+
 }  // namespace
