@@ -54,6 +54,7 @@ void SaveSheet(const host::Model& model, LANGID language, const std::wstring& pr
   Sheet sheet{printer};
   int count = 0;
   host::TakeTour(sheet.user(), sheet, [&](const host::TourStop& stop) {
+    if (stop.seenBefore) return;
     const std::wstring number = std::to_wstring(100 + ++count).substr(1);
     const std::wstring path =
         prefix + number + L'-' + (stop.isMessage ? L"message" : FileNamePart(stop.title)) + L".png";

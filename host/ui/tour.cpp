@@ -43,7 +43,9 @@ Kind KindOf(const Control& control) {
 
 class Tour {
  public:
-  Tour(User& user, const std::function<void(const TourStop&)>& visit) : user_{user}, visit_{visit} {}
+  Tour(User& user, const std::function<void(const TourStop&)>& visit,
+       const std::function<void(const Control&)>& clicked)
+      : user_{user}, visit_{visit}, clicked_{clicked} {}
 
   void Explore(const Dialog& dialog) {
     std::set<int> clicked{IDOK, IDCANCEL, IDHELP, kDefaultButton};
@@ -71,10 +73,9 @@ class Tour {
     const bool isMessage = opened.Has(IDABORT) && opened.Has(kMessageText);
     std::wstring identity = isMessage ? opened.Message() : opened.Text();
     for (const Control& control : opened.Controls()) identity += std::to_wstring(control.id());
-    if (seen_.insert(identity).second) {
-      visit_({opened, opened.Text(), opener, isMessage});
-      if (!isMessage) Explore(opened);
-    }
+    const bool seenBefore = !seen_.insert(identity).second;
+    visit_({opened, opened.Text(), opener, isMessage, seenBefore});
+    if (!seenBefore && !isMessage) Explore(opened);
     Leave(opened, isMessage);
   }
 
@@ -89,6 +90,7 @@ class Tour {
   void ClickNewButtons(const Dialog& dialog, std::set<int>& clicked) {
     for (const Control& control : dialog.Controls()) {
       if (control.Usable() && KindOf(control) == Kind::kButton && clicked.insert(control.id()).second) {
+        if (clicked_) clicked_(control);
         Use(dialog, control, &Control::Click);
       }
     }
@@ -148,18 +150,20 @@ class Tour {
 
   User& user_;
   const std::function<void(const TourStop&)>& visit_;
+  const std::function<void(const Control&)>& clicked_;
   std::set<std::wstring> seen_;
 };
 
 }  // namespace
 
-void TakeTour(User& user, const Dialog& sheet, const std::function<void(const TourStop&)>& visit) {
+void TakeTour(User& user, const Dialog& sheet, const std::function<void(const TourStop&)>& visit,
+              const std::function<void(const Control&)>& clicked) {
   const auto titles = sheet.PageTitles();
   for (int page = 0; page < std::ssize(titles); ++page) {
     sheet.ShowPage(page);
     visit({sheet, titles[page], 0, false});
   }
-  Tour tour{user, visit};
+  Tour tour{user, visit, clicked};
   for (int page = 0; page < std::ssize(titles); ++page) {
     sheet.ShowPage(page);
     tour.Explore(sheet);

@@ -15,10 +15,15 @@ struct TourStop {
   // The control that led here; 0 for a page.
   int opener;
   bool isMessage;
+  // A dialog or message that has appeared before, which the tour does not work again.
+  bool seenBefore = false;
 };
 
-// Calls `visit` once for each page, dialog and message, as it first appears. Dialogs are left with Cancel and questions
-// are answered with Yes. The sheet stays open, with many of its settings changed.
-void TakeTour(User& user, const Dialog& sheet, const std::function<void(const TourStop&)>& visit);
+// Calls `visit` for each page, dialog and message whenever it appears; it works each of them only the first time.
+// Dialogs are left with Cancel and questions are answered with Yes. The sheet stays open, with many of its settings
+// changed.
+// `clicked` hears of each button just before the tour clicks it.
+void TakeTour(User& user, const Dialog& sheet, const std::function<void(const TourStop&)>& visit,
+              const std::function<void(const Control&)>& clicked = {});
 
 }  // namespace host

@@ -47,8 +47,12 @@ void CWndBase::Detach() noexcept {
   window_ = nullptr;
 }
 
+CWndBase* CWndBase::FromWindow(HWND window) noexcept {
+  return static_cast<CWndBase*>(GetPropW(window, kObjectProperty));
+}
+
 INT_PTR CWndBase::DlgProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, bool isPage) noexcept {
-  auto* object = static_cast<CWndBase*>(GetPropW(window, kObjectProperty));
+  CWndBase* object = FromWindow(window);
   if (!object) {
     object = ObjectOfMessage(message, lParam, isPage);
     if (!object) return HasDlgProc(window) ? FALSE : DefWindowProcW(window, message, wParam, lParam);

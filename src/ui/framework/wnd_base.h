@@ -67,6 +67,8 @@ class CWndBase : public IMessageHandler, public CErrorTrap {
   static INT_PTR CALLBACK ModalDlgProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept;
 
   bool Attach(HWND window, bool isPage) noexcept;
+  // The object that is attached to a window; null for a window of someone else's.
+  static CWndBase* FromWindow(HWND window) noexcept;
 
  protected:
   virtual INT_PTR WndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

@@ -59,7 +59,10 @@ UniqueBitmap LoadBitmapResource(HMODULE module, UINT id) {
   return UniqueBitmap{module ? LoadBitmapW(module, MAKEINTRESOURCEW(id)) : nullptr};
 }
 
-HICON LoadIconResource(HMODULE module, UINT id) { return module ? LoadIconW(module, MAKEINTRESOURCEW(id)) : nullptr; }
+UniqueIcon LoadIconResource(HMODULE module, UINT id) {
+  if (!module) return {};
+  return UniqueIcon{static_cast<HICON>(LoadImageW(module, MAKEINTRESOURCEW(id), IMAGE_ICON, 0, 0, LR_DEFAULTSIZE))};
+}
 
 SIZE GetBitmapSize(HBITMAP bitmap) {
   BITMAP info{};

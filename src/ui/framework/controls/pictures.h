@@ -11,8 +11,9 @@ inline int WidthOf(const RECT& area) noexcept { return area.right - area.left; }
 inline int HeightOf(const RECT& area) noexcept { return area.bottom - area.top; }
 
 UniqueBitmap LoadBitmapResource(HMODULE module, UINT id);
-// The icon is shared: nobody destroys it.
-HICON LoadIconResource(HMODULE module, UINT id);
+// At the system's icon size. A shared icon would stay until the process ends, one for each time that the module is
+// loaded, so the caller owns this one.
+UniqueIcon LoadIconResource(HMODULE module, UINT id);
 // 0 by 0 for null.
 SIZE GetBitmapSize(HBITMAP bitmap);
 

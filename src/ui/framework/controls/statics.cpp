@@ -5,8 +5,12 @@
 
 namespace UIProc {
 
-void CIcon::SetIcon(UINT iconId) const {
-  if (HICON icon = LoadIconResource(GetResources(), iconId)) Send(STM_SETICON, reinterpret_cast<WPARAM>(icon));
+void CIcon::SetIcon(UINT iconId) {
+  UniqueIcon icon = LoadIconResource(GetResources(), iconId);
+  if (!icon) return;
+  Send(STM_SETICON, reinterpret_cast<WPARAM>(icon.get()));
+  // The window has let go of the one before.
+  icon_ = std::move(icon);
 }
 
 void CComIcon::Init() {

@@ -1,6 +1,7 @@
 // Pictures and labels.
 #pragma once
 
+#include "base/handles.h"
 #include "ui/framework/controls/control.h"
 
 namespace UIProc {
@@ -15,7 +16,11 @@ class CIcon : public CComCtrl, public IIcon {
 
  protected:
   // Shows an icon of the model's resource module. A missing one changes nothing.
-  void SetIcon(UINT iconId) const;
+  void SetIcon(UINT iconId);
+
+ private:
+  // The window shows this one and does not destroy it.
+  UniqueIcon icon_;
 };
 
 // These two show the picture that the item of FID_PICTURE_LIST with the control's id names.
