@@ -8,6 +8,9 @@
 namespace UIProc {
 namespace {
 
+// The label of the output-paper dialog keeps the state of its template.
+using COutPaperStatic = CStatic;
+
 // The controls of the user-defined size work on their dialog's paper, and in any other dialog are not made.
 template <typename Control>
 std::unique_ptr<CComCtrl> MakeInFreeSize(CPsDlgObj& page, UINT id) {
@@ -28,6 +31,7 @@ constexpr CtrlRow kControls[] = {
     {IDC_SETTING_248, Make<CCombo>},
     {IDC_MEDIA_TYPE, Make<CCombo>},
     {IDC_OUT_PAPER_LABEL, Make<CStaticForPageData>},
+    {IDC_OUT_PAPER_TEXT, Make<COutPaperStatic>},
     {IDC_UNIT_MILLIMETRES, MakeInFreeSize<CUnitMiliRadio>},
     {IDC_UNIT_INCHES, MakeInFreeSize<CUnitInchRadio>},
     {IDC_PAPER_WIDTH_UNIT, Make<CStaticForPageData>},

@@ -22,6 +22,8 @@ using CNotAllowStampCheckBox = CChangeAllowedCtrlTmpl<CCheckBox>;
 using CNotAllowPasswordCheckBox = CChangeAllowedCtrlTmpl<CCheckBox>;
 using CUseSysFormCheckBox = CChangeAllowedCtrlTmpl<CCheckBox>;
 using CStandardSetButton = CChangeAllowedCtrlTmpl<CSubDialogButton>;
+// The labels and hints of the confidential-job dialog keep the state of their template.
+using CPasswordStatic = CStatic;
 
 constexpr CtrlRow kControls[] = {
     {IDC_SECURITY, Make<CSecurityButton>},
@@ -76,6 +78,16 @@ constexpr CtrlRow kControls[] = {
     {IDC_NOT_ALLOW_STAMP, Make<CNotAllowStampCheckBox>},
     {IDC_NOT_ALLOW_PASSWORD, Make<CNotAllowPasswordCheckBox>},
     {IDC_STANDARD_SETTINGS, Make<CStandardSetButton>},
+    {IDC_PC_SETTINGS_LABEL_2, Make<CPcSetStatic>},
+    {IDC_PC_SETTINGS_LABEL_3, Make<CPcSetStatic>},
+    {IDC_PC_SETTINGS_LABEL_4, Make<CPcSetStatic>},
+    {IDC_STANDARD_SETTINGS_2, Make<CStandardSetButton>},
+    {IDC_JOB_PASSWORD_LABEL, Make<CPasswordStatic>},
+    {IDC_JOB_PASSWORD_HINT, Make<CPasswordStatic>},
+    {IDC_JOB_USER_NAME_LABEL, Make<CPasswordStatic>},
+    {IDC_JOB_USER_NAME_HINT, Make<CPasswordStatic>},
+    {IDC_JOB_JOB_NAME_LABEL, Make<CPasswordStatic>},
+    {IDC_JOB_JOB_NAME_HINT, Make<CPasswordStatic>},
 };
 
 }  // namespace
