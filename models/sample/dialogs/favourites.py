@@ -46,6 +46,8 @@ Dialog(
     1248, ("Trace log", "Ablaufprotokoll"),
     Check(10900, "trace"),
     Indent(Radio(10901, "trace_level.service"), Radio(10902, "trace_level.settings"), Radio(10903, "trace_level.calls")),
+    Row(Button(10906, ("Switch", "Umschalten"), width=70), Space(),
+        Button(10904, ("Save as...", "Speichern unter..."), width=80), Button(10905, ("Delete", "Löschen"), width=70)),
     Buttons(help=False),
     xml_only=True)
 
