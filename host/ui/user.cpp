@@ -57,9 +57,11 @@ LRESULT Window::Send(UINT message, WPARAM wParam, LPARAM lParam) const {
 
 Picture Window::Capture() const {
   // Paints only what the driver has asked to be painted, so that a stale picture shows.
-  user_->Do([window = window_] {
-    RedrawWindow(GetAncestor(window, GA_ROOT), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
-  });
+  if (!user_->Remote()) {
+    user_->Do([window = window_] {
+      RedrawWindow(GetAncestor(window, GA_ROOT), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    });
+  }
   RECT area{};
   GetWindowRect(window_, &area);
   OffsetRect(&area, -area.left, -area.top);
@@ -218,13 +220,14 @@ HWND Dialog::Find(int id) const {
 bool Dialog::Has(int id) const { return Find(id) != nullptr; }
 
 Control Dialog::operator[](int id) const {
-  const int pages = Has(id) ? 0 : static_cast<int>(PageTitles().size());
+  const int pages = Has(id) || !Tabs() ? 0 : static_cast<int>(Window{*user_, Tabs()}.Send(TCM_GETITEMCOUNT));
   for (int page = 0; page < pages && !Has(id); ++page) ShowPage(page);
   Require(Has(id), L"there is no control " + std::to_wstring(id));
   return {*user_, Find(id)};
 }
 
 std::vector<std::wstring> Dialog::PageTitles() const {
+  Require(!user_->Remote(), L"the titles of another program's pages are out of reach");
   if (!Tabs()) return {};
   const Window tabs{*user_, Tabs()};
   std::vector<std::wstring> titles(tabs.Send(TCM_GETITEMCOUNT));
@@ -240,6 +243,11 @@ std::vector<std::wstring> Dialog::PageTitles() const {
 int Dialog::CurrentPage() const { return static_cast<int>(Window{*user_, Tabs()}.Send(TCM_GETCURSEL)); }
 
 void Dialog::ShowPage(int index) const {
+  if (user_->Remote()) {
+    // The tab's place would come back in the other program's memory, so the sheet is asked instead.
+    Require(Send(PSM_SETCURSEL, index, 0), L"there is no page " + std::to_wstring(index));
+    return user_->Settle();
+  }
   const Control tabs{*user_, Tabs()};
   RECT tab{};
   Require(tabs.Send(TCM_GETITEMRECT, index, reinterpret_cast<LPARAM>(&tab)),
@@ -267,17 +275,22 @@ User::User(std::function<void()> showWindows) : thread_{[this, call = std::move(
   WaitUntil([&] { return mailbox_ || finished_; }, L"the windows' thread");
 }
 
+User::User(HANDLE process) : process_{process} {}
+
 User::~User() {
+  // Another program is left running, with none of its dialogs open.
+  const auto done = [&] { return Finished() || (Remote() && !TopWindow()); };
   const bool ended = Attempt([&] {
-    for (int round = 0; !finished_; ++round) {
+    for (int round = 0; !done(); ++round) {
       Require(round < 100, L"the windows do not close");
-      WaitUntil([&] { return finished_ || TopWindow(); }, L"the call to end");
+      WaitUntil([&] { return done() || TopWindow(); }, L"the call to end");
       const HWND top = TopWindow();
       const bool asksYesOrNo = IsWindowVisible(GetDlgItem(top, IDNO));
       if (top) PostMessageW(top, asksYesOrNo ? WM_COMMAND : WM_CLOSE, asksYesOrNo ? IDNO : 0, 0);
       Settle();
     }
   });
+  if (Remote()) return;
   if (!ended) {
     std::fputs("A window hangs, so the program cannot go on.\n", stderr);
     // A redirected stream keeps what it was given, and the end of the process takes it along.
@@ -286,6 +299,8 @@ User::~User() {
   }
   thread_.join();
 }
+
+bool User::Finished() const { return Remote() ? WaitForSingleObject(process_, 0) == WAIT_OBJECT_0 : finished_.load(); }
 
 void User::RunCall(const std::function<void()>& call) {
   const UniqueWindow mailbox{CreateWindowW(WC_STATICW, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr)};
@@ -301,7 +316,7 @@ void User::RunCall(const std::function<void()>& call) {
 }
 
 void User::Finish() {
-  WaitUntil([&] { return Finished(); }, L"the windows to close");
+  WaitUntil([&] { return Finished(); }, Remote() ? L"the program to end" : L"the windows to close");
   if (failure_) std::rethrow_exception(std::exchange(failure_, nullptr));
 }
 
@@ -310,11 +325,21 @@ void User::Post(std::function<void()> action) {
 }
 
 void User::Do(std::function<void()> action) {
+  Require(!Remote(), L"code cannot run in another program");
   Post(std::move(action));
   Settle();
 }
 
 void User::Settle() {
+  if (Remote()) {
+    // A sent message is answered before the posted ones, so the third answer comes after a click's press and release.
+    for (int round = 0; round < 3 && !Finished(); ++round) {
+      const auto windows = Windows();
+      DWORD_PTR ignored = 0;
+      if (!windows.empty()) SendMessageTimeoutW(windows.front(), WM_NULL, 0, 0, SMTO_NORMAL, kPatience, &ignored);
+    }
+    return;
+  }
   // Posted messages are handled in order, and a handler may post more.
   for (int round = 0; round < 2 && !finished_; ++round) {
     Post([this] { SetEvent(settled_.get()); });
@@ -323,14 +348,37 @@ void User::Settle() {
   }
 }
 
-std::vector<HWND> User::Dialogs() const {
-  std::vector<HWND> windows;
-  const auto add = [](HWND window, LPARAM list) -> BOOL {
-    if (ClassOf(window) == kDialogClass) reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
+std::vector<HWND> User::Windows() const {
+  struct Search {
+    DWORD process = 0;
+    std::vector<HWND> windows;
+  } search{GetProcessId(process_)};
+  const auto add = [](HWND window, LPARAM state) -> BOOL {
+    auto& found = *reinterpret_cast<Search*>(state);
+    DWORD owner = 0;
+    GetWindowThreadProcessId(window, &owner);
+    if (owner == found.process) found.windows.push_back(window);
     return TRUE;
   };
-  EnumThreadWindows(threadID_, add, reinterpret_cast<LPARAM>(&windows));
-  return windows;
+  if (Remote()) {
+    EnumWindows(add, reinterpret_cast<LPARAM>(&search));
+  } else {
+    EnumThreadWindows(
+        threadID_,
+        [](HWND window, LPARAM list) -> BOOL {
+          reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
+          return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search.windows));
+  }
+  return search.windows;
+}
+
+std::vector<HWND> User::Dialogs() const {
+  std::vector<HWND> dialogs;
+  std::ranges::copy_if(Windows(), std::back_inserter(dialogs),
+                       [](HWND window) { return ClassOf(window) == kDialogClass; });
+  return dialogs;
 }
 
 size_t User::OpenDialogs() const { return Dialogs().size(); }
@@ -349,10 +397,10 @@ Dialog User::Above(const Window& below) {
       [&] {
         Settle();
         top = TopWindow();
-        return finished_ || (top && top != below.hwnd());
+        return Finished() || (top && top != below.hwnd());
       },
       L"a window to open");
-  if (finished_) {
+  if (Finished()) {
     Finish();
     Fail(L"the call ended, and no window is open");
   }

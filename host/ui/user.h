@@ -10,6 +10,8 @@
 //
 // Each action returns when the window has dealt with it, or has opened another and waits there. Whatever a user could
 // not do, such as clicking a grey button, and whatever takes too long, is a host failure.
+//
+// The windows of another program are played the same way, from a User that watches its process.
 #pragma once
 
 #include <windows.h>
@@ -128,6 +130,8 @@ class Dialog : public Window {
 class User {
  public:
   explicit User(std::function<void()> showWindows);
+  // Watches the windows of another process, which it leaves running.
+  explicit User(HANDLE process);
   User(const User&) = delete;
   User& operator=(const User&) = delete;
   // Cancels whatever is still open.
@@ -137,9 +141,13 @@ class User {
   Dialog Top();
   // The window that has opened above `below`; waits for one.
   Dialog Above(const Window& below);
+  // The top-level windows, the uppermost first.
+  std::vector<HWND> Windows() const;
   // How many dialogs are open: 1 for a sheet alone.
   size_t OpenDialogs() const;
-  bool Finished() const { return finished_; }
+  bool Finished() const;
+  // Whether the windows belong to another process, whose memory the messages cannot reach.
+  bool Remote() const { return process_ != nullptr; }
   // Waits for the call to return, and passes on its exception.
   void Finish();
 
@@ -154,6 +162,7 @@ class User {
   std::vector<HWND> Dialogs() const;
   HWND TopWindow() const;
 
+  HANDLE process_ = nullptr;
   std::atomic<HWND> mailbox_{};
   std::atomic<DWORD> threadID_{};
   std::atomic<bool> finished_{};

@@ -42,7 +42,9 @@ std::optional<StoreImage::Key> StoreImage::KeyAt(size_t offset, size_t lowestLev
   key.values = offset + in.position();
   in.Skip(key.record.valueAreaSize);
   key.end = offset + in.position();
-  ThrowUnless(in.ok() && key.record.level != AudValueEntry::kMarker);
+  // Every value takes at least its header, so a larger count is damage, which a new value would wrap to nothing.
+  ThrowUnless(in.ok() && key.record.level != AudValueEntry::kMarker &&
+              key.record.valueCount <= key.record.valueAreaSize / sizeof(AudValueEntry));
   if (key.record.level < lowestLevel) return std::nullopt;
   return key;
 }

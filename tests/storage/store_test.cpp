@@ -150,7 +150,11 @@ TEST_F(Store, DamageGivesErrorCodes) {
   EXPECT_FALSE(StoreKey::Create(L"New"));
   EXPECT_EQ(ReadWholeFile(StorePath()), cut);
 
-  ForEachMutation(kSmallStore, 200, [](const Bytes& damaged) {
+  // Key B counts more values than its area can hold, so that one more would wrap the count to none.
+  Bytes overCounted = kSmallStore;
+  std::ranges::fill(std::span{overCounted}.subspan(26, 4), 0xFF);
+
+  const auto survives = [](const Bytes& damaged) {
     Install(damaged);
     EXPECT_THAT(TryOpen(L"A\\B\\C"), AnyOf(ERROR_SUCCESS, ERROR_FILE_NOT_FOUND, ERROR_INVALID_DATA));
     StoreKey::Open(L"A").GetSubKeyNames();
@@ -159,7 +163,10 @@ TEST_F(Store, DamageGivesErrorCodes) {
     }
     StoreKey::Open(L"A\\B", KEY_ALL_ACCESS).DeleteValue(L"x");
     EXPECT_THAT(VQAUDFDeleteKey(L"A\\B"), AnyOf(ERROR_SUCCESS, ERROR_FILE_NOT_FOUND, ERROR_INVALID_DATA));
-  });
+  };
+  survives(overCounted);
+  EXPECT_EQ(ReadWholeFile(StorePath()), overCounted);
+  ForEachMutation(kSmallStore, 200, survives);
 }
 
 TEST_F(Store, LeavesNothingHeld) {

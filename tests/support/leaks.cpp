@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <list>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "base/bytes.h"
@@ -40,14 +41,26 @@ void CountHeaps(Holdings& holdings) {
   }
 }
 
+// Wine makes a named section and two events for memory that its processes share, once, when it first needs them.
+bool IsWinesSharedMemory(HANDLE handle) {
+  using QueryObject = NTSTATUS WINAPI(HANDLE, OBJECT_INFORMATION_CLASS, void*, ULONG, ULONG*);
+  static auto* const query = reinterpret_cast<QueryObject*>(
+      reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"ntdll"), "NtQueryObject")));
+  constexpr auto kObjectNameInformation = static_cast<OBJECT_INFORMATION_CLASS>(1);
+  alignas(UNICODE_STRING) BYTE buffer[1024]{};
+  if (!query || query(handle, kObjectNameInformation, buffer, sizeof buffer, nullptr) != 0) return false;
+  const auto& name = *reinterpret_cast<const UNICODE_STRING*>(buffer);
+  return std::wstring_view{name.Buffer, name.Length / sizeof(wchar_t)}.starts_with(L"\\BaseNamedObjects\\MemoryShared");
+}
+
 int64_t CountKernelHandles() {
   constexpr int kGapAtEnd = 512;  // Handles are given out lowest first.
   int64_t count = 0;
   DWORD flags = 0;
   for (ULONG_PTR handle = 4, gap = 0; gap < kGapAtEnd; handle += 4, ++gap) {
     if (!GetHandleInformation(reinterpret_cast<HANDLE>(handle), &flags)) continue;
-    ++count;
     gap = 0;
+    if (!IsWinesSharedMemory(reinterpret_cast<HANDLE>(handle))) ++count;
   }
   return count;
 }

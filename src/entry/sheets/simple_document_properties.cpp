@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/bytes.h"
+#include "base/handles.h"
 #include "base/spooler.h"
 #include "base/text.h"
 #include "devmode/data_manager.h"
@@ -40,9 +41,14 @@ LONG CVQPageDrvDocumentPropertySheetsImp::SimpleDocumentProperties(DOCUMENTPROPE
   header.cbOut = kDevmodeSize;
   if (header.fMode == 0 || !header.pdmOut) return kDevmodeSize;
 
+  // A print dialog may ask for the defaults by the printer's name alone, with no handle, and then starts from whatever
+  // it was given: the printer is opened here, so that it gets them.
+  const UniquePrinter named = header.hPrinter ? UniquePrinter{} : OpenPrinterByName(header.pszPrinterName);
+  const HANDLE printer = header.hPrinter ? header.hPrinter : named.get();
+
   const bool hasInput = (header.fMode & DM_IN_BUFFER) != 0;
-  auto devmode = hasInput ? std::nullopt : StoredDevmode(header.hPrinter);
-  if (!devmode) devmode = ValidatedDevmode(header.hPrinter, hasInput ? header.pdmIn : nullptr);
+  auto devmode = hasInput ? std::nullopt : StoredDevmode(printer);
+  if (!devmode) devmode = ValidatedDevmode(printer, hasInput ? header.pdmIn : nullptr);
   if (!devmode) return kSheetFailed;
 
   if ((header.fMode & (DM_OUT_BUFFER | DM_UPDATE)) != 0) StoreUnaligned(header.pdmOut, *devmode);

@@ -1,0 +1,334 @@
+// The DLL as a guest in busy processes: every export at once, from several threads and from two processes, with the
+// DLL loaded and unloaded in between, costs nothing and loses no stored value.
+
+#include <windows.h>
+
+#include <array>
+#include <atomic>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "base/bytes.h"
+#include "base/files.h"
+#include "base/handles.h"
+#include "base/spooler.h"
+#include "host/spooler/driver.h"
+#include "host/spooler/host.h"
+#include "host/spooler/printer.h"
+#include "host/spooler/runs.h"
+#include "host/ui/user.h"
+#include "printer/driver_devmode.h"
+#include "storage/key_map.h"
+#include "storage/store_image.h"
+#include "storage/store_key.h"
+#include "tests/support/leaks.h"
+#include "tests/support/stamp_samples.h"
+#include "vqui.h"
+
+namespace {
+
+// Each guest is a process of its own, as an application or a program of the maker's would be.
+constexpr auto kRole = L"VQUI_GUEST";
+constexpr auto kOffice = L"Office";
+constexpr auto kMemory = L"Memory";  // Its jobs need no job monitor.
+constexpr int kThreads = 4;
+constexpr int kLoads = 8;
+constexpr auto kWrittenKey = L"Guests";
+
+// Failures of the worker threads, which the test reports from its own.
+class Faults {
+ public:
+  void Check(bool condition, const std::string& what) {
+    if (condition) return;
+    const std::scoped_lock lock{mutex_};
+    list_.push_back(what);
+  }
+  std::vector<std::string> Take() {
+    const std::scoped_lock lock{mutex_};
+    return std::exchange(list_, {});
+  }
+
+ private:
+  std::mutex mutex_;
+  std::vector<std::string> list_;
+};
+
+std::wstring ValueName(const std::wstring& role, int load, int thread) {
+  return role + L"." + std::to_wstring(load) + L"." + std::to_wstring(thread);
+}
+
+// One round of what a spooler, an application and the maker's programs ask of the driver.
+class Guest {
+ public:
+  Guest(const host::Driver& driver, Faults& faults) : driver_{driver}, faults_{faults} {}
+
+  void Run(int thread, bool sheets) {
+    Records();
+    Events();
+    MakersCalls();
+    if (thread == 0 && sheets) Sheets();
+  }
+
+ private:
+  template <typename Function>
+  Function* Export(const char* name) const {
+    return driver_.Export<Function>(name);
+  }
+#define GUEST_EXPORT(name) Export<decltype(::name)>(#name)
+
+  void Records() {
+    faults_.Check(
+        GUEST_EXPORT(DrvDeviceCapabilities)(office_.get(), officeName_.data(), DC_PAPERS, nullptr, nullptr) > 0,
+        "DC_PAPERS");
+    LONG needed = kDevmodeSize;
+    faults_.Check(
+        GUEST_EXPORT(DrvConvertDevMode)(officeName_.data(), nullptr, defaults_.get(), &needed, CDM_DRIVER_DEFAULT),
+        "CDM_DRIVER_DEFAULT");
+    host::Devmode out{Bytes(kDevmodeSize)};
+    DOCUMENTPROPERTYHEADER header{.cbSize = sizeof header,
+                                  .hPrinter = office_.get(),
+                                  .pszPrinterName = officeName_.data(),
+                                  .pdmIn = defaults_.get(),
+                                  .pdmOut = out.get(),
+                                  .fMode = DM_IN_BUFFER | DM_OUT_BUFFER};
+    faults_.Check(GUEST_EXPORT(DrvDocumentPropertySheets)(nullptr, reinterpret_cast<LPARAM>(&header)) == 1,
+                  "DocumentProperties");
+    faults_.Check(out->dmSize == sizeof(DEVMODEW) && out->dmDriverExtra == kDevmodeSize - sizeof(DEVMODEW), "record");
+    DEVQUERYPRINT_INFO query{.cbSize = sizeof query, .Level = 1, .hPrinter = office_.get(), .pDevMode = out.get()};
+    faults_.Check(GUEST_EXPORT(DevQueryPrintEx)(&query), "DevQueryPrintEx");
+  }
+
+  int Send(HANDLE printer, int code, void* in = nullptr, void* out = nullptr) const {
+    return GUEST_EXPORT(DrvDocumentEvent)(printer, nullptr, code, in ? 8 : 0, in, out ? 8 : 0, out);
+  }
+
+  void Events() {
+    DOCEVENT_CREATEDCPRE request{.pszDevice = officeName_.data(), .pdm = defaults_.get()};
+    DEVMODEW* record = nullptr;
+    faults_.Check(Send(office_.get(), DOCUMENTEVENT_CREATEDCPRE, &request, &record) == 1 && record, "CreateDCPre");
+    faults_.Check(Send(office_.get(), DOCUMENTEVENT_CREATEDCPOST, &record) == 1, "CreateDCPost");
+    DWORD job = 7;
+    faults_.Check(Send(memory_.get(), DOCUMENTEVENT_STARTDOC) == 1, "StartDoc");
+    faults_.Check(Send(memory_.get(), DOCUMENTEVENT_STARTDOCPOST, &job) == 1, "StartDocPost");
+    faults_.Check(Send(memory_.get(), DOCUMENTEVENT_ENDDOCPOST) == 1, "EndDocPost");
+
+    for (const int event : {PRINTER_EVENT_CONFIGURATION_CHANGE, PRINTER_EVENT_CACHE_REFRESH}) {
+      faults_.Check(GUEST_EXPORT(DrvPrinterEvent)(officeName_.data(), event, PRINTER_EVENT_FLAG_NO_UI, 0),
+                    "printer event " + std::to_string(event));
+    }
+    DRIVER_UPGRADE_INFO_1 upgrade{.pPrinterName = officeName_.data()};
+    faults_.Check(GUEST_EXPORT(DrvUpgradePrinter)(1, WritableBytesOf(upgrade).data()), "DrvUpgradePrinter");
+    faults_.Check(GUEST_EXPORT(DrvDriverEvent)(DRIVER_EVENT_INITIALIZE, 3, installed_.data(), 0), "DrvDriverEvent");
+  }
+
+  void MakersCalls() {
+    const StampRecord stamp = TextStamp(L"Guest");
+    StampInfoBlock job{};
+    StampBitmapRequest request{.pageWidth = 300, .pageHeight = 300, .bitCount = 24};
+    BITMAPINFO* info = nullptr;
+    void* bits = nullptr;
+    faults_.Check(GUEST_EXPORT(CreateStampBitmap)(&info, &bits, &stamp, sizeof stamp, &job, sizeof job, &request,
+                                                  sizeof request) &&
+                      info && bits,
+                  "CreateStampBitmap");
+    faults_.Check(GUEST_EXPORT(DeleteStampBitmap)(&info, &bits), "DeleteStampBitmap");
+
+    faults_.Check(GUEST_EXPORT(ExecuteSeraph)(memory_.get(), 7), "ExecuteSeraph");
+    const DWORD forms = GUEST_EXPORT(GetFormBase)(office_.get(), nullptr);
+    std::vector<WORD> list(1 + 48 * forms);
+    faults_.Check(forms > 0 && GUEST_EXPORT(GetFormBase)(office_.get(), list.data()) == forms, "GetFormBase");
+    const DEVMODEW foreign{.dmSpecVersion = 0x401, .dmSize = sizeof foreign, .dmFields = DM_COPIES, .dmCopies = 3};
+    host::Devmode out{Bytes(VQ_DEVMODE_SIZE)};
+    faults_.Check(GUEST_EXPORT(ValidateVQMIPrint)(office_.get(), &foreign, out.get(), 0) && out->dmCopies == 3,
+                  "ValidateVQMIPrint");
+  }
+
+  // Both sheets, with OK, on a thread of their own as an application's dialog would be.
+  void Sheets() {
+    const UniqueModule library{LoadLibraryW(L"compstui.dll")};
+    auto* show = FindExport<CommonPropertySheetUIFunction>(library.get(), "CommonPropertySheetUIW");
+    faults_.Check(show, "compstui.dll");
+    if (!show) return;
+    host::Devmode out{Bytes(kDevmodeSize)};
+    DOCUMENTPROPERTYHEADER document{.cbSize = sizeof document,
+                                    .hPrinter = office_.get(),
+                                    .pszPrinterName = officeName_.data(),
+                                    .pdmIn = defaults_.get(),
+                                    .pdmOut = out.get(),
+                                    .fMode = DM_IN_BUFFER | DM_IN_PROMPT | DM_OUT_BUFFER};
+    DEVICEPROPERTYHEADER device{
+        .cbSize = sizeof device, .hPrinter = office_.get(), .pszPrinterName = officeName_.data()};
+    const std::pair<PFNPROPSHEETUI, LPARAM> sheets[] = {
+        {GUEST_EXPORT(DrvDocumentPropertySheets), reinterpret_cast<LPARAM>(&document)},
+        {GUEST_EXPORT(DrvDevicePropertySheets), reinterpret_cast<LPARAM>(&device)},
+    };
+    for (const auto& [sheet, header] : sheets) {
+      DWORD result = CPSUI_CANCEL;
+      host::User user{[&] { show(nullptr, sheet, header, &result); }};
+      user.Top().Ok();
+      user.Finish();
+      faults_.Check(result == CPSUI_OK, "a sheet did not end with OK");
+    }
+    faults_.Check(out->dmSize == sizeof(DEVMODEW), "the sheet's record");
+  }
+#undef GUEST_EXPORT
+
+  static UniquePrinter Open(const wchar_t* name) {
+    UniquePrinter printer = OpenPrinterByName(name);
+    host::Require(printer, L"the printer is missing");
+    return printer;
+  }
+
+  static Bytes InstalledDriver(HANDLE printer) {
+    DWORD size = 0;
+    GetPrinterDriverW(printer, nullptr, 3, nullptr, 0, &size);
+    Bytes info(size);
+    host::Require(GetPrinterDriverW(printer, nullptr, 3, info.data(), size, &size), L"the driver is missing");
+    return info;
+  }
+
+  const host::Driver& driver_;
+  Faults& faults_;
+  std::wstring officeName_ = kOffice;
+  UniquePrinter office_ = Open(kOffice);
+  UniquePrinter memory_ = Open(kMemory);
+  Bytes installed_ = InstalledDriver(office_.get());
+  host::Devmode defaults_{Bytes(kDevmodeSize)};
+};
+
+// Threads that outlive the loads of the DLL, as a host's own threads do. Each round runs `work` on all of them at once.
+class Crew {
+ public:
+  explicit Crew(std::function<void(int)> work) : work_{std::move(work)} {
+    for (int member = 0; member < kThreads; ++member) {
+      starts_.emplace_back(CreateEventW(nullptr, FALSE, FALSE, nullptr));
+      ends_.emplace_back(CreateEventW(nullptr, FALSE, FALSE, nullptr));
+      threads_.emplace_back([this, member] {
+        while (WaitForSingleObject(starts_[member].get(), INFINITE) == WAIT_OBJECT_0 && !leaving_) {
+          work_(member);
+          SetEvent(ends_[member].get());
+        }
+      });
+    }
+  }
+  Crew(const Crew&) = delete;
+  Crew& operator=(const Crew&) = delete;
+  ~Crew() {
+    leaving_ = true;
+    for (const auto& start : starts_) SetEvent(start.get());
+    for (auto& thread : threads_) thread.join();
+  }
+
+  void Round() {
+    for (const auto& start : starts_) SetEvent(start.get());
+    for (const auto& end : ends_) WaitForSingleObject(end.get(), INFINITE);
+  }
+
+ private:
+  std::function<void(int)> work_;
+  std::vector<UniqueKernelHandle> starts_;
+  std::vector<UniqueKernelHandle> ends_;
+  std::atomic<bool> leaving_{};
+  std::vector<std::thread> threads_;
+};
+
+// The whole run of one process: each round loads the DLL, runs the guests on every thread at once, stores what each
+// thread wrote, and unloads the DLL. No fault, and no leak from one load to the next. A sheet that closes while the
+// other threads work now and then leaves Wine with a GDI object or two, so the rounds that count leave the sheets out:
+// the sheets' own tests count theirs.
+std::vector<std::string> PlayGuest(const std::wstring& role) {
+  Faults faults;
+  int load = 0;
+  std::optional<host::Driver> driver;
+  bool sheets = true;
+  Crew crew{[&](int thread) {
+    Guest{*driver, faults}.Run(thread, sheets);
+    StoreKey key = StoreKey::Create(StoreKeyPath({kWrittenKey}));
+    faults.Check(key.SetDword(ValueName(role, load, thread).c_str(), load) && key.Close(), "a store write");
+  }};
+  const auto round = [&] {
+    driver.emplace();
+    crew.Round();
+    driver.reset();
+    faults.Check(GetModuleHandleW(L"vqui.dll") == nullptr, "the DLL stays loaded");
+    ++load;
+  };
+  for (int loads = 0; loads < kLoads / 2; ++loads) round();
+  sheets = false;
+  const auto leaks = LeaksNothing(kLoads, round);
+  StoreKey key = StoreKey::Create(StoreKeyPath({kWrittenKey}));
+  faults.Check(key.SetDword(role.c_str(), load) && key.Close(), "a store write");
+  auto found = faults.Take();
+  if (!leaks) found.push_back(leaks.message());
+  return found;
+}
+
+bool PlayRole() {
+  const std::wstring role = host::EnvironmentValue(kRole);
+  if (role.empty()) return false;
+  const auto faults = PlayGuest(role);
+  for (const auto& fault : faults) std::printf("%s\n", fault.c_str());
+  ExitProcess(faults.empty() ? 0 : 1);
+}
+const bool isGuest = PlayRole();
+
+UniqueKernelHandle StartGuest(const wchar_t* role) {
+  const host::ScopedEnvironment environment{kRole, role};
+  wchar_t program[MAX_PATH]{};
+  GetModuleFileNameW(nullptr, program, MAX_PATH);
+  STARTUPINFOW startup{.cb = sizeof startup};
+  PROCESS_INFORMATION process{};
+  host::Require(CreateProcessW(program, nullptr, nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process),
+                L"cannot start a guest");
+  CloseHandle(process.hThread);
+  return UniqueKernelHandle{process.hProcess};
+}
+
+// Walks every key of the store, which reads each record on the way and throws at a damaged one.
+size_t CountKeys(const StoreImage& image, KeyPath path) {
+  size_t count = 1;
+  for (DWORD index = 0; const auto name = image.GetSubKeyName(path, index); ++index) {
+    path.push_back(*name);
+    count += CountKeys(image, path);
+    path.pop_back();
+  }
+  return count;
+}
+
+TEST(Guest, ManyThreadsInTwoProcessesLeakNothingAndLoseNoValue) {
+  host::ForgetDriverState();
+  const host::Printer office{host::Model{}, {.name = kOffice}};
+  const host::Printer memory{host::Model{}, {.name = kMemory, .port = L"VORLAQ\\USBMemory:"}};
+  // This process holds the DLL for its printers, so the guests that load and unload it are processes of their own.
+  for (const auto& guest : std::array{StartGuest(L"a"), StartGuest(L"b")}) {
+    ASSERT_EQ(WaitForSingleObject(guest.get(), 4 * host::kPatience), WAIT_OBJECT_0);
+    DWORD exitCode = 1;
+    GetExitCodeProcess(guest.get(), &exitCode);
+    EXPECT_EQ(exitCode, 0u) << "a guest found faults, which it has printed";
+  }
+
+  const auto key = StoreKey::Open(StoreKeyPath({kWrittenKey}));
+  for (const std::wstring role : {L"a", L"b"}) {
+    const DWORD loads = key.GetDword(role.c_str()).value_or(0);
+    EXPECT_GT(loads, DWORD{kLoads}) << "the guest did not count its loads";
+    for (DWORD load = 0; load < loads; ++load) {
+      for (int thread = 0; thread < kThreads; ++thread) {
+        EXPECT_EQ(key.GetDword(ValueName(role, static_cast<int>(load), thread).c_str()), load) << WideToUtf8(role);
+      }
+    }
+  }
+  const auto file = ReadWholeFile(JoinPath(*GetStoreFolder(), L"VQAUDL01.AUD"));
+  ASSERT_TRUE(file);
+  size_t keys = 0;
+  EXPECT_NO_THROW(keys = CountKeys(StoreImage{*file}, {}));
+  EXPECT_GT(keys, 1u);
+  host::ForgetDriverState();
+}
+
+}  // namespace
