@@ -16,6 +16,14 @@ constexpr int kMessageText = 0xFFFF;
 constexpr int kFileNameBox = 0x47C;  // Of the system's file dialogs.
 constexpr int kFolderTree = 0x3741;  // Of its folder dialog.
 constexpr int kMostItems = 12;
+// The buttons that print: a status sheet, as a raw job or through the driver's device context, and the setting
+// information. Under Wine such a job can wait for a print processor for ever, and the device context is Wine's own
+// PostScript one, so the tour leaves them alone; the tests of those sheets print them with the processor in place.
+constexpr std::array kPrintButtons{10406, 10419, 10420, 10421, 17701};
+
+// The controls that have brought up one of the system's file or folder dialogs, and whether the tour passes over them.
+std::set<int> fileDialogOpeners;
+bool passOverFileDialogs = false;
 
 enum class Kind { kButton, kCheckBox, kRadio, kList, kEdit, kSlider, kSpin, kOther };
 
@@ -49,6 +57,7 @@ class Tour {
 
   void Explore(const Dialog& dialog) {
     std::set<int> clicked{IDOK, IDCANCEL, IDHELP, kDefaultButton};
+    clicked.insert(kPrintButtons.begin(), kPrintButtons.end());
     ClickNewButtons(dialog, clicked);
     // One choice can grey another and two may be needed to enable a third, so the first round takes each choice back
     // and the second lets them add up.
@@ -61,7 +70,7 @@ class Tour {
  private:
   // Does something with a control if a user could, and deals with whatever opens.
   void Use(const Dialog& dialog, const Control& control, const std::function<void(const Control&)>& action) {
-    if (!control.Usable()) return;
+    if (!control.Usable() || (passOverFileDialogs && fileDialogOpeners.contains(control.id()))) return;
     const int id = control.id();
     const size_t open = user_.OpenDialogs();
     action(control);
@@ -69,7 +78,10 @@ class Tour {
   }
 
   void Handle(const Dialog& opened, int opener) {
-    if (opened.Has(kFileNameBox) || opened.Has(kFolderTree)) return opened.Cancel();
+    if (opened.Has(kFileNameBox) || opened.Has(kFolderTree)) {
+      fileDialogOpeners.insert(opener);
+      return opened.Cancel();
+    }
     const bool isMessage = opened.Has(IDABORT) && opened.Has(kMessageText);
     std::wstring identity = isMessage ? opened.Message() : opened.Text();
     for (const Control& control : opened.Controls()) identity += std::to_wstring(control.id());
@@ -155,6 +167,8 @@ class Tour {
 };
 
 }  // namespace
+
+void PassOverFileDialogs(bool pass) { passOverFileDialogs = pass; }
 
 void TakeTour(User& user, const Dialog& sheet, const std::function<void(const TourStop&)>& visit,
               const std::function<void(const Control&)>& clicked) {

@@ -26,4 +26,9 @@ struct TourStop {
 void TakeTour(User& user, const Dialog& sheet, const std::function<void(const TourStop&)>& visit,
               const std::function<void(const Control&)>& clicked = {});
 
+// Wine's own file dialog keeps registry keys, a thread and the folder that it showed each time it opens. While this is
+// set, the tour passes over the controls that have opened a file or folder dialog before, so that a count of what the
+// process holds sees only the driver's.
+void PassOverFileDialogs(bool pass);
+
 }  // namespace host

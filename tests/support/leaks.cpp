@@ -23,6 +23,18 @@ bool IsThemePicture(const PROCESS_HEAP_ENTRY& block) {
          FieldText({static_cast<const wchar_t*>(block.lpData), MAX_PATH}).ends_with(L"_bmp");
 }
 
+// Wine's multi-line edit box keeps the break marks of its text, one byte a character, after it is destroyed. Each byte
+// marks a character stop, and perhaps white space, a soft break or a word stop, and nothing else.
+bool IsEditBreakMarks(const PROCESS_HEAP_ENTRY& block) {
+  constexpr size_t kShortest = 16;
+  constexpr BYTE kCharStop = 0x04;
+  constexpr BYTE kOtherMarks = 0x0B;
+  if (block.cbData < kShortest) return false;
+  const std::span marks{static_cast<const BYTE*>(block.lpData), block.cbData};
+  return std::ranges::all_of(marks,
+                             [](BYTE mark) { return (mark & ~(kCharStop | kOtherMarks)) == 0 && (mark & kCharStop); });
+}
+
 void CountHeaps(Holdings& holdings) {
   HANDLE heaps[256];
   const DWORD count = std::min<DWORD>(GetProcessHeaps(std::size(heaps), heaps), std::size(heaps));
@@ -34,6 +46,7 @@ void CountHeaps(Holdings& holdings) {
         --holdings.gdiObjects;
         continue;
       }
+      if (IsEditBreakMarks(entry)) continue;
       ++holdings.heapBlocks;
       holdings.heapBytes += entry.cbData;
     }
