@@ -70,8 +70,12 @@ std::optional<std::wstring> CUIPageResource::GetString(UINT id) {
   return std::wstring(text.data(), length);
 }
 
+// As stored: a bitmap of the display's own format would cost a conversion of every pixel now, and another when it is
+// drawn into an image list or onto a page.
 UniqueBitmap CUIPageResource::LoadBitmap(WORD id) {
-  return UniqueBitmap{Module() ? ::LoadBitmapW(Module(), MAKEINTRESOURCEW(id)) : nullptr};
+  if (!Module()) return {};
+  return UniqueBitmap{
+      static_cast<HBITMAP>(::LoadImageW(Module(), MAKEINTRESOURCEW(id), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION))};
 }
 
 std::optional<std::wstring> CUIPageResource::GetStringFromXML(UINT id, LANGID language) {

@@ -4,8 +4,10 @@
 
 namespace UIProc {
 
+// The model's pictures have 24 bits a pixel. A list of the default depth would match every pixel of every picture to
+// sixteen colours while the sheet opens, and draw them coarser.
 CImageList::CImageList(IUIResource& resource, SIZE size, UINT count, UINT firstBitmapId)
-    : list_{ImageList_Create(size.cx, size.cy, ILC_MASK, static_cast<int>(count), 0)} {
+    : list_{ImageList_Create(size.cx, size.cy, ILC_MASK | ILC_COLOR24, static_cast<int>(count), 0)} {
   const UniqueDC pictureDC{CreateCompatibleDC(nullptr)};
   const UniqueDC maskDC{CreateCompatibleDC(nullptr)};
   for (UINT index = 0; list_ && index < count; ++index) {
