@@ -180,3 +180,21 @@ Bitmap(2180, 21, 26, separated, True)
 Bitmap(2181, 21, 26, separated, False)
 item("output_order.rotated").set(bitmap_index=0)
 item("output_order.offset").set(bitmap=2180, bitmap_index=1)
+
+
+def copies_in_tray(canvas, way):
+    """Three copies on the tray, of which the middle one is laid as `way` separates them."""
+    canvas.polygon([(2, 28), (30, 28), (28, 31), (4, 31)], PALE, PAPER_EDGE)
+    for level in range(3):
+        top = 20 - 8 * level
+        if level == 1 and way == "rotated":
+            canvas.rect(9, top - 6, 14, 13, WHITE, BLUE)
+        elif level == 1 and way == "offset":
+            canvas.rect(10, top, 20, 7, WHITE, BLUE)
+        else:
+            canvas.rect(3, top, 20, 7, WHITE, PAPER_EDGE)
+
+
+# The output-settings dialog shows one icon beside each way of separating the copies.
+for number, way in ((2185, "stacked"), (2186, "rotated"), (2187, "offset")):
+    item(f"output_order.{way}").set(icon=Icon(number, 32, 32, copies_in_tray, way))

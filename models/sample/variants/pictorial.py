@@ -1,4 +1,5 @@
-"""The driver's other controls for the same pages: pictures for the print quality, and a menu of paper types."""
+"""The driver's other controls for the same pages: pictures for the print quality, a menu of paper types, the memory
+as a number and the TrueType fonts in a dialog of their own."""
 
 from generator import *
 from sample.settings.colour import MODES
@@ -66,3 +67,17 @@ dialog(1001).insert(Group(
     Overlay(document_types(830, "colour", list(MODES), 10138, 2401),
             document_types(824, "monochrome", ["standard", "drawing", "draft"], 10148, 2421)),
     xml_only=True))
+
+# The memory is typed in, in megabytes, in place of being chosen from the sizes that the maker sells.
+dialog(1204).replace(15402, Spin(15446, 15447, "memory_size", width=60))
+
+# How TrueType fonts are printed moves to a dialog of its own, which a button opens.
+dialog(1205).replace(15503, Button(15505, ("TrueType fonts...", "TrueType-Schriften..."), help=12210,
+                                   tip=("How the fonts of the computer are sent to the printer.",
+                                        "Wie die Schriften des Computers an den Drucker gehen."), xml_only=True))
+dialog(1205).replace(15504)
+Dialog(
+    1213, ("TrueType fonts", "TrueType-Schriften"),
+    Group(("TrueType fonts", "TrueType-Schriften"),
+          Radio(15503, "font_handling.download", help=12210), Radio(15504, "font_handling.substitute", help=12215)),
+    Buttons(), help=12200, xml_only=True)

@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "host/spooler/model.h"
 #include "host/spooler/printer.h"
 #include "host/spooler/runs.h"
 #include "host/ui/sheets.h"
@@ -53,6 +54,25 @@ TEST(OptionsDialog, StacksTheTrayUnits) {
   sheet.Accept();
   EXPECT_EQ(printer.Capability(DC_DUPLEX), 1u);
   EXPECT_THAT(printer.CapabilityList<WORD>(DC_BINS), Contains(WORD{259}));
+}
+
+// A model may take the memory as a number of megabytes in place of a choice of sizes.
+TEST(OptionsDialog, KeepsTheMemoryTypedInAsANumber) {
+  const host::Printer printer{host::Model{L"pictorial"}};
+  const host::ScopedEnvironment bare{L"VQUI_BIDI_EQUIPMENT", L"none"};
+  host::DeviceSheet sheet{printer};
+  sheet[IDC_EQUIP_BY_HAND].Click();
+  host::Dialog options = sheet[IDC_EQUIP_OPTIONS].Open();
+  EXPECT_EQ(options[IDC_MEMORY_SIZE_EDIT].Text(), L"256");
+  options[IDC_MEMORY_SIZE_EDIT].Enter(L"768");
+  options[IDC_OPTION_OK].Click();
+  ASSERT_FALSE(options.Exists());
+
+  options = sheet[IDC_EQUIP_OPTIONS].Open();
+  EXPECT_EQ(options[IDC_MEMORY_SIZE_EDIT].Text(), L"768");
+  options[IDC_MEMORY_SIZE].Spin(true);
+  EXPECT_NE(options[IDC_MEMORY_SIZE_EDIT].Text(), L"768") << "the arrows change the number";
+  options.Cancel();
 }
 
 }  // namespace

@@ -197,7 +197,8 @@ class EveryDialog : public testing::TestWithParam<Variant> {
 INSTANTIATE_TEST_SUITE_P(Sweep, EveryDialog,
                          testing::Values(Variant{"sample", MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US), true},
                                          Variant{"resource", MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US), false},
-                                         Variant{"japanese", UIProc::kJapanese, true}),
+                                         Variant{"japanese", UIProc::kJapanese, true},
+                                         Variant{"pictorial", MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US), true}),
                          [](const auto& test) { return test.param.name; });
 
 TEST_P(EveryDialog, SpeaksTheModelsLanguage) {
