@@ -42,6 +42,17 @@ Run TakeRun(std::wstring_view program) {
 
 bool WasStarted(std::wstring_view program) { return IsRunning(program) || !FindRecord(program).empty(); }
 
+UniqueKernelHandle StartThisProgramAgain() {
+  wchar_t program[MAX_PATH]{};
+  GetModuleFileNameW(nullptr, program, MAX_PATH);
+  STARTUPINFOW startup{.cb = sizeof startup};
+  PROCESS_INFORMATION process{};
+  Require(CreateProcessW(program, nullptr, nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process),
+          L"this program cannot be started again");
+  const UniqueKernelHandle thread{process.hThread};
+  return UniqueKernelHandle{process.hProcess};
+}
+
 ScopedEnvironment::ScopedEnvironment(const wchar_t* name, const std::wstring& value) : name_{name} {
   SetEnvironmentVariableW(name, value.c_str());
 }

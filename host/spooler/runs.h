@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/handles.h"
+
 namespace host {
 
 struct Run {
@@ -15,6 +17,9 @@ struct Run {
 Run TakeRun(std::wstring_view program);
 // Whether it is running, or has left a run that nobody took.
 bool WasStarted(std::wstring_view program);
+
+// Starts this program once more, which tells by its environment what part to play there. Gives its process.
+UniqueKernelHandle StartThisProgramAgain();
 
 class ScopedEnvironment {
  public:

@@ -280,14 +280,7 @@ const bool isGuest = PlayRole();
 
 UniqueKernelHandle StartGuest(const wchar_t* role) {
   const host::ScopedEnvironment environment{kRole, role};
-  wchar_t program[MAX_PATH]{};
-  GetModuleFileNameW(nullptr, program, MAX_PATH);
-  STARTUPINFOW startup{.cb = sizeof startup};
-  PROCESS_INFORMATION process{};
-  host::Require(CreateProcessW(program, nullptr, nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process),
-                L"cannot start a guest");
-  CloseHandle(process.hThread);
-  return UniqueKernelHandle{process.hProcess};
+  return host::StartThisProgramAgain();
 }
 
 // Walks every key of the store, which reads each record on the way and throws at a damaged one.

@@ -197,14 +197,7 @@ const bool isWriter = PlayRole();
 
 UniqueKernelHandle StartWriter(const wchar_t* role) {
   const host::ScopedEnvironment environment{kRole, role};
-  wchar_t program[MAX_PATH]{};
-  GetModuleFileNameW(nullptr, program, MAX_PATH);
-  STARTUPINFOW startup{.cb = sizeof startup};
-  PROCESS_INFORMATION process{};
-  host::Require(CreateProcessW(program, nullptr, nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process),
-                L"cannot start a writer");
-  CloseHandle(process.hThread);
-  return UniqueKernelHandle{process.hProcess};
+  return host::StartThisProgramAgain();
 }
 
 TEST_F(Store, TwoProcessesLoseNoValue) {

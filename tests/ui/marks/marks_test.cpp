@@ -79,14 +79,7 @@ const bool isLister = ListStamp();
 DWORD ListedInAnotherProcess(const host::Printer& printer, const std::wstring& stamp) {
   const host::ScopedEnvironment listed{kListed, stamp};
   const host::ScopedEnvironment by{kListedBy, printer.name()};
-  wchar_t program[MAX_PATH]{};
-  GetModuleFileNameW(nullptr, program, MAX_PATH);
-  STARTUPINFOW startup{.cb = sizeof startup};
-  PROCESS_INFORMATION process{};
-  host::Require(CreateProcessW(program, nullptr, nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process),
-                L"cannot start the other process");
-  const UniqueKernelHandle thread{process.hThread};
-  const UniqueKernelHandle child{process.hProcess};
+  const UniqueKernelHandle child = host::StartThisProgramAgain();
   DWORD code = STILL_ACTIVE;
   if (WaitForSingleObject(child.get(), host::kPatience) == WAIT_OBJECT_0) GetExitCodeProcess(child.get(), &code);
   return code;
