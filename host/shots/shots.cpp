@@ -9,10 +9,9 @@
 #include "host/ui/sheets.h"
 #include "host/ui/tour.h"
 #include "storage/facade.h"
-#include "ui/framework/controls/factory.h"
-#include "ui/framework/ids/dialog_ids.h"
+#include "ui/framework/ids/string_ids.h"
 #include "ui/framework/managers/ui_proc_mgr.h"
-#include "ui/framework/ps_dlg_obj.h"
+#include "ui/framework/status/message_dialog.h"
 #include "vqui.h"
 
 namespace {
@@ -63,16 +62,13 @@ void SaveSheet(const host::Model& model, LANGID language, const std::wstring& pr
   });
 }
 
-// Only a printer's answer brings these up, and there is no printer behind the sample's port.
-constexpr UINT kUnreachableDialogs[] = {DLGID_PROGRESS};
-
-void SaveDialog(const host::Model& model, LANGID language, UINT dialogId, const std::wstring& path) {
+// Only a printer that cannot be asked brings this up, and the sample's port leads to no printer.
+void SaveUnreachableMessage(const host::Model& model, LANGID language, const std::wstring& path) {
   const host::Printer printer{model, {.port = L"C:\\job.prn"}};
   DDI::CIFAUDF::SetLangID(printer.driverName(), printer.name(), language);
   UIProc::CUIProcMgr manager{printer.handle(), UIProc::kReadOnly, UIProc::SheetKind::kDocument};
   host::Require(manager.Init(printer.DefaultDevmode().get()), L"the sample printer's settings do not load");
-  const auto dialog = UIProc::CreateDialogObject(manager, dialogId, UIProc::CPsDlgObj::kNoSlot);
-  host::User user{[&] { dialog->DoModal(nullptr); }};
+  host::User user{[&] { UIProc::ShowMessageDialog(manager, IDS_PRINTER_UNREACHABLE, UIProc::MessageMode::kModal, nullptr); }};
   const host::Dialog shown = user.Top();
   shown.Capture().SavePng(path);
   std::printf("%s\n", WideToUtf8(path).c_str());
@@ -122,9 +118,7 @@ int wmain(int argc, wchar_t** argv) try {
     const std::wstring prefix = std::wstring{argv[1]} + L'/' + name;
     SaveSheet<host::DocumentSheet>(model, language, prefix + L"-document-");
     SaveSheet<host::DeviceSheet>(model, language, prefix + L"-device-");
-    for (const UINT dialogId : kUnreachableDialogs) {
-      SaveDialog(model, language, dialogId, prefix + L"-dialog-" + std::to_wstring(dialogId) + L".png");
-    }
+    SaveUnreachableMessage(model, language, prefix + L"-message-printer-unreachable.png");
   }
   SaveMakerTools(model, std::wstring{argv[1]} + L"/maker-");
   return 0;

@@ -11,6 +11,7 @@
 #include "core/model_names.h"
 #include "printer/model_info.h"
 #include "storage/locator.h"
+#include "ui/framework/ids/string_ids.h"
 #include "ui/framework/managers/ui_proc_mgr.h"
 #include "ui/framework/managers/xbapi_dll.h"
 #include "ui/framework/status/message_dialog.h"
@@ -23,9 +24,7 @@ using UIProc::CXbapiDll;
 using UIProc::MessageMode;
 using UIProc::UIProcFlags;
 
-constexpr UINT IDS_ASKING_PRINTER = 5012;
 constexpr UINT IDS_BIDI_FAILED = 7005;
-constexpr UINT IDS_PRINTER_UNREACHABLE = 7006;
 constexpr UINT IDS_STATUS_FAILED = 7017;
 constexpr UINT IDS_STATUS_CAPTION = 12002;
 constexpr UINT IDS_BIDI_CAPTION = 2001;
