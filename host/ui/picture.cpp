@@ -38,6 +38,14 @@ int Picture::Count(COLORREF colour) const {
   return static_cast<int>(std::ranges::count(pixels_, SwapRedAndBlue(colour)));
 }
 
+int Picture::CountColourful() const {
+  constexpr int kFarApart = 40;
+  return static_cast<int>(std::ranges::count_if(pixels_, [](DWORD pixel) {
+    const int channels[] = {GetRValue(pixel), GetGValue(pixel), GetBValue(pixel)};
+    return *std::ranges::max_element(channels) - *std::ranges::min_element(channels) > kFarApart;
+  }));
+}
+
 void Picture::SavePng(const std::wstring& path) const {
   const auto check = [&](HRESULT result) { Require(SUCCEEDED(result), L"cannot save " + path); };
   const ComApartment apartment;

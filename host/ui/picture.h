@@ -16,6 +16,8 @@ class Picture {
   int height() const { return height_; }
   COLORREF At(int x, int y) const;
   int Count(COLORREF colour) const;
+  // The pixels whose channels lie far apart, which no shade of grey does.
+  int CountColourful() const;
   bool operator==(const Picture&) const = default;
 
   // A relative path leads from the folder in which the program was started, and "/tmp/a.png" to Linux's /tmp.

@@ -1,5 +1,4 @@
 // The colour settings of the sample printer: boxes that follow their sliders, and the preview of the enhancement.
-#include <algorithm>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -9,18 +8,6 @@
 #include "ui/framework/ids/control_ids.h"
 
 namespace {
-
-int CountColourful(const host::Picture& picture) {
-  int count = 0;
-  for (int y = 0; y < picture.height(); ++y) {
-    for (int x = 0; x < picture.width(); ++x) {
-      const COLORREF colour = picture.At(x, y);
-      const int channels[] = {GetRValue(colour), GetGValue(colour), GetBValue(colour)};
-      count += *std::ranges::max_element(channels) - *std::ranges::min_element(channels) > 40;
-    }
-  }
-  return count;
-}
 
 class ColourSettings : public testing::Test {
  protected:
@@ -48,13 +35,13 @@ TEST_F(ColourSettings, TheBoxesFollowTheirSliders) {
 TEST_F(ColourSettings, ThePreviewShowsTheToneAndTheStrengthOfTheEffect) {
   const auto preview = [&] { return dialog_[IDC_QPE_PREVIEW].Capture(); };
   const host::Picture normal = preview();
-  ASSERT_GT(CountColourful(normal), 100);
+  ASSERT_GT(normal.CountColourful(), 100);
 
   dialog_[IDC_SETTING_217].Select(L"Grey");
-  EXPECT_EQ(CountColourful(preview()), 0);
+  EXPECT_EQ(preview().CountColourful(), 0);
   dialog_[IDC_SETTING_217].Select(L"Sepia");
   const host::Picture sepia = preview();
-  EXPECT_GT(CountColourful(sepia), 0) << "a warm tone";
+  EXPECT_GT(sepia.CountColourful(), 0) << "a warm tone";
   EXPECT_NE(sepia, normal);
 
   dialog_[IDC_QPE_MODE].Select(L"Canvas");

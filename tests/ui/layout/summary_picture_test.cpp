@@ -1,8 +1,6 @@
 // The pictures that show the layout: which one the summary chooses, and how the sheets' pictures follow the settings.
 #include "ui/pages/layout/summary_picture.h"
 
-#include <algorithm>
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -16,18 +14,6 @@ using UIProc::ChooseSheetPicture;
 using UIProc::LayoutChoice;
 
 // The pixels whose channels differ by much: the image lists keep few colours, so an exact one cannot be asked for.
-int CountColourful(const host::Picture& picture) {
-  int count = 0;
-  for (int y = 0; y < picture.height(); ++y) {
-    for (int x = 0; x < picture.width(); ++x) {
-      const COLORREF colour = picture.At(x, y);
-      const int channels[] = {GetRValue(colour), GetGValue(colour), GetBValue(colour)};
-      count += *std::ranges::max_element(channels) - *std::ranges::min_element(channels) > 40;
-    }
-  }
-  return count;
-}
-
 TEST(SheetPicture, FollowsOrientationZoomAndPagesPerSheet) {
   struct Case {
     LayoutChoice choice;
@@ -74,7 +60,7 @@ TEST_F(Summary, ShowsFourPagesUpsideDownAndBlackAndWhiteAsTheJobGetsThem) {
   host::DocumentSheet sheet{printer_};
   const auto picture = [&] { return sheet[IDC_SUMMARY_PICTURE].Capture(); };
   const host::Picture single = picture();
-  ASSERT_GT(CountColourful(single), 0) << "a colour page";
+  ASSERT_GT(single.CountColourful(), 0) << "a colour page";
 
   sheet[IDC_PAGE_MERGE].Check();
   const host::Dialog merge = sheet[IDC_PAGE_MERGE_SETTINGS].Open();
@@ -90,7 +76,7 @@ TEST_F(Summary, ShowsFourPagesUpsideDownAndBlackAndWhiteAsTheJobGetsThem) {
   sheet[IDC_MONOCHROME].Click();
   const host::Picture grey = picture();
   EXPECT_NE(grey, turned);
-  EXPECT_EQ(CountColourful(grey), 0);
+  EXPECT_EQ(grey.CountColourful(), 0);
 
   host::Devmode job = sheet.Accept();
   EXPECT_EQ(job.as<DriverDevmode>().pageMergeMode, PageMergeMode::kFourPages);
