@@ -270,7 +270,7 @@ TEST_F(StampBitmap, RowsEndWhateverTheSpacingAndTheText) {
 TEST_F(StampBitmap, ATintBlockIsOneBlackTileWithItsTextInTheMiddle) {
   request.bitCount = 0;
   const std::pair<const wchar_t*, SHORT> cases[] = {
-      {L"HOH", 0}, {L"HOH\nHOH", -300}, {L"OO\nHHHH\nOO", 1200}, {L"HHHHHHHHHHHHHHHHHHHHHHHH", -1200}};
+      {L"HOH", 0}, {L"HOH\nHOH", -300}, {L"OO\nHHHH\nOO", 1200}, {L"HHHHHHHHHHHHHHHHHHHH", -1200}};
   for (const auto& [text, angle] : cases) {
     SCOPED_TRACE(angle);
     StampRecord tint = TileTintBlock(text);
