@@ -49,18 +49,20 @@ bool ApplyDevicePropertyData(UICore::IUICore& core, HANDLE printer) noexcept {
   return block && Attempt([&] { CConvPageProp{}.SetDevicePropertytoUICore(&*block, core); });
 }
 
-bool WriteDevicePropertyToPrinterData(HANDLE printer) {
+bool WriteDevicePropertyToPrinterData(HANDLE printer) noexcept {
   if (!printer) return false;
   if (ReadDeviceProperty(printer)) return true;
 
-  UIProc::CDataMgr data;
-  if (!data.Init(printer, nullptr, kCfgxUpdate, {.resources = {.fillUIInfo = true}})) return false;
-  const DeviceProperty block = data.PropertyConverter().GetDeviceProperty(data.GetCore());
-  const bool stored = VQREG::CVQRegProp::SetDeviceProperty(printer, BytesOf(block)) == ERROR_SUCCESS;
+  return Guarded(false, [&] {
+    UIProc::CDataMgr data;
+    if (!data.Init(printer, nullptr, kCfgxUpdate, {.resources = {.fillUIInfo = true}})) return false;
+    const DeviceProperty block = data.PropertyConverter().GetDeviceProperty(data.GetCore());
+    const bool stored = VQREG::CVQRegProp::SetDeviceProperty(printer, BytesOf(block)) == ERROR_SUCCESS;
 
-  WriteModuleNames(printer, data.Locator());
-  if (!data.LogPrinter().SpeaksVqpls() && data.UIInfo().Has(UIProc::kUiCapsRaiseMonitorPriority)) {
-    WritePrinterData(printer, L"LPT_MonitorPRIUp", BytesOf(DWORD{1}), REG_DWORD);
-  }
-  return stored;
+    WriteModuleNames(printer, data.Locator());
+    if (!data.LogPrinter().SpeaksVqpls() && data.UIInfo().Has(UIProc::kUiCapsRaiseMonitorPriority)) {
+      WritePrinterData(printer, L"LPT_MonitorPRIUp", BytesOf(DWORD{1}), REG_DWORD);
+    }
+    return stored;
+  });
 }

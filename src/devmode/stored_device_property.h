@@ -19,4 +19,4 @@ bool ApplyDevicePropertyData(UICore::IUICore& core, HANDLE printer) noexcept;
 
 // Gives a printer without a valid block the model's, and with it the names of the maker's helper modules. False when
 // the printer has no valid block afterwards.
-bool WriteDevicePropertyToPrinterData(HANDLE printer);
+bool WriteDevicePropertyToPrinterData(HANDLE printer) noexcept;

@@ -10,6 +10,7 @@
 #include "base/files.h"
 #include "base/identity.h"
 #include "entry/events/driver_event_imp.h"
+#include "entry/events/printer_event_imp.h"
 #include "host/spooler/printer.h"
 #include "host/spooler/runs.h"
 #include "host/ui/user.h"
@@ -123,6 +124,24 @@ TEST(PrinterLife, ConnectionNeedsAModelThatLoads) {
   EXPECT_TRUE(StoreKey::Open(StoreKeyPath({printer.driverName()})));
   DeleteFileW(printer.files().PathOf(L"CFGX").c_str());
   EXPECT_FALSE(printer.SendPrinterEvent(PRINTER_EVENT_ADD_CONNECTION));
+}
+
+TEST(PrinterLife, ConnectionKeepsItsModulesBelowItsServer) {
+  const std::wstring providerKey = L"SYSTEM\\CurrentControlSet\\Control\\Print\\Providers\\LanMan Print Services";
+  EXPECT_EQ(ConnectionDataKeyPath(L"\\\\print.example", L"\\\\print.example\\Floor 2"),
+            providerKey + L"\\Servers\\print.example\\Printers\\Floor 2\\PrinterDriverData");
+  // A printer of this computer has no server, and a name that is not a plain name makes no key.
+  for (const auto& [server, printer] : {std::pair<const wchar_t*, const wchar_t*>{nullptr, L"Office"},
+                                        {L"\\\\", L"\\\\\\Office"},
+                                        {L"\\\\..", L"\\\\..\\Office"},
+                                        {L"\\\\host", L"\\\\host\\"},
+                                        {L"\\\\host\\..", L"\\\\host\\Office"}}) {
+    EXPECT_EQ(ConnectionDataKeyPath(server, printer), std::nullopt) << printer;
+  }
+
+  const host::Printer printer{host::Model{}, {.sendPrinterEvent = false}};
+  EXPECT_TRUE(printer.SendPrinterEvent(PRINTER_EVENT_ADD_CONNECTION));
+  EXPECT_FALSE(StoreKey::Open(providerKey));
 }
 
 TEST(DriverRemoval, DeletesNoFolderButTheDriversOwn) {

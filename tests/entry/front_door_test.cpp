@@ -4,7 +4,9 @@
 
 #include <shlobj.h>
 
+#include <string>
 #include <thread>
+#include <vector>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -33,6 +35,87 @@ TEST(Module, ImportsOnlyWindowsOwnLibraries) {
     const std::wstring library = AnsiToWideString(reinterpret_cast<const char*>(base + name));
     EXPECT_TRUE(FileExists(JoinPath(system, library))) << library;
   }
+}
+
+TEST(Module, ExportsTheDriversFunctionsAndNoOther) {
+  const host::Driver driver;
+  const auto* base = reinterpret_cast<const BYTE*>(driver.module());
+  const auto* headers =
+      reinterpret_cast<const IMAGE_NT_HEADERS*>(base + LoadUnaligned<IMAGE_DOS_HEADER>(base).e_lfanew);
+  const auto directory = LoadUnaligned<IMAGE_EXPORT_DIRECTORY>(
+      base + headers->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_EXPORT].VirtualAddress);
+  std::vector<std::string> names;
+  for (DWORD index = 0; index < directory.NumberOfNames; ++index) {
+    const DWORD name = LoadUnaligned<DWORD>(base + directory.AddressOfNames + index * sizeof(DWORD));
+    names.emplace_back(reinterpret_cast<const char*>(base + name));
+  }
+  constexpr const char* kExports[] = {
+      // For Windows.
+      "DevQueryPrintEx",
+      "DrvConvertDevMode",
+      "DrvDeviceCapabilities",
+      "DrvDevicePropertySheets",
+      "DrvDocumentEvent",
+      "DrvDocumentPropertySheets",
+      "DrvDriverEvent",
+      "DrvPrinterEvent",
+      "DrvUpgradePrinter",
+      // Settings by id.
+      "VQDD_GetDrivInfo",
+      "VQDD_GetCmdLevel",
+      "VQDD_GetRange",
+      "VQDD_GetData",
+      "VQDD_SetData",
+      "VQDD_GetOrgDevMode",
+      // The model description, offline.
+      "VQ_CFGXInit",
+      "VQ_CFGXSetDefault",
+      "VQ_CFGXSetDefaultByDevmode",
+      "VQ_CFGXGetControlState",
+      "VQ_CFGXSetControlState",
+      "VQ_CFGXSetControlStateOnly",
+      "VQ_CFGXSetFunctionState",
+      "VQ_CFGXGetVersionString",
+      "VQ_CFGXSetVersionString",
+      "VQ_CFGXSave",
+      "VQ_CFGXExit",
+      "ShowUIfromCFGX",
+      // Form overlays.
+      "VQFormDrvSupportCapabilities",
+      "VQFormPrinterSpec",
+      "VQFormFitMagnification",
+      "VQFormService",
+      "GetFormBase",
+      // Dialogs and stamp pictures.
+      "DispPasswordDialog",
+      "DispPageMergeDialog",
+      "DispOutputSettingsDialog",
+      "DispSecurityPrintingDialog",
+      "CreateStampBitmap",
+      "DeleteStampBitmap",
+      // The rest: the resource service and the developer's tools among them.
+      "ExecuteSeraph",
+      "ValidateVQMIPrint",
+      "DRVUICustomizeFunc",
+      "VQMIResourceInit",
+      "VQMIGetDlgTemplate",
+      "VQMIGetString",
+      "VQMIGetDynamicData",
+      "VQMIGetHelpPath",
+      "VQMIResourceExit",
+      "CreateXMLFromUIResourceModule",
+      "ConvertXML2CSV",
+      "PreviewUI",
+      "PreviewDialog",
+      "AutoCheckString",
+  };
+  EXPECT_THAT(names, testing::UnorderedElementsAreArray(kExports));
+  // Nor any that is reached by its number alone.
+  DWORD functions = 0;
+  for (DWORD index = 0; index < directory.NumberOfFunctions; ++index) {
+    functions += LoadUnaligned<DWORD>(base + directory.AddressOfFunctions + index * sizeof(DWORD)) != 0;
+  }
+  EXPECT_EQ(functions, directory.NumberOfNames);
 }
 
 TEST(Module, KeepsOrdinalOneForTheCustomisationEntry) {

@@ -3,7 +3,15 @@
 
 #include <windows.h>
 
+#include <optional>
+#include <string>
+#include <string_view>
+
 #include "entry/dispatch/imps.h"
+
+// The key of the settings store that keeps the module names of a connection to a printer on another computer, below
+// the print provider's entry for that computer's printer. Nothing for a printer of this computer.
+std::optional<std::wstring> ConnectionDataKeyPath(const wchar_t* serverName, std::wstring_view printerName);
 
 namespace DDI {
 
