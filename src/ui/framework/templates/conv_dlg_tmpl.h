@@ -31,10 +31,10 @@ std::wstring EscapeXmlText(std::wstring_view text, bool keepDoubleAmpersand);
 
 // What a conversion does with each dialog.
 enum DlgConvFlags : DWORD {
-  DLGCONV_BUILD = 1,       // caches its template and files its control table
-  DLGCONV_BINDINGS = 4,    // hands its bindings to the page data
-  DLGCONV_CSV = 8,         // adds its lines to the CSV text, which the end of the conversion writes
-  DLGCONV_TEXTCHECK = 16,  // keeps the place and text of each of its buttons and static texts
+  DLGCONV_BUILD = 1,      // caches its template and files its control table
+  DLGCONV_CSV = 2,        // adds its lines to the CSV text, which the end of the conversion writes
+  DLGCONV_BINDINGS = 4,   // hands its bindings to the page data
+  DLGCONV_TEXTCHECK = 8,  // keeps the place and text of each of its buttons and static texts
 };
 
 // The template of each dialog id, built once. A property sheet writes into the templates of its pages, so each is a
