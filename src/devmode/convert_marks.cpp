@@ -59,8 +59,11 @@ bool CConvPageDev::ConvertFormMode(Conversion how) {
   return true;
 }
 
+// Every model keeps the form's number where Japanese-language models keep it: the form-name list and the maker's
+// overlay command choose a form by it in any language, and a choice that the record drops would be lost at the next
+// load. The rendering module of other models reads the overlay block instead, and passes over this field.
 bool CConvPageDev::ConvertFormName(Conversion how) {
-  if (!IsJapaneseModel()) return model() != nullptr;
+  if (!model()) return false;
   if (how.toCore) {
     // The forms are the user's, so the model cannot list them.
     if (record_.formName != 0 && !core().AddItem(FID_FORM_NAME, record_.formName, L"", kUserItem)) return false;

@@ -218,8 +218,9 @@ struct DriverDevmode {
   SHORT offsetLeft;
   WORD fontFlags;
   WORD engineFlags;
-  WORD formMode;  // This and the next three: the form overlay of a Japanese-language model. Mode 0 is "off".
-  DWORD formName;
+  // This, setting832 and formLevel: the form overlay of a Japanese-language model. Mode 0 is "off".
+  WORD formMode;
+  DWORD formName;  // Of every model.
   WORD setting832;
   SHORT formLevel;
   WORD manualSetting;

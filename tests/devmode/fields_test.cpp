@@ -178,6 +178,17 @@ TEST(Fields, JapaneseModelsKeepTheOverlayElsewhere) {
   Call(model, Record::Fresh().With({Word(282, 1), Dword(284, 42)})).Expect({{230, 42}});
 }
 
+// The form-name list and the maker's overlay command choose a form by its number in every language.
+TEST(Fields, OtherModelsKeepTheChosenFormBesideTheirOverlayBlock) {
+  const std::string overlay = Switch(511) + List(230, {0, 70000});
+  ExpectRoundTrips({{overlay, {{511, 1}, {230, 70000}}, {Dword(2380, 1), Dword(284, 70000)}}});
+
+  const Model model{overlay};
+  Call(model, Record::Fresh().With({Dword(2380, 1), Dword(284, 42)})).Expect({{511, 1}, {230, 42}});
+  // Without the overlay the form is no part of the job.
+  EXPECT_RECORD(Call{model}.Choose({{230, 70000}}).Build(), Record::Fresh());
+}
+
 TEST(Fields, SomeGoOneWayOnly) {
   const Model model{Switch(554) + List(805, {2, 1}) + List(223, {2, 0}) + Switch(511) + List(242, {1, 2})};
   const Record record = Call{model}.Choose({{554, 1}, {805, 1}, {242, 2}}).Build();

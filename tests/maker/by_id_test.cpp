@@ -307,14 +307,25 @@ std::string Recorded(const char* name) {
   return value;
 }
 
-// The form library is the host's stand-in, which notes each call in the environment of the process. The Japanese
-// model keeps the job's form in its DEVMODE, so the form that a change chose is there at the next call.
-class ByIdForms : public ById {
- protected:
-  ByIdForms() : ById{host::Model{L"japanese"}} {}
+// The form library is the host's stand-in, which notes each call in the environment of the process. Every model
+// keeps the job's form in its DEVMODE, whatever its language, so the form that a change chose is there next time.
+struct FormModel {
+  const char* name;
+  const wchar_t* variant;
+  const char* paper;  // As the library is told of it. Other models than Japanese ones take Letter here.
 };
 
-TEST_F(ByIdForms, FormOverlaysGoThroughTheFormLibrary) {
+class ByIdForms : public ById, public testing::WithParamInterface<FormModel> {
+ protected:
+  ByIdForms() : ById{host::Model{GetParam().variant}} {}
+};
+
+INSTANTIATE_TEST_SUITE_P(Languages, ByIdForms,
+                         testing::Values(FormModel{"Japanese", L"japanese", "[2100|2970|1998|2868|9|null]"},
+                                         FormModel{"English", L"sample", "[2159|2794|2057|2692|1|null]"}),
+                         [](const auto& model) { return std::string{model.param.name}; });
+
+TEST_P(ByIdForms, FormOverlaysGoThroughTheFormLibrary) {
   WORD state = 0xFFFF;
   ASSERT_EQ(Range(VQDD_ID_OVERLAY, &state), VQDD_OK);
   EXPECT_EQ(state, VQDD_OVERLAY_UNKNOWN | VQDD_OVERLAY_ELSEWHERE | VQDD_OVERLAY_FOUND);
@@ -327,9 +338,9 @@ TEST_F(ByIdForms, FormOverlaysGoThroughTheFormLibrary) {
   VqddOverlaySet byNumber{2, 3, {}};
   ASSERT_EQ(SetStruct(VQDD_ID_OVERLAY, byNumber), VQDD_OK);
   EXPECT_EQ(Recorded("VQSetDevOverlay"), "2|3|16385|1|2|null|3|1");
-  // Portrait A4 in colour, printed as it is, with the model's number.
-  EXPECT_EQ(Recorded("VQUI_FORM_REQUEST"),
-            "1 [2100|2970|1998|2868|9|null] 0|100 [2100|2970|1998|2868|9|null] 1200|2|1|16385|420|3");
+  // Portrait in colour, printed as it is, with the model's number.
+  const std::string paper = GetParam().paper;
+  EXPECT_EQ(Recorded("VQUI_FORM_REQUEST"), "1 " + paper + " 0|100 " + paper + " 1200|2|1|16385|420|3");
 
   // The library's new form is now the job's.
   ASSERT_EQ(Get(VQDD_ID_OVERLAY, &data), VQDD_OK);
