@@ -192,9 +192,9 @@ BOOL WINAPI ConvertXML2CSV(const char* templatePath) {
     const std::wstring name{FileNameOf(*path)};
     const std::wstring prefix = L"VQ" + name.substr(std::min<size_t>(2, name.size()), 3);
     const std::wstring stringData = StringDataOf(*path, prefix);
-    if (!FileExists(stringData)) return FALSE;
     UIProc::CUIPageResource strings;
     strings.SetStringDataPath(stringData);
+    if (!strings.CanReadStringData()) return FALSE;
     const size_t stem = path->rfind(L'.') + 1;
     for (const LANGID language : strings.GetXMLLanguages()) {
       wchar_t suffix[16]{};

@@ -19,7 +19,7 @@ std::optional<std::string> DeviceFontName(ByteView resource) {
   if (resource.size() < kHeaderSize) return std::nullopt;
   size_t part = kHeaderSize;
   if (resource[kFlagsAt] & kHasCharacterTable)
-    part += 2 * ((resource[kLastCharacterAt] - resource[kFirstCharacterAt] + 2) % 256);
+    part += 2 * static_cast<size_t>(static_cast<BYTE>(resource[kLastCharacterAt] - resource[kFirstCharacterAt] + 2));
   const auto dword = [&](size_t at) -> std::optional<size_t> {
     if (at > resource.size() || resource.size() - at < sizeof(DWORD)) return std::nullopt;
     return LoadUnaligned<DWORD>(resource.data() + at);

@@ -65,6 +65,8 @@ class CUIPageResource : public CUIResource {
   LANGID GetLangID();
   // The languages of the string data, in its order.
   std::vector<LANGID> GetXMLLanguages();
+  // Whether there is string data that parses, which may still list no language.
+  bool CanReadStringData() { return Reader() != nullptr; }
 
   // The control tables that the converter of XML dialog templates builds. A dialog's first table stays.
   void RegisterIDTable(UINT dialogId, std::vector<IDDataRow> rows);

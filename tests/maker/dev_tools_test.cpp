@@ -219,6 +219,25 @@ TEST_F(Tools, ConvertXML2CSVWritesATableForEachLanguage) {
   }
 }
 
+TEST_F(Tools, ConvertXML2CSVFailsOnStringDataThatDoesNotParse) {
+  const std::wstring original = model_.PathOf(L"DlgTmpl");
+  const host::ScratchFolder scratch;
+  const std::wstring name{FileNameOf(original)};
+  const std::wstring path = scratch / name;
+  ASSERT_TRUE(CopyFileW(original.c_str(), path.c_str(), FALSE));
+  const std::wstring stringData = scratch / (L"VQ" + name.substr(2, 3) + L"0XS.CFX");
+  const std::wstring stem = path.substr(0, path.rfind(L'.') + 1);
+
+  ASSERT_TRUE(ReplaceWholeFile(stringData, BytesOfText(std::string_view{"<y><F a='0x409'"})));
+  EXPECT_FALSE(EXPORT_OF(driver_, ConvertXML2CSV)(Narrow(path).c_str()));
+  EXPECT_FALSE(FileExists(stem + L"0x409.txt"));
+
+  // Readable, but without a language: nothing to write, and nothing wrong.
+  ASSERT_TRUE(ReplaceWholeFile(stringData, BytesOfText(std::string_view{"<y/>"})));
+  EXPECT_TRUE(EXPORT_OF(driver_, ConvertXML2CSV)(Narrow(path).c_str()));
+  EXPECT_FALSE(FileExists(stem + L"0x409.txt"));
+}
+
 TEST_F(Tools, ExportsLeaveNothingBehind) {
   const std::string path = Narrow(model_.PathOf(L"DlgTmpl"));
   const host::ScratchFolder scratch;

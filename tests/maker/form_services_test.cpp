@@ -132,13 +132,14 @@ TEST_F(FormServices, MapsFaceNamesToThePrintersFonts) {
 }
 
 // A description laid out as the printer's font files have it, with the name at the end.
-Bytes FontDescription(const std::string& name, bool table) {
+// The table's length counts in bytes, so a last character below the first wraps round.
+Bytes FontDescription(const std::string& name, bool table, BYTE first = 32, BYTE last = 126) {
   Bytes bytes(58);
   if (table) {
     bytes[26] = 1;
-    bytes[32] = 32;
-    bytes[33] = 126;
-    bytes.resize(bytes.size() + 2 * ((126 - 32 + 2) % 256));
+    bytes[32] = first;
+    bytes[33] = last;
+    bytes.resize(bytes.size() + 2 * static_cast<BYTE>(last - first + 2));
   }
   const size_t part = bytes.size();
   bytes.resize(part + 28 + 24 + 6);
@@ -154,6 +155,7 @@ Bytes FontDescription(const std::string& name, bool table) {
 TEST(DeviceFont, ReadsNamesWithinTheirDescriptionOnly) {
   EXPECT_EQ(DeviceFontName(FontDescription("VQSans", false)), "VQSans");
   EXPECT_EQ(DeviceFontName(FontDescription("VQSerif", true)), "VQSerif");
+  EXPECT_EQ(DeviceFontName(FontDescription("VQMincho", true, 0xFE, 0x01)), "VQMincho");
   EXPECT_EQ(DeviceFontName(FontDescription(std::string(150, 'x'), false))->size(), kMaxDeviceFontName);
 
   Bytes cut = FontDescription("VQSans", false);

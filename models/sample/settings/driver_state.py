@@ -10,6 +10,7 @@ Switch(582, "usb_memory_port")
 Switch(583, "status_module_answers")
 Switch(584, "bidirectional_library")
 Switch(586, "security_print_mode")
+Switch(580, "maker_program")  # on while one of the maker's programs holds the settings through its own handle
 Switch(593, "status_query_due")
 
 Choice(251, "language", ("Language", "Sprache"), [

@@ -84,7 +84,7 @@ String(614, "tint_text", TEXT, max_length=63, max_lines_in_rows=5, max_lines_in_
 String(618, "tint_font", FONT, "Arial", max_length=31)
 Checklist(905, "tint_style", STYLE, [
     Entry(0, "tint_bold", BOLD, 579),
-    Entry(1, "tint_italic", ITALIC, 580),
+    Entry(1, "tint_italic", ITALIC, 585),
     Entry(2, "tint_underline", UNDERLINE, 581),
 ])
 Choice(811, "tint_colour", COLOUR, [
