@@ -143,7 +143,7 @@ typedef struct StampInfoBlock {
 /* The bitmap that a caller wants, 40 bytes. Sizes are in pixels. */
 typedef struct StampBitmapRequest {
   LONG pageWidth;  /* The page that a repeated text covers; at least 1. */
-  LONG pageHeight; /* Its sign is ignored. */
+  LONG pageHeight; /* Its sign only counts when the image takes the page's size: then as that of imageHeight. */
   WORD bitCount;   /* 1, 4, 8, 16, 24 or 32; 0 leaves the choice to the driver. */
   SHORT crop;      /* 1: only the part of the image that the stamp covers. */
   DWORD x;         /* Out: where that part lies on the image; 0 without crop and for a repeated text. */

@@ -30,7 +30,7 @@ std::vector<StampRecord>& CStampList::CategoryOf(int number) noexcept {
 }
 
 std::span<const StampRecord> CStampList::Records(StampCategory category) const noexcept {
-  if (category < STAMP_CATEGORY_FIXED) return {};
+  if (category < STAMP_CATEGORY_FIXED || category > STAMP_CATEGORY_REGISTERED) return {};
   return categories_[category - STAMP_CATEGORY_FIXED];
 }
 

@@ -53,6 +53,11 @@ TEST(StampList, ExtendsShortRecordsAndKeepsOneOfEachNumber) {
   EXPECT_TRUE(list.Get(768));
   EXPECT_EQ(list.Serialize(CStampList::Selection::Both).size(), 40U + 2 * 904);
   EXPECT_EQ(list.Serialize(CStampList::Selection::BuiltIn).size(), 40U);
+
+  EXPECT_EQ(list.GetAt(1, STAMP_CATEGORY_REGISTERED)->number, 769);
+  EXPECT_FALSE(list.GetAt(2, STAMP_CATEGORY_REGISTERED));
+  EXPECT_FALSE(list.GetAt(0, STAMP_CATEGORY_BUILT_IN));
+  for (const int category : {0, 4}) EXPECT_TRUE(list.Records(StampCategory(category)).empty());
 }
 
 class ListFiles : public UICore::IFilePath {

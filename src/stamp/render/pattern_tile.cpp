@@ -49,10 +49,10 @@ class RunGeometry {
   Runs Compute() const noexcept {
     const double length = tile_ / std::cos(tilt_) - height_ * std::tan(tilt_);
     Runs runs{.center = {CenterStart(length), TruncateToPixel(length)}};
-    // From the middle of the tile to its far corner, across the runs.
-    const double reach = Half(tile_) * (std::tan(tilt_) + 1) * std::cos(tilt_);
-    const double innerRoom = reach - (Half(gap_) + height_);
-    const double outerRoom = reach - (gap_ + 3 * Half(height_));
+    // From the middle of the tile to its far corner, across the runs. Like every length here, in whole pixels.
+    const int reach = TruncateToPixel(Half(tile_) * (std::tan(tilt_) + 1) * std::cos(tilt_));
+    const int innerRoom = reach - (Half(gap_) + height_);
+    const int outerRoom = reach - (gap_ + 3 * Half(height_));
     if (innerRoom >= 1) runs.inner = Beside(runs.center, Half(height_ + gap_), innerRoom);
     if (innerRoom >= 1 && outerRoom >= 1) runs.outer = Beside(runs.center, height_ + gap_, outerRoom);
     return runs;
@@ -70,10 +70,11 @@ class RunGeometry {
   }
 
   // The pair at `distance` from the centre run, with `room` left between each and its corner of the tile.
-  RunPair Beside(const Run& center, int distance, double room) const noexcept {
+  RunPair Beside(const Run& center, int distance, int room) const noexcept {
     const double slope = std::tan(tilt_);
     const int length = slope == 0 ? tile_ : std::min(TruncateToPixel(room / slope + room * slope), center.length);
-    const double shift = distance / std::cos(tilt_);
+    // Whole pixels, so that the two runs lie the same distance from the centre run.
+    const int shift = TruncateToPixel(distance / std::cos(tilt_));
     const auto [x, y] = center.start;
     RunPair pair{{steep_ ? At(x - shift, y) : At(x, y - shift), length},
                  {steep_ ? At(x + shift, y) : At(x, y + shift), length}};
