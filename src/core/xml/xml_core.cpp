@@ -158,8 +158,16 @@ bool CUICore::IsAlwaysIncluded(const CCoreFunction& function) {
   return Lists(kAlwaysIncluded, function.GetFunctionID());
 }
 
+// A number has one item for all its values, so a number other than the model's counts as a change too.
 bool CUICore::IsDefaultSelected(FunctionID function) {
-  return GetCurrentItemID(function).value_or(0) == GetDefaultItemID(function).value_or(0);
+  if (GetCurrentItemID(function).value_or(0) != GetDefaultItemID(function).value_or(0)) return false;
+  const FunctionType type = GetFunctionType(function);
+  if (type != FUNCTION_TYPE_NUMERIC && type != FUNCTION_TYPE_NUMERIC_DECIMAL) return true;
+  const CCoreItemInfo* live = GetCurrentItem(function);
+  const auto stored = FindModelVersionOfCurrent(function);
+  if (!live || !stored) return true;
+  return type == FUNCTION_TYPE_NUMERIC ? live->GetNumericValue() == stored->GetNumericValue()
+                                       : live->GetNumericValueDouble() == stored->GetNumericValueDouble();
 }
 
 bool CUICore::SetItem(FunctionID function, CCoreItemInfo* item, Propagation propagation, ChangeOrigin origin,

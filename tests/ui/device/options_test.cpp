@@ -33,6 +33,8 @@ TEST(OptionsDialog, StacksTheTrayUnits) {
   const host::Control trays = options[IDC_OPT_SOURCE];
   ASSERT_THAT(trays.Items(),
               ElementsAre(L"None", L"Tray 2 (550 sheets)", L"Tray 3 (550 sheets)", L"Tray 4 (1,100 sheets)"));
+  EXPECT_THAT(Selected(trays), ElementsAre(true, false, false, false)) << "the printer reported no unit";
+  EXPECT_THAT(Selected(options[IDC_OPT_SOURCE_2]), ElementsAre(true, false, false));
   trays.ClickEntry(0);
   EXPECT_THAT(Selected(trays), ElementsAre(true, false, false, false)) << "the base entry stays";
   trays.ClickEntry(2);
