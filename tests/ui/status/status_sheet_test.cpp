@@ -80,8 +80,8 @@ TEST(StatusSheetThroughDriver, LeavesTheSettingsAlone) {
   EXPECT_FALSE(UIProc::PrintStatusSheetThroughDriver(&core, manager.DevmodeConverter(), name,
                                                      static_cast<StatusSheetKind>(4), -1))
       << "no such sheet";
-  EXPECT_FALSE(UIProc::PrintStatusSheetThroughDriver(nullptr, manager.DevmodeConverter(), name,
-                                                     StatusSheetKind::kSupplies, -1));
+  EXPECT_FALSE(
+      UIProc::PrintStatusSheetThroughDriver(nullptr, manager.DevmodeConverter(), name, StatusSheetKind::kSupplies, -1));
   DeleteFileW(kPort);
   EXPECT_TRUE(
       UIProc::PrintStatusSheetThroughDriver(&core, manager.DevmodeConverter(), name, StatusSheetKind::kSupplies, -1));
