@@ -18,6 +18,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Key;
 
 TEST(XmlDocument, WalksElementsAndPassesOverEverythingElse) {
   CXmlHandlerBase document;
@@ -126,7 +127,10 @@ TEST_F(XmlModel, KeepsValuesAndTheirLimitsOnChildren) {
   EXPECT_EQ(core->GetFunctionAttribute(600, attr::kTextLimit), 8U);
   EXPECT_EQ(core->GetFunctionAttribute(200, attr::kMinimum), 5U);
 
+  EXPECT_TRUE(core->IsDefaultSelected(300) && core->IsDefaultSelected(600));
   EXPECT_TRUE(core->SetNumericValue(300, 5000) && core->SetTextValue(600, std::wstring(300, L'w')));
+  // Another value on the same item is a change.
+  EXPECT_THAT(core->GetCurrentItems({}, ItemScope::kChanged), ElementsAre(Key(300), Key(600)));
   EXPECT_EQ(core->GetNumericValue(300), 5000U);
   EXPECT_EQ(core->GetNumericValue(300, kFromDefault), 2U);
   EXPECT_EQ(core->GetTextValue(600), std::wstring(255, L'w'));

@@ -158,8 +158,24 @@ bool CUICore::IsAlwaysIncluded(const CCoreFunction& function) {
   return Lists(kAlwaysIncluded, function.GetFunctionID());
 }
 
+// A number or a text has one item for all its values, so a value other than the model's counts as a change too.
 bool CUICore::IsDefaultSelected(FunctionID function) {
-  return GetCurrentItemID(function).value_or(0) == GetDefaultItemID(function).value_or(0);
+  if (GetCurrentItemID(function).value_or(0) != GetDefaultItemID(function).value_or(0)) return false;
+  const FunctionType type = GetFunctionType(function);
+  if (type != FUNCTION_TYPE_NUMERIC && type != FUNCTION_TYPE_NUMERIC_DECIMAL && type != FUNCTION_TYPE_STRING) {
+    return true;
+  }
+  const CCoreItemInfo* live = GetCurrentItem(function);
+  const auto stored = FindModelVersionOfCurrent(function);
+  if (!live || !stored) return true;
+  switch (type) {
+    case FUNCTION_TYPE_NUMERIC:
+      return live->GetNumericValue() == stored->GetNumericValue();
+    case FUNCTION_TYPE_NUMERIC_DECIMAL:
+      return live->GetNumericValueDouble() == stored->GetNumericValueDouble();
+    default:
+      return live->GetTextValue().value_or(std::wstring{}) == stored->GetTextValue().value_or(std::wstring{});
+  }
 }
 
 bool CUICore::SetItem(FunctionID function, CCoreItemInfo* item, Propagation propagation, ChangeOrigin origin,

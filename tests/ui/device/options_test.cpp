@@ -9,6 +9,7 @@
 #include "host/spooler/model.h"
 #include "host/spooler/printer.h"
 #include "host/spooler/runs.h"
+#include "host/ui/picture.h"
 #include "host/ui/sheets.h"
 #include "ui/framework/ids/control_ids.h"
 
@@ -33,6 +34,8 @@ TEST(OptionsDialog, StacksTheTrayUnits) {
   const host::Control trays = options[IDC_OPT_SOURCE];
   ASSERT_THAT(trays.Items(),
               ElementsAre(L"None", L"Tray 2 (550 sheets)", L"Tray 3 (550 sheets)", L"Tray 4 (1,100 sheets)"));
+  EXPECT_THAT(Selected(trays), ElementsAre(true, false, false, false)) << "the printer reported no unit";
+  EXPECT_THAT(Selected(options[IDC_OPT_SOURCE_2]), ElementsAre(true, false, false));
   trays.ClickEntry(0);
   EXPECT_THAT(Selected(trays), ElementsAre(true, false, false, false)) << "the base entry stays";
   trays.ClickEntry(2);
@@ -54,6 +57,35 @@ TEST(OptionsDialog, StacksTheTrayUnits) {
   sheet.Accept();
   EXPECT_EQ(printer.Capability(DC_DUPLEX), 1u);
   EXPECT_THAT(printer.CapabilityList<WORD>(DC_BINS), Contains(WORD{259}));
+}
+
+// The printer's picture is put together from the sources and trays that are fitted, with the chosen one marked.
+TEST(PrinterPicture, ShowsTheFittedTraysAndMarksTheChosenSource) {
+  const host::Printer printer;
+  const host::ScopedEnvironment bare{L"VQUI_BIDI_EQUIPMENT", L"none"};
+  {
+    host::DeviceSheet sheet{printer};
+    sheet[IDC_EQUIP_BY_HAND].Click();
+    const host::Dialog options = sheet[IDC_EQUIP_OPTIONS].Open();
+    const host::Control picture = options[IDC_OPTION_PRINTER_PICTURE];
+    const host::Picture without = picture.Capture();
+    options[IDC_OPT_SOURCE].ClickEntry(1);
+    const host::Picture with = picture.Capture();
+    EXPECT_NE(with, without) << "tray 2 is drawn once it is fitted";
+    options[IDC_OPT_SOURCE].ClickEntry(1);
+    EXPECT_EQ(picture.Capture(), without) << "and goes again";
+    options[IDC_OPT_SOURCE].ClickEntry(1);
+    options[IDC_OPTION_OK].Click();
+    sheet.Accept();
+  }
+  host::DocumentSheet sheet{printer};
+  const host::Control picture = sheet[IDC_BASE_PRINTER_PICTURE];
+  sheet[IDC_PAPER_SOURCE].Select(L"Tray 1");
+  const host::Picture first = picture.Capture();
+  sheet[IDC_PAPER_SOURCE].Select(L"Tray 2");
+  EXPECT_NE(picture.Capture(), first) << "the chosen source is marked";
+  sheet.Cancel();
+  sheet.Finish();
 }
 
 // A model may take the memory as a number of megabytes in place of a choice of sizes.

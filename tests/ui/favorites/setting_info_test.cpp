@@ -28,6 +28,12 @@ TEST(SettingInfo, ListsTheSettingsAndOnThePageOnlyTheChangedOnes) {
   sheet[IDC_DUPLEX].Check();
   EXPECT_THAT(sheet[IDC_FAVORITE_CHANGED_INFO].Text(), HasSubstr(L"Two-sided printing : On\r\n"));
   EXPECT_THAT(sheet[IDC_FAVORITE_CHANGED_INFO].Text(), Not(HasSubstr(L"Orientation")));
+  EXPECT_THAT(sheet[IDC_FAVORITE_CHANGED_INFO].Text(), Not(HasSubstr(L"Copies")));
+  // A number keeps its one item whatever its value.
+  sheet[IDC_COPIES_EDIT].Enter(L"3");
+  EXPECT_THAT(sheet[IDC_FAVORITE_CHANGED_INFO].Text(), HasSubstr(L"Copies : 3\r\n"));
+  sheet[IDC_COPIES_EDIT].Enter(L"1");
+  EXPECT_THAT(sheet[IDC_FAVORITE_CHANGED_INFO].Text(), Not(HasSubstr(L"Copies")));
 
   host::Dialog dialog = sheet[IDC_SETTING_INFO].Open();
   const std::wstring all = dialog[IDC_SETTING_INFO_TEXT].Text();

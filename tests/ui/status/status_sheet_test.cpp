@@ -5,9 +5,13 @@
 #include <gtest/gtest.h>
 
 #include "base/files.h"
+#include "core/dictionary.h"
+#include "core/xml/xml_core.h"
 #include "host/spooler/printer.h"
 #include "host/ui/sheets.h"
 #include "ui/framework/ids/control_ids.h"
+#include "ui/framework/managers/ui_proc_mgr.h"
+#include "ui/pages/status/status_sheets.h"
 
 namespace {
 
@@ -61,6 +65,30 @@ TEST(StatusSheet, CannotBeAskedOfAModelWithout) {
   EXPECT_FALSE(sheet[IDC_PRINT_STATUS_SHEET].Enabled());
   sheet.Cancel();
   sheet.Finish();
+}
+
+// The sheets that the driver prints take the model's defaults, and leave the user's settings as they were.
+TEST(StatusSheetThroughDriver, LeavesTheSettingsAlone) {
+  RegisterPrintProcessor();
+  const host::Printer printer{host::Model{}, {.port = kPort}};
+  UIProc::CUIProcMgr manager{printer.handle(), UIProc::kReadOnly, UIProc::SheetKind::kDevice};
+  ASSERT_TRUE(manager.Init(nullptr));
+  UICore::CUICore& core = manager.GetUICore();
+  ASSERT_TRUE(core.SetCurrentItemID(FID_DUPLEX, kOn) && core.SetNumericValue(FID_COPIES, 5));
+  const std::wstring name{manager.PrinterInfo().PrinterName()};
+
+  EXPECT_FALSE(UIProc::PrintStatusSheetThroughDriver(&core, manager.DevmodeConverter(), name,
+                                                     static_cast<StatusSheetKind>(4), -1))
+      << "no such sheet";
+  EXPECT_FALSE(
+      UIProc::PrintStatusSheetThroughDriver(nullptr, manager.DevmodeConverter(), name, StatusSheetKind::kSupplies, -1));
+  DeleteFileW(kPort);
+  EXPECT_TRUE(
+      UIProc::PrintStatusSheetThroughDriver(&core, manager.DevmodeConverter(), name, StatusSheetKind::kSupplies, -1));
+  EXPECT_EQ(core.GetCurrentItemID(FID_DUPLEX), kOn);
+  EXPECT_EQ(core.GetNumericValue(FID_COPIES), 5u);
+  const std::string job = JobOnThePort();
+  EXPECT_NE(job.find("Supplies Status Sheet"), std::string::npos) << job.substr(0, 400);
 }
 
 }  // namespace

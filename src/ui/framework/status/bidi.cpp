@@ -152,6 +152,19 @@ class DeviceDecoder {
       if (const auto unit = Attribute(list, item, attr::kLinkedFunction)) Switch(*unit, false);
   }
 
+  // A list that the printer left with no unit at all shows its entry for none, as one chosen by hand would.
+  void ChooseNoneWhenEmpty(FunctionID list) {
+    if (!core_.HasFunction(list) || core_.GetFunctionType(list) != FUNCTION_TYPE_MULTI_SELECT) return;
+    std::optional<FunctionID> none;
+    for (const ItemID item : core_.GetItemIDList(list)) {
+      const auto unit = Attribute(list, item, attr::kLinkedFunction);
+      if (!unit) continue;
+      if (core_.IsOn(*unit)) return;
+      if (!none && Attribute(list, item, attr::kOptionGroup).value_or(0) == 0) none = *unit;
+    }
+    if (none) Switch(*none, true);
+  }
+
   void FitSources(std::span<const TrayReport> trays) {
     ClearUnits(FID_OPT_SOURCE);
     std::array<uint32_t, kOptionGroups> highest{};
@@ -173,6 +186,7 @@ class DeviceDecoder {
       highest[group] = rank;
       fitted[group] = *function;
     }
+    ChooseNoneWhenEmpty(FID_OPT_SOURCE);
   }
 
   void NoteTrayPapers(std::span<const TrayReport> trays) {
@@ -217,15 +231,17 @@ class DeviceDecoder {
     Switch(FID_DUPLEX_UNIT, (options & 0x10) != 0);
     if (!core_.HasFunction(FID_906)) return true;
     ClearUnits(FID_906);
-    if (!(options & 0x80)) return true;
-    for (const ItemID unit : {kMailboxUnit, kStackerUnit}) {
-      if (!HasItem(FID_906, unit)) return false;
-      if (const auto function = Attribute(FID_906, unit, attr::kLinkedFunction)) {
-        Switch(*function, true);
-      } else {
-        Select(FID_906, unit);
+    if (options & 0x80) {
+      for (const ItemID unit : {kMailboxUnit, kStackerUnit}) {
+        if (!HasItem(FID_906, unit)) return false;
+        if (const auto function = Attribute(FID_906, unit, attr::kLinkedFunction)) {
+          Switch(*function, true);
+        } else {
+          Select(FID_906, unit);
+        }
       }
     }
+    ChooseNoneWhenEmpty(FID_906);
     return true;
   }
 

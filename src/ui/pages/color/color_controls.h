@@ -61,9 +61,10 @@ using CCyanIcon = CColourPictureTmpl<2223, 2227>;
 using CMazentaIcon = CColourPictureTmpl<2224, 2228>;
 using CYellowIcon = CColourPictureTmpl<2225, 2229>;
 
+// Help leaves this picture out.
 class CColorMatchIcon : public CColourPictureTmpl<2220, 2226> {
  public:
-  using CColourPictureTmpl::CColourPictureTmpl;
+  CColorMatchIcon(CPsDlgObj& page, UINT id) : CColourPictureTmpl{page, id} { SetHelpFlags(false, false, false); }
 
   void Init() override { Refresh(kWithDependents); }
 };

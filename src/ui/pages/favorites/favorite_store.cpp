@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/error_trap.h"
+#include "base/identity.h"
 #include "core/xml/xml_core.h"
 #include "devmode/conv_page_dev.h"
 #include "printer/installation.h"
@@ -89,7 +90,9 @@ std::optional<std::wstring> GetPresetDataKeyPath(const CUIProcMgr& manager) {
   const UserIF::CPrinterHandleInfo& printer = manager.PrinterInfo();
   if (!printer.IsComplete()) return std::nullopt;
   const std::wstring driver = GetDriverNameForInstall(printer.PrinterName(), printer.DataFile());
-  if (driver.empty() || printer.PrinterName().empty()) return std::nullopt;
+  // Without the user's name the key would be shared by everyone whose name cannot be read.
+  const auto user = GetUserNameString();
+  if (driver.empty() || printer.PrinterName().empty() || !user || user->empty()) return std::nullopt;
   return PresetDataKeyPath(driver, printer.PrinterName());
 }
 

@@ -27,7 +27,9 @@ std::wstring CQuillonCheckBox::BuildWarningText() const {
     if (!papers.empty()) papers += L',';
     papers += name.substr(0, name.find(L' '));
   }
-  return SubstituteArgument(GetString(HIDEMSG_WARNING), papers);
+  // The message is formatted into 1,024 characters, its end included.
+  constexpr size_t kLongestWarning = 1023;
+  return SubstituteArgument(GetString(HIDEMSG_WARNING), papers).substr(0, kLongestWarning);
 }
 
 }  // namespace UIProc

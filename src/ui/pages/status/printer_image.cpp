@@ -25,7 +25,7 @@ constexpr QualityPicture kMonochromePictures[] = {{10149, 2421}, {10151, 2423}, 
 void DrawItemIcons(HDC dc, HMODULE module, UICore::IUICore& core, FunctionID function) {
   if (!core.HasFunction(function)) return;
   for (const ItemID item : core.GetItemIDList(function)) {
-    if (!core.IsItemVisible(function, item, kMissingFails)) continue;
+    if (!core.IsItemVisible(function, item)) continue;
     const auto icon = core.GetItemAttribute(function, item, attr::kPictureId);
     if (icon && *icon >= 1) DrawIconResource(dc, {0, 0}, module, *icon);
   }
