@@ -68,7 +68,8 @@ void SaveUnreachableMessage(const host::Model& model, LANGID language, const std
   DDI::CIFAUDF::SetLangID(printer.driverName(), printer.name(), language);
   UIProc::CUIProcMgr manager{printer.handle(), UIProc::kReadOnly, UIProc::SheetKind::kDocument};
   host::Require(manager.Init(printer.DefaultDevmode().get()), L"the sample printer's settings do not load");
-  host::User user{[&] { UIProc::ShowMessageDialog(manager, IDS_PRINTER_UNREACHABLE, UIProc::MessageMode::kModal, nullptr); }};
+  host::User user{
+      [&] { UIProc::ShowMessageDialog(manager, IDS_PRINTER_UNREACHABLE, UIProc::MessageMode::kModal, nullptr); }};
   const host::Dialog shown = user.Top();
   shown.Capture().SavePng(path);
   std::printf("%s\n", WideToUtf8(path).c_str());
