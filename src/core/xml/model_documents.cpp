@@ -17,13 +17,16 @@ bool ReadElement(const XmlElement& element, std::wstring_view name, CCoreBaseInf
                  int depth) {
   if (depth > kMaxDepth) return false;
   node.SetNodeName(name);
-  node.SetText(element.Text());
-  for (const XmlElement& child : element.Children()) {
+  std::vector<XmlElement> children;
+  node.SetText(element.TextAndChildren(children));
+  for (const XmlElement& child : children) {
     const std::wstring childName = child.Name();
     if (childName == skipped) continue;
     if (!ReadElement(child, childName, node.AddChild(childName), {}, depth + 1)) return false;
   }
-  for (auto& [attribute, value] : element.Attributes()) node.AddAttribute(std::move(attribute), std::move(value));
+  auto attributes = element.Attributes();
+  node.ReserveAttributes(attributes.size());
+  for (auto& [attribute, value] : attributes) node.AddAttribute(std::move(attribute), std::move(value));
   return true;
 }
 
