@@ -209,6 +209,30 @@ TEST_F(BinaryCore, HasItsOwnWaysWithRules) {
   EXPECT_EQ(binary.GetCurrentItemID(3), 1u);
 }
 
+TEST_F(BinaryCore, StartsWithoutTheOptionalRulesOnly) {
+  Build(ListFunctionXml(2) + R"(
+      <F a='3'><E a='1' A='l'/><E a='2'><R><E b='600' a='0'><y j='71'/></E></R></E></F>
+      <F a='600'><E a='0'><y>kept</y></E></F>)",
+        "<j><F a='3'/><F a='2'/></j><k><l><E b='2' a='2'/><E b='3' a='2'/></l></k>");
+  ASSERT_TRUE(binary.SetCurrentItemID(3, 2, kPropagate));
+  EXPECT_EQ(binary.GetTextValue(600), L"") << "a string id without strings to look it up in";
+  EXPECT_EQ(binary.GetCurrentItemID(600), 0U);
+  EXPECT_FALSE(binary.SetCurrentItemID(2, 2));
+
+  for (const auto* key : {L"RecoInfo", L"ProhInfo", L"PrioInfo"}) ASSERT_TRUE(DeleteFileW(PathOf(key).c_str()));
+  ASSERT_TRUE(Start());
+  EXPECT_TRUE(binary.SetCurrentItemID(3, 2, kPropagate) && binary.SetCurrentItemID(2, 2));
+  EXPECT_FALSE(binary.HasRecommend(3, 2));
+  EXPECT_EQ(binary.GetTextValue(600), L"kept");
+  EXPECT_THAT(binary.GetPriority(), IsEmpty());
+
+  ASSERT_TRUE(DeleteFileW(PathOf(L"DisInfo").c_str()));
+  EXPECT_FALSE(Start());
+  EXPECT_TRUE(Start(23)) << "the reduced kind has no disable rules";
+  ASSERT_TRUE(DeleteFileW(PathOf(L"HideInfo").c_str()));
+  EXPECT_FALSE(Start(23));
+}
+
 TEST_F(BinaryCore, UserItemsDisturbNoOtherText) {
   // The reduced record holds the text ids 0, 1 and 4, so the next id by count is taken.
   ASSERT_TRUE(

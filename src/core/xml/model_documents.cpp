@@ -13,17 +13,24 @@ namespace {
 // Nodes are read, copied and freed recursively, on the host program's stack.
 constexpr int kMaxDepth = 64;
 
-bool ReadElement(const XmlElement& element, std::wstring_view name, CCoreBaseInfo& node, std::wstring_view skipped,
+// With `items`, the children that are items are gathered there instead of being read.
+bool ReadElement(const XmlElement& element, std::wstring_view name, CCoreBaseInfo& node, std::vector<XmlElement>* items,
                  int depth) {
   if (depth > kMaxDepth) return false;
   node.SetNodeName(name);
-  node.SetText(element.Text());
-  for (const XmlElement& child : element.Children()) {
+  std::vector<XmlElement> children;
+  node.SetText(element.TextAndChildren(children));
+  for (XmlElement& child : children) {
     const std::wstring childName = child.Name();
-    if (childName == skipped) continue;
-    if (!ReadElement(child, childName, node.AddChild(childName), {}, depth + 1)) return false;
+    if (items && childName == tag::kItem) {
+      items->push_back(std::move(child));
+    } else if (!ReadElement(child, childName, node.AddChild(childName), nullptr, depth + 1)) {
+      return false;
+    }
   }
-  for (auto& [attribute, value] : element.Attributes()) node.AddAttribute(std::move(attribute), std::move(value));
+  auto attributes = element.Attributes();
+  node.ReserveAttributes(attributes.size());
+  for (auto& [attribute, value] : attributes) node.AddAttribute(std::move(attribute), std::move(value));
   return true;
 }
 
@@ -31,6 +38,17 @@ template <typename Node>
 std::unique_ptr<Node> ReadNew(const XmlElement& element) {
   auto node = std::make_unique<Node>();
   return CModelInfoHandler::ReadNode(element, *node) ? std::move(node) : nullptr;
+}
+
+std::unique_ptr<CCoreItemInfo> ReadItem(const XmlElement& element) {
+  auto item = std::make_unique<CCoreItemInfo>();
+  return ReadElement(element, tag::kItem, *item, nullptr, 0) ? std::move(item) : nullptr;
+}
+
+std::vector<XmlElement> ItemsOf(const XmlElement& function) {
+  std::vector<XmlElement> items;
+  for (const XmlElement& item : function.Children(tag::kItem)) items.push_back(item);
+  return items;
 }
 
 // Stricter than other numbers: decimal, with nothing behind it.
@@ -69,28 +87,33 @@ bool CModelInfoHandler::ReadFunctions(FunctionMap& functions, const std::vector<
     if (!id) ThrowFailure();
     if (filter && std::ranges::find(*filter, *id) == filter->end()) continue;
 
+    std::vector<XmlElement> items;
     if (const auto known = functions.find(*id); known == functions.end()) {
       auto function = std::make_unique<CCoreFunction>(*id);
-      if (!ReadElement(element, element.Name(), *function, tag::kItem, 0)) return false;
+      if (!ReadElement(element, element.Name(), *function, &items, 0)) return false;
       functions.emplace(*id, std::move(function));
-    } else if (const auto insertBefore = element.Attribute(attr::kInsertBefore)) {
-      known->second->SetAttribute(attr::kInsertBefore, *insertBefore);
+    } else {
+      if (const auto insertBefore = element.Attribute(attr::kInsertBefore)) {
+        known->second->SetAttribute(attr::kInsertBefore, *insertBefore);
+      }
+      items = ItemsOf(element);
     }
-    functions_.try_emplace(*id, element);
+    functions_.try_emplace(*id, FunctionElement{element, std::move(items)});
   }
   return static_cast<bool>(block);
 }
 
 bool CModelInfoHandler::ReadNode(const XmlElement& element, CCoreBaseInfo& node) {
-  return element && ReadElement(element, element.Name(), node, {}, 0);
+  return element && ReadElement(element, element.Name(), node, nullptr, 0);
 }
 
 std::optional<OwnedItems> CModelInfoHandler::GetItemList(FunctionID function) const {
   const auto entry = functions_.find(function);
   if (entry == functions_.end()) return std::nullopt;
   OwnedItems items;
-  for (const XmlElement& element : entry->second.Children(tag::kItem)) {
-    if (auto item = ReadNew<CCoreItemInfo>(element)) items.push_back(std::move(item));
+  items.reserve(entry->second.items.size());
+  for (const XmlElement& element : entry->second.items) {
+    if (auto item = ReadItem(element)) items.push_back(std::move(item));
   }
   return items;
 }
@@ -117,7 +140,7 @@ std::unique_ptr<CCoreBaseInfo> CModelInfoHandler::GetModelInfoNode() const {
 
 std::unique_ptr<CCoreItemInfo> CModelInfoHandler::FindItem(FunctionID function, ItemID item) const {
   for (const XmlElement& element : FindFunction(function).Children(tag::kItem)) {
-    if (element.Number(attr::kId) == item) return ReadNew<CCoreItemInfo>(element);
+    if (element.Number(attr::kId) == item) return ReadItem(element);
   }
   return nullptr;
 }
@@ -145,7 +168,7 @@ bool CModelInfoHandler::WriteFunction(FunctionID function, std::span<CCoreItemIn
     if (!AppendChild(Root(), block)) return false;
   }
   if (const XmlElement old = FindFunction(function); old && !RemoveChild(block, old)) return false;
-  functions_.insert_or_assign(function, element);
+  functions_.insert_or_assign(function, FunctionElement{element, ItemsOf(element)});
   return AppendChild(block, element);
 }
 
@@ -162,7 +185,7 @@ bool CModelInfoHandler::WriteNode(const XmlElement& parent, const CCoreBaseInfo&
 }
 
 XmlElement CModelInfoHandler::FindFunction(FunctionID function) const {
-  if (const auto entry = functions_.find(function); entry != functions_.end()) return entry->second;
+  if (const auto entry = functions_.find(function); entry != functions_.end()) return entry->second.element;
   for (const XmlElement& element : FindTopElement(tag::kFunctions).Children(tag::kFunction)) {
     if (FunctionIdOf(element) == function) return element;
   }

@@ -56,7 +56,13 @@ class CModelInfoHandler : public CXmlHandlerBase {
   XmlElement FindFunction(FunctionID function) const;
   bool PrepareForWriting();
 
-  std::map<FunctionID, XmlElement> functions_;
+  // A function's element, and its items, gathered while the function is read.
+  struct FunctionElement {
+    XmlElement element;
+    std::vector<XmlElement> items;
+  };
+
+  std::map<FunctionID, FunctionElement> functions_;
   IFile* file_ = nullptr;
 };
 

@@ -75,11 +75,22 @@ std::wstring XmlElement::Name() const {
 }
 
 std::wstring XmlElement::Text() const {
+  std::vector<XmlElement> children;
+  return TextAndChildren(children);
+}
+
+std::wstring XmlElement::TextAndChildren(std::vector<XmlElement>& children) const {
   std::wstring text;
+  bool leading = true;
   for (auto node = FirstChildOf(get()); node; node = NextSiblingOf(node.Get())) {
     const DOMNodeType type = TypeOf(node.Get());
-    if (type == NODE_ELEMENT) return text.find_first_not_of(L" \t\r\n") == std::wstring::npos ? std::wstring{} : text;
-    if (type == NODE_TEXT || type == NODE_CDATA_SECTION) text += ValueOf(*node.Get());
+    if (type == NODE_ELEMENT) {
+      if (std::exchange(leading, false) && text.find_first_not_of(L" \t\r\n") == std::wstring::npos) text.clear();
+      ComPtr<IXMLDOMElement> element;
+      if (SUCCEEDED(node.As(&element))) children.emplace_back(std::move(element));
+    } else if (leading && (type == NODE_TEXT || type == NODE_CDATA_SECTION)) {
+      text += ValueOf(*node.Get());
+    }
   }
   return text;
 }

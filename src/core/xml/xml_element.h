@@ -34,6 +34,8 @@ class XmlElement {
   std::wstring Name() const;
   // The text in front of the first child element. The layout between elements is none.
   std::wstring Text() const;
+  // Text() and the child elements, from one walk over the children.
+  std::wstring TextAndChildren(std::vector<XmlElement>& children) const;
 
   std::optional<std::wstring> Attribute(std::wstring_view name) const;
   // By the rules of wcstol; base 0 takes "0x" for hexadecimal and a leading 0 for octal.
