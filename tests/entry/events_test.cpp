@@ -15,6 +15,7 @@
 #include "host/spooler/runs.h"
 #include "host/ui/user.h"
 #include "printer/driver_devmode.h"
+#include "printer/helper/job_queue.h"
 #include "storage/key_map.h"
 #include "storage/store_key.h"
 #include "tests/support/leaks.h"
@@ -234,6 +235,48 @@ TEST(JobStart, GoesOnWithoutAMonitor) {
   EXPECT_THAT(host::TakeRun(kHelper).details, HasSubstr("/BI \"12\"\n"));
   DeleteFileW((printer.files().folder() + kHelper).c_str());
   expectNoMonitor(printer);
+}
+
+// A job's queue as a reader that has gone wrong leaves it: damaged indexes, or a receiver event that stays unsignalled.
+TEST(JobStart, ADamagedOrSilentQueueHoldsNoJobUp) {
+  const host::Printer printer{host::Model{}, {.name = L"Office"}};
+  const struct {
+    DWORD job;
+    WORD readIndex, writeIndex;
+    BOOL readerReady;
+    bool timed;
+    DWORD leastMs;
+  } cases[] = {{5001, 0xFFFF, 0xFFFF, TRUE, false, 0}, {5002, 11, 3, TRUE, false, 0}, {5003, 0, 0, FALSE, true, 2900}};
+  for (const auto& [job, readIndex, writeIndex, readerReady, timed, leastMs] : cases) {
+    SCOPED_TRACE(job);
+    const std::string tail = "X000" + std::to_string(job);
+    const UniqueKernelHandle mapping{CreateFileMappingA(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0,
+                                                        sizeof(JobMibQueue),
+                                                        ("Global\\OfficeSharedMemory" + tail).c_str())};
+    const UniqueView view{MapViewOfFile(mapping.get(), FILE_MAP_ALL_ACCESS, 0, 0, 0)};
+    ASSERT_TRUE(view);
+    auto& queue = *static_cast<JobMibQueue*>(view.get());
+    std::memset(&queue, 0xEE, sizeof queue);
+    queue.capacity = JobMibQueue::kCapacity;
+    queue.readIndex = readIndex;
+    queue.writeIndex = writeIndex;
+    const JobMibQueue before = queue;
+    const UniqueKernelHandle sender{CreateEventA(nullptr, TRUE, TRUE, ("Global\\OfficeSharedSender" + tail).c_str())};
+    const UniqueKernelHandle receiver{
+        CreateEventA(nullptr, TRUE, readerReady, ("Global\\OfficeSharedReciever" + tail).c_str())};
+
+    EXPECT_EQ(Send(printer, DOCUMENTEVENT_STARTDOC), 1);
+    DWORD id = job;
+    const ULONGLONG start = GetTickCount64();
+    EXPECT_EQ(Send(printer, DOCUMENTEVENT_STARTDOCPOST, &id), 1);
+    const ULONGLONG took = GetTickCount64() - start;
+    EXPECT_GE(took, leastMs);
+    EXPECT_LT(took, leastMs + 2000) << "one wait for the reader at most";
+    EXPECT_EQ(std::memcmp(&queue, &before, sizeof queue), 0) << "nothing is written into a queue without room";
+    const std::string details = host::TakeRun(kHelper).details;
+    EXPECT_THAT(details, HasSubstr("/BI \"" + std::to_string(job) + "\"\n"));
+    EXPECT_EQ(details.find("/BTM \"\"") == details.npos, timed);
+  }
 }
 
 TEST(JobStart, WarnsWhenTheStatusModuleIsSilent) {
