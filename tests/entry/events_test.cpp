@@ -14,9 +14,13 @@
 #include "host/spooler/printer.h"
 #include "host/spooler/runs.h"
 #include "host/ui/user.h"
+#include "printer/core_creator.h"
 #include "printer/driver_devmode.h"
 #include "printer/helper/job_queue.h"
+#include "printer/helper/seraph.h"
 #include "storage/key_map.h"
+#include "storage/locator.h"
+#include "storage/printer_data.h"
 #include "storage/store_key.h"
 #include "tests/support/leaks.h"
 #include "vqui.h"
@@ -94,6 +98,16 @@ TEST(PrinterLife, FromInstallationToRemoval) {
   EXPECT_THAT(timePart,
               MatchesRegex(R"(20\d+.\d\d\d\d"\n/MON\nqueued )" + timePart.substr(0, 4) + R"(-\d+-\d+ -?\d+\n)"));
   EXPECT_EQ(StoreKey::Open(StoreKeyPath({driver})).GetText(L"TempFilePathUser", 520), host::TemporaryFolder());
+
+  // An upgrade keeps the settings that the printer has, and the cache.
+  Bytes block = printer.Data(L"VQDeviceProperty");
+  block[809] ^= 1;
+  ASSERT_EQ(WritePrinterData(printer.handle(), L"VQDeviceProperty", block), DWORD{ERROR_SUCCESS});
+  wchar_t upgraded[] = L"Office,LocalOnly";
+  DRIVER_UPGRADE_INFO_1 upgrade{.pPrinterName = upgraded};
+  EXPECT_TRUE(EXPORT_OF(printer, DrvUpgradePrinter)(1, WritableBytesOf(upgrade).data()));
+  EXPECT_EQ(printer.Data(L"VQDeviceProperty"), block);
+  EXPECT_EQ(host::NamesIn(CacheFolder(driver)).size(), 11u);
 
   for (const auto& each : {driver, driver + L" II"}) {
     for (const auto* key : {L"PresetData", L"HideMessage", L"MultiLanguage", L"CFGXBIN"}) {
@@ -291,6 +305,48 @@ TEST(JobStart, WarnsWhenTheStatusModuleIsSilent) {
   user.Finish();
   EXPECT_EQ(result, 1);
   EXPECT_EQ(host::EnvironmentValue(L"VQUI_STATUS_ASKED"), printer.driverName() + L'|' + printer.driverName());
+}
+
+TEST(Helper, EachModeStartsItsProgramWithItsOwnSwitches) {
+  const host::Printer printer{host::Model{}, {.name = L"Front \"desk\""}};
+  UserIF::CPrinterHandleInfo info;
+  ASSERT_TRUE(info.Init(printer.handle()) && info.IsComplete());
+  CFilePagePath locator;
+  locator.InitForPrinter(info.PrinterName(), info.DataFile());
+  SeraphProgramInfo programs = QuerySeraphProgramInfo(info.PrinterName(), info.DataFile());
+  ASSERT_TRUE(programs.record);
+  const std::wstring program = L'"' + printer.files().folder() + kHelper + L'"';
+  const std::string head = "/P \"Front 'desk'\"\n/D \"" + WideToAnsiString(printer.driverName()) + "\"\n";
+  const std::string model = "/M \"" + WideToAnsiString(printer.files().Key(L"ModelName")) + "\"\n";
+
+  using enum SeraphLaunchMode;
+  const std::pair<SeraphLaunchMode, std::string> files[] = {
+      {kStatusWindow, head + "/O \"LPT1:\"\n" + model + "/DLG\n"},
+      {kNoticeSettings, head + "/O \"LPT1:\"\n" + model + "/E\n"},
+      {kOrderOnline, head + model + "/COU\n"},
+      {kJobMonitor, head + "/O \"LPT1:\"\n" + model + "/BE\n/BH \"\"\n/BU \"\"\n/BD \"\"\n/BI \"\"\n/BTM \"\"\n/MON\n"}};
+  for (const auto& [mode, details] : files) {
+    ASSERT_TRUE(UIProc::CSeraph::Execute(info, locator, programs, mode)) << static_cast<int>(mode);
+    const host::Run run = host::TakeRun(kHelper);
+    EXPECT_THAT(run.commandLine, StartsWith(program + L" /F \"" + host::TemporaryFolder() + L"VQA"));
+    EXPECT_EQ(run.details, details);
+  }
+  ASSERT_TRUE(UIProc::CSeraph::Execute(info, locator, programs, kVersion));
+  EXPECT_EQ(host::TakeRun(kHelper).commandLine, program + L" /P \"Front 'desk'\" /V\n");
+
+  // No other mode, no job monitor that the record does not allow, and nothing without the model's name.
+  const auto startsNothing = [&](SeraphLaunchMode mode) {
+    const auto before = host::NamesIn(host::TemporaryFolder());
+    EXPECT_FALSE(UIProc::CSeraph::Execute(info, locator, programs, mode)) << static_cast<int>(mode);
+    EXPECT_FALSE(host::WasStarted(kHelper));
+    EXPECT_EQ(host::NamesIn(host::TemporaryFolder()), before) << "no command file";
+  };
+  startsNothing(SeraphLaunchMode{6});
+  programs.record->monitorsJobs = 0;
+  startsNothing(kJobMonitor);
+  printer.files().SetKey(L"ModelName", nullptr);
+  for (const auto& [mode, details] : files) startsNothing(mode);
+  startsNothing(kVersion);
 }
 
 TEST(QuickAnswers, ValidateARecordAndListThePapers) {
