@@ -324,7 +324,8 @@ TEST(Helper, EachModeStartsItsProgramWithItsOwnSwitches) {
       {kStatusWindow, head + "/O \"LPT1:\"\n" + model + "/DLG\n"},
       {kNoticeSettings, head + "/O \"LPT1:\"\n" + model + "/E\n"},
       {kOrderOnline, head + model + "/COU\n"},
-      {kJobMonitor, head + "/O \"LPT1:\"\n" + model + "/BE\n/BH \"\"\n/BU \"\"\n/BD \"\"\n/BI \"\"\n/BTM \"\"\n/MON\n"}};
+      {kJobMonitor,
+       head + "/O \"LPT1:\"\n" + model + "/BE\n/BH \"\"\n/BU \"\"\n/BD \"\"\n/BI \"\"\n/BTM \"\"\n/MON\n"}};
   for (const auto& [mode, details] : files) {
     ASSERT_TRUE(UIProc::CSeraph::Execute(info, locator, programs, mode)) << static_cast<int>(mode);
     const host::Run run = host::TakeRun(kHelper);
