@@ -187,6 +187,28 @@ TEST(DeviceContext, LeaksNoDevmodeWhateverFails) {
   }));
 }
 
+TEST(DeviceContext, WithoutAModelOnlyThePreEventsFail) {
+  const host::Printer printer;
+  for (const auto* key : {L"CFGX", L"CFGX_DC", L"CFGX_DCPRE", L"CFGX_SDP", L"CFGX_CVT", L"CFGX_CVTD"}) {
+    DeleteFileW(printer.files().PathOf(key).c_str());
+  }
+  ASSERT_TRUE(DeleteCfgxBinFolder(printer.driverName()));
+  DOCEVENT_CREATEDCPRE request{.pszDevice = printer.name()};
+  DEVMODEW* none = nullptr;
+  DEVMODEW* record = nullptr;
+  EXPECT_EQ(Send(printer, DOCUMENTEVENT_CREATEDCPRE, &request, &record), -1);
+  EXPECT_EQ(record, nullptr);
+  EXPECT_EQ(Send(printer, DOCUMENTEVENT_RESETDCPRE, &none, &record), -1);
+  EXPECT_EQ(record, nullptr);
+  host::Devmode given = printer.DefaultDevmode();
+  DEVMODEW* passed = given.get();
+  EXPECT_EQ(Send(printer, DOCUMENTEVENT_CREATEDCPOST, &passed), 1);
+  EXPECT_EQ(Send(printer, DOCUMENTEVENT_STARTDOC), -1);
+  DWORD job = kUnknownJob;
+  EXPECT_EQ(Send(printer, DOCUMENTEVENT_STARTDOCPOST, &job), 1);
+  EXPECT_FALSE(host::WasStarted(kHelper));
+}
+
 TEST(DeviceContext, IsDumpedWithoutItsPassword) {
   const host::Printer printer;
   const host::ScratchFolder folder;
