@@ -118,6 +118,7 @@ TEST(PrinterLife, FromInstallationToRemoval) {
   EXPECT_TRUE(printer.SendDriverEvent(DRIVER_EVENT_DELETE));
   EXPECT_FALSE(FolderExists(CacheFolder(driver)));
   EXPECT_TRUE(FolderExists(CacheFolder(driver + L" II")));
+  EXPECT_TRUE(printer.SendDriverEvent(DRIVER_EVENT_DELETE)) << "without a cache to delete";
   for (const auto* key : {L"PresetData", L"HideMessage", L"MultiLanguage", L"CFGXBIN"}) {
     EXPECT_FALSE(StoreKey::Open(StoreKeyPath({driver, key}))) << key;
     EXPECT_TRUE(StoreKey::Open(StoreKeyPath({driver + L" II", key, L"Office"}))) << key;
@@ -207,6 +208,23 @@ TEST(DeviceContext, WithoutAModelOnlyThePreEventsFail) {
   DWORD job = kUnknownJob;
   EXPECT_EQ(Send(printer, DOCUMENTEVENT_STARTDOCPOST, &job), 1);
   EXPECT_FALSE(host::WasStarted(kHelper));
+}
+
+TEST(DeviceContext, StartsFromThePrintersRecordWhileItIsSound) {
+  const host::Printer printer;
+  host::Devmode stored = printer.DefaultDevmode();
+  stored->dmCopies = 12;
+  const auto store = [&] {
+    PRINTER_INFO_9W info{stored.get()};
+    ASSERT_TRUE(SetPrinterW(printer.handle(), 9, WritableBytesOf(info).data(), 0));
+  };
+  store();
+  EXPECT_EQ(CreateContext(printer).dm.dmCopies, 12);
+  stored->dmDriverVersion = 0x123;
+  store();
+  const DriverDevmode fromTheModel = CreateContext(printer);
+  EXPECT_EQ(fromTheModel.dm.dmCopies, 1);
+  EXPECT_EQ(fromTheModel.dm.dmDriverVersion, printer.DefaultDevmode()->dmDriverVersion);
 }
 
 TEST(DeviceContext, IsDumpedWithoutItsPassword) {
