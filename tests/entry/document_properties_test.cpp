@@ -205,6 +205,16 @@ TEST(MainRoad, SurvivesDamagedRecords) {
     DocumentPropertiesW(nullptr, printer.handle(), printer.name(), out.get(), guarded.data<DEVMODEW>(),
                         DM_IN_BUFFER | DM_OUT_BUFFER);
     EXPECT_TRUE(IsValidDEVMODE(out.get()));
+
+    // The record that an application hands to CreateDC.
+    DOCEVENT_CREATEDCPRE request{.pszDevice = printer.name(), .pdm = guarded.data<DEVMODEW>()};
+    DEVMODEW* context = nullptr;
+    const auto event = EXPORT_OF(printer, DrvDocumentEvent);
+    ASSERT_EQ(
+        event(printer.handle(), nullptr, DOCUMENTEVENT_CREATEDCPRE, sizeof request, &request, sizeof context, &context),
+        1);
+    EXPECT_TRUE(IsValidDEVMODE(context));
+    EXPECT_EQ(event(printer.handle(), nullptr, DOCUMENTEVENT_CREATEDCPOST, sizeof context, &context, 0, nullptr), 1);
   });
 
   ForEachMutation(printer.Data(L"VQDeviceProperty"), 20, [&](Bytes damaged) {
