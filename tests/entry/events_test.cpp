@@ -285,8 +285,11 @@ TEST(JobStart, GoesOnWithoutAMonitor) {
     const host::ScopedEnvironment module{L"VQUI_STATUS_MODULE", behaviour};
     expectNoMonitor(printer);
   }
-  EXPECT_TRUE(EXPORT_OF(printer, ExecuteSeraph)(printer.handle(), 12));
-  EXPECT_THAT(host::TakeRun(kHelper).details, HasSubstr("/BI \"12\"\n"));
+  for (const auto* behaviour : {L"", L"long"}) {
+    const host::ScopedEnvironment module{L"VQUI_STATUS_MODULE", behaviour};
+    EXPECT_TRUE(EXPORT_OF(printer, ExecuteSeraph)(printer.handle(), 12));
+    EXPECT_THAT(host::TakeRun(kHelper).details, HasSubstr("/BI \"12\"\n")) << behaviour;
+  }
   DeleteFileW((printer.files().folder() + kHelper).c_str());
   expectNoMonitor(printer);
 }
