@@ -190,6 +190,27 @@ TEST(ConvertDevMode, TakesThePublicFieldsOfAnotherDriversRecord) {
   EXPECT_EQ(converted->dmOrientation, DMORIENT_LANDSCAPE);
 }
 
+TEST(ConvertDevMode, UpgradesTheDriversOlderRecords) {
+  const host::Printer printer;
+  const Devmode current = Trusted(DriverDefault(printer));
+  for (const auto& [version, extra] : {std::pair<WORD, WORD>{0x300, 672}, {0x332, 3000}}) {
+    SCOPED_TRACE(version);
+    Bytes old = current.bytes();
+    old.resize(sizeof(DEVMODEW) + extra);
+    auto& dm = *reinterpret_cast<DEVMODEW*>(old.data());
+    dm.dmDriverVersion = version;
+    dm.dmDriverExtra = extra;
+    dm.dmCopies = 5;
+    dm.dmOrientation = DMORIENT_LANDSCAPE;
+    const GuardedBytes guarded{old};
+    const Devmode upgraded = Convert(printer, guarded.data<DEVMODEW>()).value();
+    EXPECT_TRUE(IsValidDEVMODE(upgraded.get()));
+    EXPECT_EQ(upgraded->dmDriverVersion, current->dmDriverVersion);
+    EXPECT_EQ(upgraded->dmCopies, 5);
+    EXPECT_EQ(upgraded->dmOrientation, DMORIENT_LANDSCAPE);
+  }
+}
+
 TEST(MainRoad, SurvivesDamagedRecords) {
   const host::Printer printer;
   const Devmode good = Trusted(DriverDefault(printer));
