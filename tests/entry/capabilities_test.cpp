@@ -4,11 +4,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "base/files.h"
 #include "base/text.h"
+#include "core/binary/data_file.h"
 #include "devmode/data_manager.h"
 #include "entry/capabilities/papers.h"
 #include "entry/dispatch/dispatcher.h"
 #include "host/spooler/printer.h"
+#include "printer/core_creator.h"
 #include "storage/facade.h"
 #include "tests/entry/small_model.h"
 #include "tests/support/leaks.h"
@@ -209,8 +212,18 @@ TEST(Capabilities, ListTheUsersOwnPapers) {
   ASSERT_TRUE(data.Init(printer.handle(), nullptr, kCfgxFull));
   ASSERT_TRUE(data.GetCore().CopyItem(FID_PAPER_SIZE, 1000, DMPAPER_A5, L"Mine", kUserItem, kSave));
 
-  EXPECT_THAT(printer.CapabilityList<WORD>(DC_PAPERS), Contains(1000));
-  EXPECT_THAT(printer.CapabilityNames(DC_PAPERNAMES), Contains(L"Mine"));
+  // From the cache, and from the XML once a damaged cache sends the call there.
+  for (const bool sound : {true, false}) {
+    SCOPED_TRACE(sound ? "cache" : "XML");
+    if (!sound) {
+      ASSERT_TRUE(ReplaceWholeFile(*CfgxBinCache(printer.driverName()) + L"\\FuncInfo2.bin", Bytes(10)));
+    }
+    UserIF::CCreateUICoreMgr creator;
+    ASSERT_TRUE(creator.Create(printer.handle(), kCfgxDeviceCaps, UserIF::kWithUserFiles) && creator.Load());
+    ASSERT_EQ(creator.XmlCore() == nullptr, sound);
+    EXPECT_THAT(printer.CapabilityList<WORD>(DC_PAPERS), Contains(1000));
+    EXPECT_THAT(printer.CapabilityNames(DC_PAPERNAMES), Contains(L"Mine"));
+  }
 }
 
 // What an application does: it lists the choices, and asks for each in turn.

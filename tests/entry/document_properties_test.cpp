@@ -190,6 +190,27 @@ TEST(ConvertDevMode, TakesThePublicFieldsOfAnotherDriversRecord) {
   EXPECT_EQ(converted->dmOrientation, DMORIENT_LANDSCAPE);
 }
 
+TEST(ConvertDevMode, UpgradesTheDriversOlderRecords) {
+  const host::Printer printer;
+  const Devmode current = Trusted(DriverDefault(printer));
+  for (const auto& [version, extra] : {std::pair<WORD, WORD>{0x300, 672}, {0x332, 3000}}) {
+    SCOPED_TRACE(version);
+    Bytes old = current.bytes();
+    old.resize(sizeof(DEVMODEW) + extra);
+    auto& dm = *reinterpret_cast<DEVMODEW*>(old.data());
+    dm.dmDriverVersion = version;
+    dm.dmDriverExtra = extra;
+    dm.dmCopies = 5;
+    dm.dmOrientation = DMORIENT_LANDSCAPE;
+    const GuardedBytes guarded{old};
+    const Devmode upgraded = Convert(printer, guarded.data<DEVMODEW>()).value();
+    EXPECT_TRUE(IsValidDEVMODE(upgraded.get()));
+    EXPECT_EQ(upgraded->dmDriverVersion, current->dmDriverVersion);
+    EXPECT_EQ(upgraded->dmCopies, 5);
+    EXPECT_EQ(upgraded->dmOrientation, DMORIENT_LANDSCAPE);
+  }
+}
+
 TEST(MainRoad, SurvivesDamagedRecords) {
   const host::Printer printer;
   const Devmode good = Trusted(DriverDefault(printer));
@@ -205,6 +226,16 @@ TEST(MainRoad, SurvivesDamagedRecords) {
     DocumentPropertiesW(nullptr, printer.handle(), printer.name(), out.get(), guarded.data<DEVMODEW>(),
                         DM_IN_BUFFER | DM_OUT_BUFFER);
     EXPECT_TRUE(IsValidDEVMODE(out.get()));
+
+    // The record that an application hands to CreateDC.
+    DOCEVENT_CREATEDCPRE request{.pszDevice = printer.name(), .pdm = guarded.data<DEVMODEW>()};
+    DEVMODEW* context = nullptr;
+    const auto event = EXPORT_OF(printer, DrvDocumentEvent);
+    ASSERT_EQ(
+        event(printer.handle(), nullptr, DOCUMENTEVENT_CREATEDCPRE, sizeof request, &request, sizeof context, &context),
+        1);
+    EXPECT_TRUE(IsValidDEVMODE(context));
+    EXPECT_EQ(event(printer.handle(), nullptr, DOCUMENTEVENT_CREATEDCPOST, sizeof context, &context, 0, nullptr), 1);
   });
 
   ForEachMutation(printer.Data(L"VQDeviceProperty"), 20, [&](Bytes damaged) {

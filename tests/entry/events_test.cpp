@@ -14,8 +14,13 @@
 #include "host/spooler/printer.h"
 #include "host/spooler/runs.h"
 #include "host/ui/user.h"
+#include "printer/core_creator.h"
 #include "printer/driver_devmode.h"
+#include "printer/helper/job_queue.h"
+#include "printer/helper/seraph.h"
 #include "storage/key_map.h"
+#include "storage/locator.h"
+#include "storage/printer_data.h"
 #include "storage/store_key.h"
 #include "tests/support/leaks.h"
 #include "vqui.h"
@@ -94,6 +99,16 @@ TEST(PrinterLife, FromInstallationToRemoval) {
               MatchesRegex(R"(20\d+.\d\d\d\d"\n/MON\nqueued )" + timePart.substr(0, 4) + R"(-\d+-\d+ -?\d+\n)"));
   EXPECT_EQ(StoreKey::Open(StoreKeyPath({driver})).GetText(L"TempFilePathUser", 520), host::TemporaryFolder());
 
+  // An upgrade keeps the settings that the printer has, and the cache.
+  Bytes block = printer.Data(L"VQDeviceProperty");
+  block[809] ^= 1;
+  ASSERT_EQ(WritePrinterData(printer.handle(), L"VQDeviceProperty", block), DWORD{ERROR_SUCCESS});
+  wchar_t upgraded[] = L"Office,LocalOnly";
+  DRIVER_UPGRADE_INFO_1 upgrade{.pPrinterName = upgraded};
+  EXPECT_TRUE(EXPORT_OF(printer, DrvUpgradePrinter)(1, WritableBytesOf(upgrade).data()));
+  EXPECT_EQ(printer.Data(L"VQDeviceProperty"), block);
+  EXPECT_EQ(host::NamesIn(CacheFolder(driver)).size(), 11u);
+
   for (const auto& each : {driver, driver + L" II"}) {
     for (const auto* key : {L"PresetData", L"HideMessage", L"MultiLanguage", L"CFGXBIN"}) {
       StoreKey::Create(StoreKeyPath({each, key, L"Office"})).SetDword(L"Value", 1);
@@ -103,6 +118,7 @@ TEST(PrinterLife, FromInstallationToRemoval) {
   EXPECT_TRUE(printer.SendDriverEvent(DRIVER_EVENT_DELETE));
   EXPECT_FALSE(FolderExists(CacheFolder(driver)));
   EXPECT_TRUE(FolderExists(CacheFolder(driver + L" II")));
+  EXPECT_TRUE(printer.SendDriverEvent(DRIVER_EVENT_DELETE)) << "without a cache to delete";
   for (const auto* key : {L"PresetData", L"HideMessage", L"MultiLanguage", L"CFGXBIN"}) {
     EXPECT_FALSE(StoreKey::Open(StoreKeyPath({driver, key}))) << key;
     EXPECT_TRUE(StoreKey::Open(StoreKeyPath({driver + L" II", key, L"Office"}))) << key;
@@ -172,6 +188,45 @@ TEST(DeviceContext, LeaksNoDevmodeWhateverFails) {
   }));
 }
 
+TEST(DeviceContext, WithoutAModelOnlyThePreEventsFail) {
+  const host::Printer printer;
+  for (const auto* key : {L"CFGX", L"CFGX_DC", L"CFGX_DCPRE", L"CFGX_SDP", L"CFGX_CVT", L"CFGX_CVTD"}) {
+    DeleteFileW(printer.files().PathOf(key).c_str());
+  }
+  ASSERT_TRUE(DeleteCfgxBinFolder(printer.driverName()));
+  DOCEVENT_CREATEDCPRE request{.pszDevice = printer.name()};
+  DEVMODEW* none = nullptr;
+  DEVMODEW* record = nullptr;
+  EXPECT_EQ(Send(printer, DOCUMENTEVENT_CREATEDCPRE, &request, &record), -1);
+  EXPECT_EQ(record, nullptr);
+  EXPECT_EQ(Send(printer, DOCUMENTEVENT_RESETDCPRE, &none, &record), -1);
+  EXPECT_EQ(record, nullptr);
+  host::Devmode given = printer.DefaultDevmode();
+  DEVMODEW* passed = given.get();
+  EXPECT_EQ(Send(printer, DOCUMENTEVENT_CREATEDCPOST, &passed), 1);
+  EXPECT_EQ(Send(printer, DOCUMENTEVENT_STARTDOC), -1);
+  DWORD job = kUnknownJob;
+  EXPECT_EQ(Send(printer, DOCUMENTEVENT_STARTDOCPOST, &job), 1);
+  EXPECT_FALSE(host::WasStarted(kHelper));
+}
+
+TEST(DeviceContext, StartsFromThePrintersRecordWhileItIsSound) {
+  const host::Printer printer;
+  host::Devmode stored = printer.DefaultDevmode();
+  stored->dmCopies = 12;
+  const auto store = [&] {
+    PRINTER_INFO_9W info{stored.get()};
+    ASSERT_TRUE(SetPrinterW(printer.handle(), 9, WritableBytesOf(info).data(), 0));
+  };
+  store();
+  EXPECT_EQ(CreateContext(printer).dm.dmCopies, 12);
+  stored->dmDriverVersion = 0x123;
+  store();
+  const DriverDevmode fromTheModel = CreateContext(printer);
+  EXPECT_EQ(fromTheModel.dm.dmCopies, 1);
+  EXPECT_EQ(fromTheModel.dm.dmDriverVersion, printer.DefaultDevmode()->dmDriverVersion);
+}
+
 TEST(DeviceContext, IsDumpedWithoutItsPassword) {
   const host::Printer printer;
   const host::ScratchFolder folder;
@@ -230,10 +285,55 @@ TEST(JobStart, GoesOnWithoutAMonitor) {
     const host::ScopedEnvironment module{L"VQUI_STATUS_MODULE", behaviour};
     expectNoMonitor(printer);
   }
-  EXPECT_TRUE(EXPORT_OF(printer, ExecuteSeraph)(printer.handle(), 12));
-  EXPECT_THAT(host::TakeRun(kHelper).details, HasSubstr("/BI \"12\"\n"));
+  for (const auto* behaviour : {L"", L"long"}) {
+    const host::ScopedEnvironment module{L"VQUI_STATUS_MODULE", behaviour};
+    EXPECT_TRUE(EXPORT_OF(printer, ExecuteSeraph)(printer.handle(), 12));
+    EXPECT_THAT(host::TakeRun(kHelper).details, HasSubstr("/BI \"12\"\n")) << behaviour;
+  }
   DeleteFileW((printer.files().folder() + kHelper).c_str());
   expectNoMonitor(printer);
+}
+
+// A job's queue as a reader that has gone wrong leaves it: damaged indexes, or a receiver event that stays unsignalled.
+TEST(JobStart, ADamagedOrSilentQueueHoldsNoJobUp) {
+  const host::Printer printer{host::Model{}, {.name = L"Office"}};
+  const struct {
+    DWORD job;
+    WORD readIndex, writeIndex;
+    BOOL readerReady;
+    bool timed;
+    DWORD leastMs;
+  } cases[] = {{5001, 0xFFFF, 0xFFFF, TRUE, false, 0}, {5002, 11, 3, TRUE, false, 0}, {5003, 0, 0, FALSE, true, 2900}};
+  for (const auto& [job, readIndex, writeIndex, readerReady, timed, leastMs] : cases) {
+    SCOPED_TRACE(job);
+    const std::string tail = "X000" + std::to_string(job);
+    const UniqueKernelHandle mapping{CreateFileMappingA(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0,
+                                                        sizeof(JobMibQueue),
+                                                        ("Global\\OfficeSharedMemory" + tail).c_str())};
+    const UniqueView view{MapViewOfFile(mapping.get(), FILE_MAP_ALL_ACCESS, 0, 0, 0)};
+    ASSERT_TRUE(view);
+    auto& queue = *static_cast<JobMibQueue*>(view.get());
+    std::memset(&queue, 0xEE, sizeof queue);
+    queue.capacity = JobMibQueue::kCapacity;
+    queue.readIndex = readIndex;
+    queue.writeIndex = writeIndex;
+    const JobMibQueue before = queue;
+    const UniqueKernelHandle sender{CreateEventA(nullptr, TRUE, TRUE, ("Global\\OfficeSharedSender" + tail).c_str())};
+    const UniqueKernelHandle receiver{
+        CreateEventA(nullptr, TRUE, readerReady, ("Global\\OfficeSharedReciever" + tail).c_str())};
+
+    EXPECT_EQ(Send(printer, DOCUMENTEVENT_STARTDOC), 1);
+    DWORD id = job;
+    const ULONGLONG start = GetTickCount64();
+    EXPECT_EQ(Send(printer, DOCUMENTEVENT_STARTDOCPOST, &id), 1);
+    const ULONGLONG took = GetTickCount64() - start;
+    EXPECT_GE(took, leastMs);
+    EXPECT_LT(took, leastMs + 2000) << "one wait for the reader at most";
+    EXPECT_EQ(std::memcmp(&queue, &before, sizeof queue), 0) << "nothing is written into a queue without room";
+    const std::string details = host::TakeRun(kHelper).details;
+    EXPECT_THAT(details, HasSubstr("/BI \"" + std::to_string(job) + "\"\n"));
+    EXPECT_EQ(details.find("/BTM \"\"") == details.npos, timed);
+  }
 }
 
 TEST(JobStart, WarnsWhenTheStatusModuleIsSilent) {
@@ -248,6 +348,49 @@ TEST(JobStart, WarnsWhenTheStatusModuleIsSilent) {
   user.Finish();
   EXPECT_EQ(result, 1);
   EXPECT_EQ(host::EnvironmentValue(L"VQUI_STATUS_ASKED"), printer.driverName() + L'|' + printer.driverName());
+}
+
+TEST(Helper, EachModeStartsItsProgramWithItsOwnSwitches) {
+  const host::Printer printer{host::Model{}, {.name = L"Front \"desk\""}};
+  UserIF::CPrinterHandleInfo info;
+  ASSERT_TRUE(info.Init(printer.handle()) && info.IsComplete());
+  CFilePagePath locator;
+  locator.InitForPrinter(info.PrinterName(), info.DataFile());
+  SeraphProgramInfo programs = QuerySeraphProgramInfo(info.PrinterName(), info.DataFile());
+  ASSERT_TRUE(programs.record);
+  const std::wstring program = L'"' + printer.files().folder() + kHelper + L'"';
+  const std::string head = "/P \"Front 'desk'\"\n/D \"" + WideToAnsiString(printer.driverName()) + "\"\n";
+  const std::string model = "/M \"" + WideToAnsiString(printer.files().Key(L"ModelName")) + "\"\n";
+
+  using enum SeraphLaunchMode;
+  const std::pair<SeraphLaunchMode, std::string> files[] = {
+      {kStatusWindow, head + "/O \"LPT1:\"\n" + model + "/DLG\n"},
+      {kNoticeSettings, head + "/O \"LPT1:\"\n" + model + "/E\n"},
+      {kOrderOnline, head + model + "/COU\n"},
+      {kJobMonitor,
+       head + "/O \"LPT1:\"\n" + model + "/BE\n/BH \"\"\n/BU \"\"\n/BD \"\"\n/BI \"\"\n/BTM \"\"\n/MON\n"}};
+  for (const auto& [mode, details] : files) {
+    ASSERT_TRUE(UIProc::CSeraph::Execute(info, locator, programs, mode)) << static_cast<int>(mode);
+    const host::Run run = host::TakeRun(kHelper);
+    EXPECT_THAT(run.commandLine, StartsWith(program + L" /F \"" + host::TemporaryFolder() + L"VQA"));
+    EXPECT_EQ(run.details, details);
+  }
+  ASSERT_TRUE(UIProc::CSeraph::Execute(info, locator, programs, kVersion));
+  EXPECT_EQ(host::TakeRun(kHelper).commandLine, program + L" /P \"Front 'desk'\" /V\n");
+
+  // No other mode, no job monitor that the record does not allow, and nothing without the model's name.
+  const auto startsNothing = [&](SeraphLaunchMode mode) {
+    const auto before = host::NamesIn(host::TemporaryFolder());
+    EXPECT_FALSE(UIProc::CSeraph::Execute(info, locator, programs, mode)) << static_cast<int>(mode);
+    EXPECT_FALSE(host::WasStarted(kHelper));
+    EXPECT_EQ(host::NamesIn(host::TemporaryFolder()), before) << "no command file";
+  };
+  startsNothing(SeraphLaunchMode{6});
+  programs.record->monitorsJobs = 0;
+  startsNothing(kJobMonitor);
+  printer.files().SetKey(L"ModelName", nullptr);
+  for (const auto& [mode, details] : files) startsNothing(mode);
+  startsNothing(kVersion);
 }
 
 TEST(QuickAnswers, ValidateARecordAndListThePapers) {

@@ -61,7 +61,13 @@ TEST_F(Store, RewritingAValueInPlaceKeepsTheSpellingOfItsName) {
 }
 
 TEST_F(Store, OpensByPathAndAccess) {
-  EXPECT_EQ(TryOpen(L"A"), ERROR_INVALID_DATA);
+  // A store that does not exist, in a folder that does not or does, is no file in use: it is not waited for.
+  for (int round = 0; round < 2; ++round) {
+    DeleteFileW(StorePath().c_str());
+    const ULONGLONG start = GetTickCount64();
+    EXPECT_EQ(TryOpen(L"A"), ERROR_INVALID_DATA);
+    EXPECT_LT(GetTickCount64() - start, 1000U) << round;
+  }
   EXPECT_EQ(TryOpen(L"A", KEY_WRITE), ERROR_FILE_NOT_FOUND);
   EXPECT_EQ(ReadWholeFile(StorePath()), Bytes{});
   EXPECT_EQ(TryOpen(L"A"), ERROR_INVALID_DATA);

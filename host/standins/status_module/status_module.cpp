@@ -1,10 +1,12 @@
 // Stands in for a model's status module: it says that the helper program and the bidirectional library lie beside it.
 //
-// The environment variable VQUI_STATUS_MODULE makes it misbehave: "silent", "short" or "no-monitor". It leaves the
-// names that it was last asked about in VQUI_STATUS_ASKED.
+// The environment variable VQUI_STATUS_MODULE makes it misbehave: "silent", "short" or "no-monitor", or answer as a
+// newer module would: "long". It leaves the names that it was last asked about in VQUI_STATUS_ASKED.
 
 #include "printer/helper/status_module.h"
 
+#include <algorithm>
+#include <cstring>
 #include <string>
 
 #include "base/files.h"
@@ -42,8 +44,10 @@ int WINAPI QTX_GetInfo(const char* printer, const char* driver, DWORD code, void
 
   SeraphProgramRecord record = Programs();
   if (behaviour == "no-monitor") record.monitorsJobs = 0;
-  *needed = sizeof record - (behaviour == "short" ? 1 : 0);
+  // A newer module may answer with a longer record, whose tail this driver does not know.
+  *needed = behaviour == "short" ? sizeof record - 1 : behaviour == "long" ? sizeof record + 16 : sizeof record;
   if (!buffer || size < *needed) return 0;
-  std::memcpy(buffer, &record, *needed);
+  std::memset(buffer, 0x7F, *needed);
+  std::memcpy(buffer, &record, std::min<DWORD>(*needed, sizeof record));
   return kStatusInfoAnswered;
 }
