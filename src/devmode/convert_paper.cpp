@@ -71,7 +71,10 @@ void CConvPageDev::SetUserPaperAttributes(DevmodePaperSize size) {
 void CConvPageDev::SelectOutputPaper(ItemID paper) {
   if (!SetValueIfVisible(FID_OUTPUT_PAPER_SIZE, paper)) return;
   const auto paperClass = core().GetItemAttribute(FID_OUTPUT_PAPER_SIZE, paper, attr::kPaperLink);
-  if (paperClass && SetValue(FID_996, *paperClass)) SetValue(FID_995, *paperClass);
+  if (!paperClass) return;
+  // A model may have either alone, so one that refuses or lacks the class does not keep it from the other.
+  SetValue(FID_996, *paperClass);
+  SetValue(FID_995, *paperClass);
 }
 
 // Where Letter is the custom, it takes the place of a default of A4. Gives the source from which to go on.

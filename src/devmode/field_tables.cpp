@@ -52,6 +52,8 @@ constexpr ConvFieldDesc Nibble(FunctionID setting, Field field, uint32_t index) 
 }
 
 constexpr std::array kPublicFields{
+    // The source has a converter of its own, which maps the public codes to the model's; the row says where it lies.
+    Public(FID_PAPER_SOURCE, JOB(dm.dmDefaultSource), DM_DEFAULTSOURCE),
     Public(FID_COPIES, JOB(dm.dmCopies), DM_COPIES),
     Public(FID_ORIENTATION, JOB(dm.dmOrientation), DM_ORIENTATION),
     Public(FID_COLOR_MODE, JOB(dm.dmColor), DM_COLOR, JOB(colorMode)),

@@ -37,6 +37,12 @@ TEST(Paper, TheOutputPaperFollowsUnlessThePageIsZoomed) {
   Call zoomed{model, Asking(9, {Word(238, 0x1), Word(260, 8), Word(256, 120)})};
   const Record record = zoomed.Build();
   EXPECT_HOLDS(record, {Words(78, {9, 2970, 2100}), Words(248, {1, 2970, 4200}), Words(256, {141, 141, 8})});
+
+  // A model that keeps the paper's class in one setting alone still learns it.
+  std::string oneClass = Papers();
+  oneClass.erase(oneClass.find(List(996, {1, 2})));
+  model.Describe(oneClass, kFacts);
+  Call(model, Asking(8)).Expect({{203, 8}, {995, 2}});
 }
 
 TEST(Paper, AUserDefinedSizeIsKeptWithinTheModelsLimits) {
