@@ -106,6 +106,26 @@ TEST(FontTable, KeepsTheModelsSubstitutesAndDistrustsTheStoredCount) {
   EXPECT_EQ(std::wstring{stored[0].face}, L"Symbol");
 }
 
+// With the model's fixed font on the default too, putting every row back leaves nothing to substitute, and the
+// count of 0 takes back what was stored.
+TEST(FontTable, AllRowsAtTheirDefaultTakeBackTheStoredTable) {
+  const host::Model model;
+  model.Replace(L"CFGX", R"(<E a="1" A="l" j="32623" aj="5"/>)", R"(<E a="1" A="l" j="32623" aj="1"/>)");
+  const host::Printer printer{model};
+  Store(printer, 1, {Entry(L"Tahoma", L"VQ Mono")});
+  {
+    host::DeviceSheet sheet{printer};
+    const host::Control list = sheet[IDC_FONT_TABLE];
+    EXPECT_EQ(list.Items()[RowOf(list, L"Symbol\t")], std::wstring{L"Symbol\t"} + kDefault);
+    EXPECT_EQ(list.Items()[RowOf(list, L"Tahoma\t")], L"Tahoma\tVQ Mono");
+    list.Select(RowOf(list, L"Tahoma\t"));
+    sheet[IDC_PRINTER_FONT].Select(kDefault);
+    sheet.Accept();
+  }
+  EXPECT_EQ(StoredCount(printer), 0u);
+  EXPECT_TRUE(ReadFontSubstTable(printer.handle()).empty());
+}
+
 TEST(FontTable, CannotBeChangedWithoutPermission) {
   const host::Printer printer;
   host::DeviceSheet sheet{printer, DPS_NOPERMISSION};
