@@ -82,6 +82,13 @@ TEST(FontTable, StoresWhatDiffersAndForgetsItAgain) {
 
 TEST(FontTable, KeepsTheModelsSubstitutesAndDistrustsTheStoredCount) {
   const host::Printer printer;
+  // Names that fill their fields without an end are cut within them.
+  Store(printer, 1, {Entry(std::wstring(32, L'X'), std::wstring(32, L'Y'))});
+  const auto unended = ReadFontSubstTable(printer.handle());
+  ASSERT_EQ(unended.size(), 1u);
+  EXPECT_EQ(std::wstring{unended[0].face}, std::wstring(31, L'X'));
+  EXPECT_EQ(std::wstring{unended[0].substitute}, std::wstring(31, L'Y'));
+
   // The stored table claims far more entries than it holds, and names another substitute for a fixed font.
   Store(printer, 5000, {Entry(L"Symbol", L"VQ Sans"), Entry(L"Tahoma", L"VQ Mono")});
   EXPECT_EQ(ReadFontSubstTable(printer.handle()).size(), 2u);

@@ -1,4 +1,5 @@
-// The status sheet button sends the printer a short job, which a port that is a file catches whole.
+// The status sheet button sends the printer a short job, which a port that is a file catches whole. The reports go
+// through the driver.
 
 #include <string>
 
@@ -8,6 +9,8 @@
 #include "host/spooler/printer.h"
 #include "host/ui/sheets.h"
 #include "ui/framework/ids/control_ids.h"
+#include "ui/framework/managers/ui_proc_mgr.h"
+#include "ui/pages/status/status_sheets.h"
 
 namespace {
 
@@ -61,6 +64,20 @@ TEST(StatusSheet, CannotBeAskedOfAModelWithout) {
   EXPECT_FALSE(sheet[IDC_PRINT_STATUS_SHEET].Enabled());
   sheet.Cancel();
   sheet.Finish();
+}
+
+// A report that cannot be printed says so.
+TEST(StatusSheet, AReportThatCannotBePrintedFails) {
+  const host::Printer printer;
+  UIProc::CUIProcMgr manager{printer.handle(), UIProc::kMayChange, UIProc::SheetKind::kDevice};
+  ASSERT_TRUE(manager.Init(nullptr, UIProc::kNoImageLists));
+  UICore::CUICore* core = manager.XmlCore();
+  ASSERT_TRUE(core);
+  CConvPageDev& converter = manager.DevmodeConverter();
+  using UIProc::PrintStatusSheetThroughDriver;
+  EXPECT_FALSE(PrintStatusSheetThroughDriver(nullptr, converter, printer.name(), StatusSheetKind::kSupplies, 0));
+  EXPECT_FALSE(PrintStatusSheetThroughDriver(core, converter, printer.name(), StatusSheetKind::kNone, 0));
+  EXPECT_FALSE(PrintStatusSheetThroughDriver(core, converter, L"No such printer", StatusSheetKind::kSupplies, 0));
 }
 
 }  // namespace
