@@ -138,6 +138,24 @@ TEST_F(DialogExports, SecurityDialogGivesTheMarksHeaderAndConfidentialJob) {
   EXPECT_EQ(EXPORT_OF(printer_, DispSecurityPrintingDialog)(printer_.handle(), nullptr, printer_.name(), &stamp, &tint,
                                                             &header, nullptr, &confidential, &record),
             DISP_DIALOG_CANCELLED);
+
+  // Cancel gives back nothing of what was changed.
+  const StampRecord stampBefore = stamp;
+  const int cancelled = Show(
+      [&] {
+        return EXPORT_OF(printer_, DispSecurityPrintingDialog)(printer_.handle(), nullptr, printer_.name(), &stamp,
+                                                               &tint, &header, &fields, &confidential, &record);
+      },
+      [](host::User& user) {
+        const host::Dialog dialog = user.Top();
+        dialog[IDC_STAMP].Select(2);
+        dialog[IDC_HEADER].Check(false);
+        dialog.Cancel();
+      });
+  EXPECT_EQ(cancelled, IDCANCEL);
+  EXPECT_EQ(memcmp(&stamp, &stampBefore, sizeof stamp), 0);
+  EXPECT_EQ(header, 1);
+  EXPECT_STREQ(record.password, "2468");
 }
 
 // The sample has neither dialog of its own, so the two-sided dialog's template stands in for each in turn.
@@ -172,6 +190,10 @@ TEST_F(DialogExports, OutputSettingsGiveTheChosenItem) {
   EXPECT_EQ(Show([&] { return EXPORT_OF(printer, DispOutputSettingsDialog)(printer.handle(), nullptr, &value); },
                  [](host::User& user) { user.Top().Ok(); }),
             IDOK);
+  EXPECT_EQ(value, 2);
+  EXPECT_EQ(Show([&] { return EXPORT_OF(printer, DispOutputSettingsDialog)(printer.handle(), nullptr, &value); },
+                 [](host::User& user) { user.Top().Cancel(); }),
+            IDCANCEL);
   EXPECT_EQ(value, 2);
   EXPECT_EQ(EXPORT_OF(printer, DispOutputSettingsDialog)(printer.handle(), nullptr, nullptr), DISP_DIALOG_CANCELLED);
 }

@@ -82,6 +82,13 @@ TEST(FontTable, StoresWhatDiffersAndForgetsItAgain) {
 
 TEST(FontTable, KeepsTheModelsSubstitutesAndDistrustsTheStoredCount) {
   const host::Printer printer;
+  // Names that fill their fields without an end are cut within them.
+  Store(printer, 1, {Entry(std::wstring(32, L'X'), std::wstring(32, L'Y'))});
+  const auto unended = ReadFontSubstTable(printer.handle());
+  ASSERT_EQ(unended.size(), 1u);
+  EXPECT_EQ(std::wstring{unended[0].face}, std::wstring(31, L'X'));
+  EXPECT_EQ(std::wstring{unended[0].substitute}, std::wstring(31, L'Y'));
+
   // The stored table claims far more entries than it holds, and names another substitute for a fixed font.
   Store(printer, 5000, {Entry(L"Symbol", L"VQ Sans"), Entry(L"Tahoma", L"VQ Mono")});
   EXPECT_EQ(ReadFontSubstTable(printer.handle()).size(), 2u);
@@ -104,6 +111,26 @@ TEST(FontTable, KeepsTheModelsSubstitutesAndDistrustsTheStoredCount) {
   const auto stored = ReadFontSubstTable(printer.handle());
   ASSERT_EQ(stored.size(), 1u);
   EXPECT_EQ(std::wstring{stored[0].face}, L"Symbol");
+}
+
+// With the model's fixed font on the default too, putting every row back leaves nothing to substitute, and the
+// count of 0 takes back what was stored.
+TEST(FontTable, AllRowsAtTheirDefaultTakeBackTheStoredTable) {
+  const host::Model model;
+  model.Replace(L"CFGX", R"(<E a="1" A="l" j="32623" aj="5"/>)", R"(<E a="1" A="l" j="32623" aj="1"/>)");
+  const host::Printer printer{model};
+  Store(printer, 1, {Entry(L"Tahoma", L"VQ Mono")});
+  {
+    host::DeviceSheet sheet{printer};
+    const host::Control list = sheet[IDC_FONT_TABLE];
+    EXPECT_EQ(list.Items()[RowOf(list, L"Symbol\t")], std::wstring{L"Symbol\t"} + kDefault);
+    EXPECT_EQ(list.Items()[RowOf(list, L"Tahoma\t")], L"Tahoma\tVQ Mono");
+    list.Select(RowOf(list, L"Tahoma\t"));
+    sheet[IDC_PRINTER_FONT].Select(kDefault);
+    sheet.Accept();
+  }
+  EXPECT_EQ(StoredCount(printer), 0u);
+  EXPECT_TRUE(ReadFontSubstTable(printer.handle()).empty());
 }
 
 TEST(FontTable, CannotBeChangedWithoutPermission) {

@@ -2,6 +2,7 @@
 #include <shlobj.h>
 
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "tests/support/leaks.h"
 #include "ui/framework/ids/control_ids.h"
 #include "ui/framework/managers/ui_proc_mgr.h"
+#include "ui/pages/marks/fields.h"
 #include "vqui.h"
 
 namespace {
@@ -83,6 +85,28 @@ DWORD ListedInAnotherProcess(const host::Printer& printer, const std::wstring& s
   DWORD code = STILL_ACTIVE;
   if (WaitForSingleObject(child.get(), host::kPatience) == WAIT_OBJECT_0) GetExitCodeProcess(child.get(), &code);
   return code;
+}
+
+TEST(FieldInsertion, GoesBehindTheCaretsLineOrBeforeItsStart) {
+  const std::tuple<const wchar_t*, int, UIProc::TextWithCaret> cases[] = {
+      {L"", 3, {L"T", 1}},
+      {L"A\r\nB", 0, {L"T\r\nA\r\nB", 1}},
+      {L"A\r\nB", -1, {L"A\r\nB\r\nT", 7}},
+      // At the start of a line, before it; within a line, behind it; in the last line, at the end.
+      {L"A\r\nB", 3, {L"A\r\nT\r\nB", 4}},
+      {L"AB\r\nC", 1, {L"AB\r\nT\r\nC", 5}},
+      {L"A\r\nBC", 4, {L"A\r\nBC\r\nT", 8}},
+      {L"AB", 2, {L"AB\r\nT", 5}},
+      // Empty lines at the end go, and a caret that stood in them is past the text: the token is appended.
+      {L"AB\r\n\r\n", 6, {L"AB\r\nT", 5}},
+      {L"A\r\n", 3, {L"A\r\nT", 4}},
+      {L"\r\n\r\n", 2, {L"T", 1}},
+  };
+  for (const auto& [text, caret, expected] : cases) {
+    const UIProc::TextWithCaret result = UIProc::InsertTokenLine(text, caret, L"T");
+    EXPECT_EQ(result.text, expected.text) << caret;
+    EXPECT_EQ(result.caret, expected.caret) << caret;
+  }
 }
 
 class Marks : public testing::Test {
@@ -189,7 +213,9 @@ TEST_F(Marks, CancelOfANewStampLeavesTheChosenMarkAsItWas) {
   editor.Cancel();
   security.Ok();
   host::Devmode accepted = sheet.Accept();
-  EXPECT_STRNE(StampOf(accepted).text, L"THROWN AWAY");
+  // The job takes the chosen stamp, not the designer's template.
+  EXPECT_EQ(StampOf(accepted).number, 1);
+  EXPECT_EQ(std::wstring{StampOf(accepted).text}, text);
 }
 
 TEST_F(Marks, PreviewRepaintsLeakNoGdiObject) {
@@ -248,6 +274,16 @@ TEST_F(Marks, PatternPlugInOffersItsPatternsAndOnlyAWholeOneShowsItsButton) {
     const auto [shown, patterns] = patternControls();
     EXPECT_TRUE(shown);
     EXPECT_THAT(patterns, Contains(L"Pattern 1002"));
+
+    // The editor adds a pattern and chooses none: the list is made again, and the chosen pattern stays chosen.
+    host::DocumentSheet sheet{printer_};
+    const host::Dialog designer = sheet[IDC_SECURITY].Open()[IDC_TINT_ADD].Open();
+    designer[IDC_TINT_MOTTLE].Select(L"Pattern 1002");
+    const host::ScopedEnvironment edited{L"VQUI_MOTTLE_EDITED", L"1001 1002 1003"};
+    designer[IDC_TINT_MOTTLE_ADD_DELETE].Click();
+    EXPECT_THAT(designer[IDC_TINT_MOTTLE].Items(), Contains(L"Pattern 1003"));
+    EXPECT_EQ(designer[IDC_TINT_MOTTLE].SelectedText(), L"Pattern 1002");
+    designer.Cancel();
   }
   {
     // A module without the plug-in's exports.

@@ -78,4 +78,41 @@ TEST(DeviceQuery, LeavesTheBlockAloneWhenTheReplyIsSpoilt) {
   EXPECT_EQ(printer.Capability(DC_DUPLEX), 1u);
 }
 
+// A unit that the model puts in a group beyond the last is passed over, and the rest of the answer still counts.
+TEST(DeviceQuery, PassesOverAUnitOfAGroupThatIsNotThere) {
+  const host::Model model;
+  model.Replace(L"CFGX", R"(<E a="351" j="34724" g="571" Z="1")", R"(<E a="351" j="34724" g="571" Z="7")");
+  const host::Printer printer{model};
+  const host::ScopedEnvironment fitted{L"VQUI_BIDI_EQUIPMENT", L"duplex tray2"};
+  const host::ScopedEnvironment memory{L"VQUI_BIDI_MEMORY", L"1024"};
+  OpenAndCancel(printer);
+  EXPECT_THAT(printer.CapabilityList<WORD>(DC_BINS), ElementsAre(kAutomatic, kMultipurpose, kTray1));
+  const auto block = RecordFrom<DeviceProperty>(printer.Data(kBlockValue));
+  ASSERT_TRUE(block);
+  const DWORD installed = block->installedMemory;
+  EXPECT_EQ(installed, 1024u << 20);
+}
+
+// The printer reports an output unit that the model does not list: that query fails, and the sheet goes on.
+TEST(DeviceQuery, FailsOnlyTheQueryForAUnitThatTheModelLacks) {
+  const host::Model model;
+  model.Replace(L"CFGX", R"(<E a="371" j="32119" g="567" Z="1" ae="1"/>)", "");
+  const host::Printer printer{model};
+  OpenAndCancel(printer);
+  const Bytes learned = printer.Data(kBlockValue);
+  ASSERT_FALSE(learned.empty());
+
+  const host::ScopedEnvironment fitted{L"VQUI_BIDI_EQUIPMENT", L"duplex mailbox"};
+  const host::ScopedEnvironment memory{L"VQUI_BIDI_MEMORY", L"1024"};
+  host::User user{[&] { printer.ShowDeviceSheet(); }};
+  const host::Dialog message = user.Top();
+  EXPECT_EQ(message[17900].Text(), L"The printer does not answer. Check that it is switched on and connected.");
+  message.Ok();
+  EXPECT_EQ(user.OpenDialogs(), 1u) << "the progress window has gone with the query";
+  user.Top().Cancel();
+  user.Finish();
+  EXPECT_EQ(printer.Data(kBlockValue), learned);
+  EXPECT_EQ(Variable(L"VQUI_BIDI_OPEN"), L"0");
+}
+
 }  // namespace

@@ -1,4 +1,5 @@
-// The status sheet button sends the printer a short job, which a port that is a file catches whole.
+// The status sheet button sends the printer a short job, which a port that is a file catches whole. The reports go
+// through the driver.
 
 #include <string>
 
@@ -67,7 +68,8 @@ TEST(StatusSheet, CannotBeAskedOfAModelWithout) {
   sheet.Finish();
 }
 
-// The sheets that the driver prints take the model's defaults, and leave the user's settings as they were.
+// The sheets that the driver prints take the model's defaults, leave the user's settings as they were, and say so when
+// they cannot be printed.
 TEST(StatusSheetThroughDriver, LeavesTheSettingsAlone) {
   RegisterPrintProcessor();
   const host::Printer printer{host::Model{}, {.port = kPort}};
@@ -80,6 +82,10 @@ TEST(StatusSheetThroughDriver, LeavesTheSettingsAlone) {
   EXPECT_FALSE(UIProc::PrintStatusSheetThroughDriver(&core, manager.DevmodeConverter(), name,
                                                      static_cast<StatusSheetKind>(4), -1))
       << "no such sheet";
+  EXPECT_FALSE(
+      UIProc::PrintStatusSheetThroughDriver(&core, manager.DevmodeConverter(), name, StatusSheetKind::kNone, -1));
+  EXPECT_FALSE(UIProc::PrintStatusSheetThroughDriver(&core, manager.DevmodeConverter(), L"No such printer",
+                                                     StatusSheetKind::kSupplies, -1));
   EXPECT_FALSE(
       UIProc::PrintStatusSheetThroughDriver(nullptr, manager.DevmodeConverter(), name, StatusSheetKind::kSupplies, -1));
   DeleteFileW(kPort);
