@@ -238,6 +238,17 @@ TEST_F(SmallSheet, StoresNoDeviceSettingsWithoutPermission) {
   }
 }
 
+TEST_F(SmallSheet, AppliesAFontPageThatLacksItsTable) {
+  Install(DialogXml(PAGEID_PROP_ENVIRONMENT, CheckBox(100, 0, "b='596'")) + DialogXml(PAGEID_FONTSUBS));
+  const Bytes before = printer->Data(kBlockValue);
+  host::DeviceSheet sheet{*printer};
+  ASSERT_THAT(sheet.PageTitles(), ElementsAre(L"1101", L"1102"));
+  sheet.ShowPage(1);
+  sheet[100].Check();
+  sheet.Accept();
+  EXPECT_NE(printer->Data(kBlockValue), before) << "the other page's setting is stored all the same";
+}
+
 TEST_F(SmallSheet, RewritesOptionsThatWereSetByHandWhenItOpens) {
   Install(DialogXml(PAGEID_PROP_ENVIRONMENT, CheckBox(100, 0, "b='596'")));
   host::DeviceSheet first{*printer};
