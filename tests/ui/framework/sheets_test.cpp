@@ -114,6 +114,14 @@ TEST_P(EitherUI, DeviceSheetStoresItsBlockOnOkOnly) {
     EXPECT_EQ(sheet.Finish(), accept);
     EXPECT_EQ(printer.Data(kBlockValue), accept ? block : damaged);
   }
+
+  // What the user says is fitted, in place of what the printer would tell.
+  host::DeviceSheet sheet{printer};
+  ASSERT_FALSE(sheet[IDC_EQUIP_BY_HAND].Checked());
+  sheet[IDC_EQUIP_BY_HAND].Click();
+  sheet.Accept();
+  EXPECT_NE(printer.Data(kBlockValue), block);
+  EXPECT_TRUE(host::DeviceSheet{printer}[IDC_EQUIP_BY_HAND].Checked());
 }
 
 TEST_P(EitherUI, FiftyOpeningsLeakNothing) {
