@@ -10,6 +10,8 @@
 #include "base/handles.h"
 #include "host/ui/sheets.h"
 #include "printer/driver_devmode.h"
+#include "storage/key_map.h"
+#include "storage/store_key.h"
 #include "tests/support/mutator.h"
 #include "ui/framework/ids/control_ids.h"
 #include "ui/pages/favorites/export_files.h"
@@ -211,6 +213,30 @@ TEST_F(Favorites, AreNotLostWhileTheStoreCannotBeWritten) {
   EXPECT_TRUE(sheet[IDC_DUPLEX].Checked());
   EXPECT_EQ(sheet[IDC_COPIES_EDIT].Text(), L"1");
   sheet.Accept();
+}
+
+TEST_F(Favorites, WhoseStoredSettingsHaveAnotherSizeRestoreNothing) {
+  {
+    host::DocumentSheet sheet{printer_};
+    sheet[IDC_DUPLEX].Check();
+    Save(sheet, L"Resized");
+    sheet.Accept();
+  }
+  // The first favourite of the user's own is stored under its number, 1000.
+  const std::wstring path = PresetDataKeyPath(printer_.driverName(), printer_.name());
+  const Bytes stored = StoreKey::Open(path).GetBytes(L"1000", 1 << 16).value_or(Bytes{});
+  ASSERT_EQ(stored.size(), sizeof(DriverDevmode));
+  for (const size_t size : {stored.size() - 1, stored.size() + 1}) {
+    Bytes resized = stored;
+    resized.resize(size);
+    StoreKey key = StoreKey::Create(path);
+    ASSERT_TRUE(key.SetBytes(L"1000", resized) && key.Close());
+
+    host::DocumentSheet sheet{printer_};
+    sheet[IDC_FAVORITE_LIST].Select(L"Resized");
+    EXPECT_FALSE(sheet[IDC_DUPLEX].Checked()) << size;
+    EXPECT_EQ(sheet.Accept()->dmDuplex, DMDUP_SIMPLEX) << size;
+  }
 }
 
 }  // namespace
