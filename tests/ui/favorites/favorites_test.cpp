@@ -260,6 +260,28 @@ TEST(FavoriteFileNames, LeaveOutWhatAFileNameCannotHold) {
   EXPECT_EQ(UIProc::RemoveInvalidFileNameChars(L"\\*?\"<>|Größe ½"), L"Größe ½");
 }
 
+TEST(FavoriteFileWrites, LeaveAnEarlierFileAsItWasUntilTheNewOneIsWhole) {
+  const host::ScratchFolder folder;
+  const std::wstring path = folder / L"kept.vqc";
+  const auto named = [](const wchar_t* name) {
+    auto record = std::make_unique<UIProc::FavoriteExportRecord>();
+    SetFieldText(record->name, name);
+    return record;
+  };
+  ASSERT_TRUE(UIProc::WriteFavoriteFile(path, *named(L"First")));
+
+  // A folder in the place of the new file makes its write fail.
+  const std::wstring temporary = path + L".new";
+  ASSERT_TRUE(CreateDirectoryW(temporary.c_str(), nullptr));
+  EXPECT_FALSE(UIProc::WriteFavoriteFile(path, *named(L"Second")));
+  EXPECT_EQ(FieldText(UIProc::ReadFavoriteFile(path).value().name), L"First");
+
+  ASSERT_TRUE(RemoveDirectoryW(temporary.c_str()));
+  EXPECT_TRUE(UIProc::WriteFavoriteFile(path, *named(L"Second")));
+  EXPECT_EQ(FieldText(UIProc::ReadFavoriteFile(path).value().name), L"Second");
+  EXPECT_EQ(GetFileAttributesW(temporary.c_str()), INVALID_FILE_ATTRIBUTES);
+}
+
 TEST_F(FavoriteFiles, CarryAFavouriteWithItsSettingsAndAskBeforeAClash) {
   host::DocumentSheet sheet{printer_};
   sheet[IDC_DUPLEX].Check();
