@@ -54,6 +54,25 @@ TEST(SettingInfo, ListsTheSettingsAndOnThePageOnlyTheChangedOnes) {
   sheet.Finish();
 }
 
+// A model's text is data: whatever it holds beside the one number, nothing else is taken for an argument.
+TEST(SettingInfo, PutsTheNumberIntoTheModelsTextAndNothingMore) {
+  const host::Model model;
+  model.Replace(L"StringData", "Sections of %d sheets", "Sections of %d sheets, %n%s%ls%999999d");
+  const host::Printer printer{model};
+  host::DocumentSheet sheet{printer};
+  sheet[IDC_DUPLEX].Check();
+  const host::Dialog duplex = sheet[IDC_DUPLEX_SETTINGS].Open();
+  duplex[IDC_BOOKLET].Check();
+  duplex[IDC_BOOKLET_SPLIT_2].Click();
+  duplex[IDC_BOOK_PAPER_NUM_EDIT].Enter(L"6");
+  duplex.Ok();
+
+  const host::Dialog dialog = sheet[IDC_SETTING_INFO].Open();
+  EXPECT_THAT(dialog[IDC_SETTING_INFO_TEXT].Text(), HasSubstr(L"\r\n  Sections of 6 sheets, %n%s%ls%999999d\r\n"));
+  dialog.Ok();
+  sheet.Accept();
+}
+
 TEST(SettingInfo, IsPrintedWithoutChangingTheSettings) {
   const host::ScratchFolder folder;
   const host::Printer printer{host::Model{}, {.port = folder / L"sheet.prn"}};
