@@ -37,6 +37,7 @@ TEST(SettingInfo, ListsTheSettingsAndOnThePageOnlyTheChangedOnes) {
   EXPECT_THAT(all, HasSubstr(L" : Off\r\n\r\nLayout\r\n"));
   EXPECT_THAT(all, HasSubstr(L"\r\n\r\nTwo-sided printing\r\nBinding edge : Left\r\n"));
   EXPECT_THAT(all, HasSubstr(L"Binding margin, first side : 0 mm\r\n"));
+  EXPECT_THAT(all, HasSubstr(L"\r\nOptions\r\n  Memory : 256 MB\r\n"));
   EXPECT_THAT(all, HasSubstr(L"\r\n\r\nForm overlay\r\nPrint over a form : Off\r\n\r\n"));
   // The administrator's locks close the text, as a group without a title or a blank line after it.
   EXPECT_THAT(all, HasSubstr(L" : Off\r\n\r\nLock the copy protection : Off\r\n"));
