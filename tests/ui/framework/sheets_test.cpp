@@ -346,4 +346,23 @@ TEST_P(DamagedFile, CostsAPageOrAControlAtMost) {
   EXPECT_GT(accepted, 0);
 }
 
+// An application may hand the sheet any record at all, of as many bytes as the record claims. The sheet opens on what
+// it can make of it, and OK gives a record of the driver's own.
+TEST(DamagedRecord, OpensTheSheetAndComesBackSound) {
+  const host::Printer printer;
+  const host::Devmode good = printer.DefaultDevmode();
+  const Autopilot autopilot;
+  ForEachMutation(good.bytes(), 12, [&](Bytes damaged) {
+    constexpr size_t kHeader = offsetof(DEVMODEW, dmFields);
+    damaged.resize(std::max(damaged.size(), kHeader));
+    damaged.resize(std::max(DevmodeSize(reinterpret_cast<DEVMODEW*>(damaged.data())), kHeader));
+    const GuardedBytes in{damaged};
+    host::Devmode out{Bytes(good.bytes().size())};
+    constexpr DWORD kMode = DM_IN_BUFFER | DM_IN_PROMPT | DM_OUT_BUFFER;
+    EXPECT_EQ(DocumentPropertiesW(nullptr, printer.handle(), printer.name(), out.get(), in.data<DEVMODEW>(), kMode),
+              IDOK);
+    EXPECT_TRUE(IsValidDEVMODE(out.get()));
+  });
+}
+
 }  // namespace
