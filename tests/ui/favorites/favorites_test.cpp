@@ -318,6 +318,27 @@ TEST_F(FavoriteFiles, CarryAFavouriteWithItsSettingsAndAskBeforeAClash) {
   sheet.Accept();
 }
 
+TEST_F(FavoriteFiles, ThatCannotBeStoredAreNotListed) {
+  host::DocumentSheet sheet{printer_};
+  sheet[IDC_DUPLEX].Check();
+  Save(sheet, L"Carried");
+  sheet[IDC_FAVORITE_LIST].Select(L"Carried");
+  const std::wstring path = folder_ / L"carried.vqc";
+  ChooseFile(sheet, IDC_FAVORITE_EXPORT, path);
+  {
+    const std::wstring store = *GetSpecialFolder(CSIDL_COMMON_APPDATA) + L"\\VORLAQ\\PRINTER\\VQAUDL01.AUD";
+    const UniqueKernelHandle holder{
+        CreateFileW(store.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr)};
+    ASSERT_NE(holder.get(), INVALID_HANDLE_VALUE);
+    ChooseFile(sheet, IDC_FAVORITE_IMPORT, path);
+    Answer(sheet, sheet, IDYES);
+    EXPECT_THAT(UserFavorites(sheet), ElementsAre(L"Carried"));
+  }
+  sheet.Accept();
+  host::DocumentSheet reopened{printer_};
+  EXPECT_THAT(UserFavorites(reopened), ElementsAre(L"Carried"));
+}
+
 TEST_F(FavoriteFiles, ThatAreDamagedImportNothingHarmful) {
   host::DocumentSheet sheet{printer_};
   Save(sheet, L"Original");
