@@ -70,7 +70,7 @@ fixed_strings({
     15305: same(" mm"),
     60060: ("Binding margin, first side", "Bundsteg, erste Seite"),
     60061: ("Binding margin, second side", "Bundsteg, zweite Seite"),
-    60063: same(" %"),
+    60063: same(" MB"),
     60064: ("Yes", "Ja"),
     60065: ("No", "Nein"),
     60066: same("Arial"),

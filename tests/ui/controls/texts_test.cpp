@@ -105,6 +105,17 @@ TEST(SpinTextKind, StoresANumberWithinItsRangeWhenTheFocusLeaves) {
   EXPECT_EQ(dialog[100].Text(), L"5");
 }
 
+// While 550 is on, the rules refuse any text of 650; the check box's setting comes first.
+TEST(TextKind, KeepsTheOldValueWhenTheRulesRefuseANewOne) {
+  Dialog dialog{{.functions = OnOff(550, kOn) + TextFunction(650, "", "Draft"),
+                 .prohibits = Prohibit(650, 0, 550, kOn),
+                 .priority = R"(<F a="550"/><F a="650"/>)",
+                 .widgets = {{100, kEdit, 650, 0}}}};
+  dialog[100].Type(L"x");
+  EXPECT_EQ(dialog.AnswerMessage(), kRefusalText);
+  EXPECT_EQ(dialog.Value(650), L"Draft");
+}
+
 TEST(SpinTextKind, GoesBelowZeroWhenItsRangeDoes) {
   Description description = Spin(R"(s="-100" ak="9")");
   // An up-down control of this style leaves it to others to write the number.

@@ -10,6 +10,8 @@
 #include "base/handles.h"
 #include "host/ui/sheets.h"
 #include "printer/driver_devmode.h"
+#include "storage/key_map.h"
+#include "storage/store_key.h"
 #include "tests/support/mutator.h"
 #include "ui/framework/ids/control_ids.h"
 #include "ui/pages/favorites/export_files.h"
@@ -213,6 +215,30 @@ TEST_F(Favorites, AreNotLostWhileTheStoreCannotBeWritten) {
   sheet.Accept();
 }
 
+TEST_F(Favorites, WhoseStoredSettingsHaveAnotherSizeRestoreNothing) {
+  {
+    host::DocumentSheet sheet{printer_};
+    sheet[IDC_DUPLEX].Check();
+    Save(sheet, L"Resized");
+    sheet.Accept();
+  }
+  // The first favourite of the user's own is stored under its number, 1000.
+  const std::wstring path = PresetDataKeyPath(printer_.driverName(), printer_.name());
+  const Bytes stored = StoreKey::Open(path).GetBytes(L"1000", 1 << 16).value_or(Bytes{});
+  ASSERT_EQ(stored.size(), sizeof(DriverDevmode));
+  for (const size_t size : {stored.size() - 1, stored.size() + 1}) {
+    Bytes resized = stored;
+    resized.resize(size);
+    StoreKey key = StoreKey::Create(path);
+    ASSERT_TRUE(key.SetBytes(L"1000", resized) && key.Close());
+
+    host::DocumentSheet sheet{printer_};
+    sheet[IDC_FAVORITE_LIST].Select(L"Resized");
+    EXPECT_FALSE(sheet[IDC_DUPLEX].Checked()) << size;
+    EXPECT_EQ(sheet.Accept()->dmDuplex, DMDUP_SIMPLEX) << size;
+  }
+}
+
 }  // namespace
 
 class FavoriteFiles : public Favorites {
@@ -232,6 +258,28 @@ class FavoriteFiles : public Favorites {
 TEST(FavoriteFileNames, LeaveOutWhatAFileNameCannotHold) {
   EXPECT_EQ(UIProc::RemoveInvalidFileNameChars(L"a/b:c.vqc"), L"abc.vqc");
   EXPECT_EQ(UIProc::RemoveInvalidFileNameChars(L"\\*?\"<>|Größe ½"), L"Größe ½");
+}
+
+TEST(FavoriteFileWrites, LeaveAnEarlierFileAsItWasUntilTheNewOneIsWhole) {
+  const host::ScratchFolder folder;
+  const std::wstring path = folder / L"kept.vqc";
+  const auto named = [](const wchar_t* name) {
+    auto record = std::make_unique<UIProc::FavoriteExportRecord>();
+    SetFieldText(record->name, name);
+    return record;
+  };
+  ASSERT_TRUE(UIProc::WriteFavoriteFile(path, *named(L"First")));
+
+  // A folder in the place of the new file makes its write fail.
+  const std::wstring temporary = path + L".new";
+  ASSERT_TRUE(CreateDirectoryW(temporary.c_str(), nullptr));
+  EXPECT_FALSE(UIProc::WriteFavoriteFile(path, *named(L"Second")));
+  EXPECT_EQ(FieldText(UIProc::ReadFavoriteFile(path).value().name), L"First");
+
+  ASSERT_TRUE(RemoveDirectoryW(temporary.c_str()));
+  EXPECT_TRUE(UIProc::WriteFavoriteFile(path, *named(L"Second")));
+  EXPECT_EQ(FieldText(UIProc::ReadFavoriteFile(path).value().name), L"Second");
+  EXPECT_EQ(GetFileAttributesW(temporary.c_str()), INVALID_FILE_ATTRIBUTES);
 }
 
 TEST_F(FavoriteFiles, CarryAFavouriteWithItsSettingsAndAskBeforeAClash) {
@@ -268,6 +316,27 @@ TEST_F(FavoriteFiles, CarryAFavouriteWithItsSettingsAndAskBeforeAClash) {
   EXPECT_EQ(sheet.user().OpenDialogs(), 1u);
   EXPECT_EQ(UserFavorites(sheet).size(), 2u);
   sheet.Accept();
+}
+
+TEST_F(FavoriteFiles, ThatCannotBeStoredAreNotListed) {
+  host::DocumentSheet sheet{printer_};
+  sheet[IDC_DUPLEX].Check();
+  Save(sheet, L"Carried");
+  sheet[IDC_FAVORITE_LIST].Select(L"Carried");
+  const std::wstring path = folder_ / L"carried.vqc";
+  ChooseFile(sheet, IDC_FAVORITE_EXPORT, path);
+  {
+    const std::wstring store = *GetSpecialFolder(CSIDL_COMMON_APPDATA) + L"\\VORLAQ\\PRINTER\\VQAUDL01.AUD";
+    const UniqueKernelHandle holder{
+        CreateFileW(store.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr)};
+    ASSERT_NE(holder.get(), INVALID_HANDLE_VALUE);
+    ChooseFile(sheet, IDC_FAVORITE_IMPORT, path);
+    Answer(sheet, sheet, IDYES);
+    EXPECT_THAT(UserFavorites(sheet), ElementsAre(L"Carried"));
+  }
+  sheet.Accept();
+  host::DocumentSheet reopened{printer_};
+  EXPECT_THAT(UserFavorites(reopened), ElementsAre(L"Carried"));
 }
 
 TEST_F(FavoriteFiles, ThatAreDamagedImportNothingHarmful) {

@@ -43,6 +43,7 @@ TEST(SettingInfo, ListsTheSettingsAndOnThePageOnlyTheChangedOnes) {
   EXPECT_THAT(all, HasSubstr(L" : Off\r\n\r\nLayout\r\n"));
   EXPECT_THAT(all, HasSubstr(L"\r\n\r\nTwo-sided printing\r\nBinding edge : Left\r\n"));
   EXPECT_THAT(all, HasSubstr(L"Binding margin, first side : 0 mm\r\n"));
+  EXPECT_THAT(all, HasSubstr(L"\r\nOptions\r\n  Memory : 256 MB\r\n"));
   EXPECT_THAT(all, HasSubstr(L"\r\n\r\nForm overlay\r\nPrint over a form : Off\r\n\r\n"));
   // The administrator's locks close the text, as a group without a title or a blank line after it.
   EXPECT_THAT(all, HasSubstr(L" : Off\r\n\r\nLock the copy protection : Off\r\n"));
@@ -58,6 +59,25 @@ TEST(SettingInfo, ListsTheSettingsAndOnThePageOnlyTheChangedOnes) {
   dialog.Ok();
   sheet.Cancel();
   sheet.Finish();
+}
+
+// A model's text is data: whatever it holds beside the one number, nothing else is taken for an argument.
+TEST(SettingInfo, PutsTheNumberIntoTheModelsTextAndNothingMore) {
+  const host::Model model;
+  model.Replace(L"StringData", "Sections of %d sheets", "Sections of %d sheets, %n%s%ls%999999d");
+  const host::Printer printer{model};
+  host::DocumentSheet sheet{printer};
+  sheet[IDC_DUPLEX].Check();
+  const host::Dialog duplex = sheet[IDC_DUPLEX_SETTINGS].Open();
+  duplex[IDC_BOOKLET].Check();
+  duplex[IDC_BOOKLET_SPLIT_2].Click();
+  duplex[IDC_BOOK_PAPER_NUM_EDIT].Enter(L"6");
+  duplex.Ok();
+
+  const host::Dialog dialog = sheet[IDC_SETTING_INFO].Open();
+  EXPECT_THAT(dialog[IDC_SETTING_INFO_TEXT].Text(), HasSubstr(L"\r\n  Sections of 6 sheets, %n%s%ls%999999d\r\n"));
+  dialog.Ok();
+  sheet.Accept();
 }
 
 TEST(SettingInfo, IsPrintedWithoutChangingTheSettings) {

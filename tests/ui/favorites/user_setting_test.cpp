@@ -4,6 +4,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "base/files.h"
+#include "base/handles.h"
 #include "host/ui/sheets.h"
 #include "ui/framework/ids/control_ids.h"
 
@@ -73,6 +75,39 @@ TEST_F(UserSettings, AreAsManyAsTheModelAllows) {
   EXPECT_THAT(Answer(sheet, dialog, IDOK), HasSubstr(L"no room for another mode"));
   EXPECT_EQ(dialog[IDC_USER_SETTING_LIST].Items().size(), 10u);
   dialog.Cancel();
+}
+
+// With the user's items in a file of their own, another program can hold that file and let nobody write it.
+TEST(UserSettingsInAFile, AreNotLostWhileTheFileCannotBeWritten) {
+  const host::Model model;
+  model.SetKey(L"OUTSTREAM", L"FILE");
+  const host::Printer printer{model};
+  host::DocumentSheet sheet{printer};
+  sheet[IDC_QUALITY_MANUAL].Click();
+  host::Dialog dialog = sheet[IDC_SAVE_DELETE].Open();
+  dialog[IDC_USER_SETTING_NAME].Type(L"Mine");
+  dialog[IDC_USER_SETTING_SAVE].Click();
+  ASSERT_FALSE(dialog.Exists());
+  const std::wstring file = printer.files().PathOf(L"UCFX");
+  const Bytes saved = ReadWholeFile(file).value_or(Bytes{});
+  ASSERT_FALSE(saved.empty());
+  {
+    const UniqueKernelHandle holder{
+        CreateFileW(file.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr)};
+    ASSERT_NE(holder.get(), INVALID_HANDLE_VALUE);
+    dialog = sheet[IDC_SAVE_DELETE].Open();
+    dialog[IDC_USER_SETTING_NAME].Type(L"Mine");
+    dialog[IDC_USER_SETTING_SAVE].Click();
+    sheet.user().Above(dialog).Answer(IDYES);
+    EXPECT_TRUE(dialog.Exists()) << "the dialog stays for another try";
+    dialog[IDC_USER_SETTING_NAME].Type(L"Other");
+    dialog[IDC_USER_SETTING_SAVE].Click();
+    EXPECT_TRUE(dialog.Exists());
+    EXPECT_THAT(dialog[IDC_USER_SETTING_LIST].Items(), testing::ElementsAre(L"Mine"));
+    dialog.Cancel();
+  }
+  EXPECT_EQ(ReadWholeFile(file).value_or(Bytes{}), saved);
+  sheet.Accept();
 }
 
 }  // namespace

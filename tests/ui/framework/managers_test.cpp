@@ -56,6 +56,25 @@ TEST(Manager, RunsWithoutAPrinter) {
   EXPECT_THAT(manager.GetDlgObjList(), IsEmpty());
 }
 
+// A sheet that fails to open deletes its manager with the pages made so far, which still hold on to it.
+TEST(Manager, TakesItsPagesWithItWhenItGoes) {
+  const host::Model model;
+  const ScopeExit forget{host::ForgetDriverState};
+  struct Page : CPsDlgObj {
+    Page(CUIProcMgr& manager, int& living) : CPsDlgObj{manager, PAGEID_BASE}, living_{living} { ++living_; }
+    ~Page() override { --living_; }
+    int& living_;
+  };
+  int living = 0;
+  {
+    CUIProcMgr manager{nullptr, kReadOnly, SheetKind::kDocument};
+    ASSERT_TRUE(manager.Init(nullptr, kNoImageLists, {model.dataFile(), model.folder()}));
+    for (int page = 0; page < 3; ++page) new Page{manager, living};  // NOLINT(cppcoreguidelines-owning-memory)
+    ASSERT_THAT(manager.GetDlgObjList(), SizeIs(3));
+  }
+  EXPECT_EQ(living, 0);
+}
+
 TEST(Manager, KnowsItsPortByTheExactName) {
   const std::tuple<const wchar_t*, bool, bool> cases[] = {
       {L"VORLAQ\\USBMemory:", true, false}, {L"VORLAQ\\usbmemory:", false, false}, {L"FILE:", false, true}};

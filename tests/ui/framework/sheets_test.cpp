@@ -114,6 +114,14 @@ TEST_P(EitherUI, DeviceSheetStoresItsBlockOnOkOnly) {
     EXPECT_EQ(sheet.Finish(), accept);
     EXPECT_EQ(printer.Data(kBlockValue), accept ? block : damaged);
   }
+
+  // What the user says is fitted, in place of what the printer would tell.
+  host::DeviceSheet sheet{printer};
+  ASSERT_FALSE(sheet[IDC_EQUIP_BY_HAND].Checked());
+  sheet[IDC_EQUIP_BY_HAND].Click();
+  sheet.Accept();
+  EXPECT_NE(printer.Data(kBlockValue), block);
+  EXPECT_TRUE(host::DeviceSheet{printer}[IDC_EQUIP_BY_HAND].Checked());
 }
 
 TEST_P(EitherUI, FiftyOpeningsLeakNothing) {
@@ -238,6 +246,17 @@ TEST_F(SmallSheet, StoresNoDeviceSettingsWithoutPermission) {
   }
 }
 
+TEST_F(SmallSheet, AppliesAFontPageThatLacksItsTable) {
+  Install(DialogXml(PAGEID_PROP_ENVIRONMENT, CheckBox(100, 0, "b='596'")) + DialogXml(PAGEID_FONTSUBS));
+  const Bytes before = printer->Data(kBlockValue);
+  host::DeviceSheet sheet{*printer};
+  ASSERT_THAT(sheet.PageTitles(), ElementsAre(L"1101", L"1102"));
+  sheet.ShowPage(1);
+  sheet[100].Check();
+  sheet.Accept();
+  EXPECT_NE(printer->Data(kBlockValue), before) << "the other page's setting is stored all the same";
+}
+
 TEST_F(SmallSheet, RewritesOptionsThatWereSetByHandWhenItOpens) {
   Install(DialogXml(PAGEID_PROP_ENVIRONMENT, CheckBox(100, 0, "b='596'")));
   host::DeviceSheet first{*printer};
@@ -325,6 +344,25 @@ TEST_P(DamagedFile, CostsAPageOrAControlAtMost) {
     open(WithDamagedValues(original, ++seed));
   });
   EXPECT_GT(accepted, 0);
+}
+
+// An application may hand the sheet any record at all, of as many bytes as the record claims. The sheet opens on what
+// it can make of it, and OK gives a record of the driver's own.
+TEST(DamagedRecord, OpensTheSheetAndComesBackSound) {
+  const host::Printer printer;
+  const host::Devmode good = printer.DefaultDevmode();
+  const Autopilot autopilot;
+  ForEachMutation(good.bytes(), 12, [&](Bytes damaged) {
+    constexpr size_t kHeader = offsetof(DEVMODEW, dmFields);
+    damaged.resize(std::max(damaged.size(), kHeader));
+    damaged.resize(std::max(DevmodeSize(reinterpret_cast<DEVMODEW*>(damaged.data())), kHeader));
+    const GuardedBytes in{damaged};
+    host::Devmode out{Bytes(good.bytes().size())};
+    constexpr DWORD kMode = DM_IN_BUFFER | DM_IN_PROMPT | DM_OUT_BUFFER;
+    EXPECT_EQ(DocumentPropertiesW(nullptr, printer.handle(), printer.name(), out.get(), in.data<DEVMODEW>(), kMode),
+              IDOK);
+    EXPECT_TRUE(IsValidDEVMODE(out.get()));
+  });
 }
 
 }  // namespace

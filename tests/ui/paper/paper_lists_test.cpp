@@ -162,6 +162,29 @@ TEST(PaperListsForUsers, WhoDoNotAdministerThePrinterCanOnlyChangeTheUserDefined
   sheet.Finish();
 }
 
+TEST(PaperListsOfAModel, RefuseASizeBeyondTheirRoomAndKeepTheDialog) {
+  const host::Model model;
+  // Room for one paper size of the user's own.
+  model.Replace(L"CFGX", R"(<E a="200" A="l" bc="20"/>)", R"(<E a="200" A="l" bc="1"/>)");
+  const host::Printer printer{model};
+  host::DocumentSheet sheet{printer};
+  sheet[IDC_PAPER_SIZE].Select(L"Custom size...");
+  const host::Dialog dialog = sheet.user().Above(sheet);
+  dialog[IDC_PAPER_NAME].Type(L"Card");
+  dialog[IDC_PAPER_SAVE].Click();
+  dialog[IDC_PAPER_NAME].Type(L"Slip");
+  dialog[IDC_PAPER_SAVE].Click();
+  const host::Dialog refusal = sheet.user().Above(dialog);
+  EXPECT_EQ(refusal.Message(), L"No more paper sizes can be saved. Delete one first.");
+  refusal.Answer(IDOK);
+  EXPECT_TRUE(dialog.Exists());
+  EXPECT_THAT(dialog[IDC_PAPER_LIST].Items(), ElementsAre(L"Custom size", L"Card"));
+  dialog.Cancel();
+  EXPECT_THAT(sheet[IDC_PAPER_SIZE].Items(), Not(Contains(L"Slip")));
+  sheet.Cancel();
+  sheet.Finish();
+}
+
 // Lengths go through whole dots of the printer, so a length that goes there and back may move by a step.
 TEST(PaperUnits, ConvertThroughDotsAndRoundHalfAwayFromZero) {
   struct Case {

@@ -35,7 +35,7 @@ constexpr uint8_t O = Row::kOnOff;
 constexpr uint8_t N = Row::kNumber;
 
 // The strings that the rows name.
-constexpr UINT kFirstSideLabel = 60060, kSecondSideLabel = 60061, kPercent = 60063, kMarginUnit = 15305;
+constexpr UINT kFirstSideLabel = 60060, kSecondSideLabel = 60061, kMemoryUnit = 60063, kMarginUnit = 15305;
 constexpr UINT kRateSuffix = 10207, kOptionsTitle = 60067, kEditTintTitle = 60117, kEditStampTitle = 60119;
 
 // clang-format off
@@ -45,7 +45,7 @@ constexpr Row kRows[] = {
     H(1001, 1001), R(10201, V), I(10203), I(10204, V), I(10206, N, kRateSuffix), I(10209), R(10112), R(10129),
     R(10215, V), X(10118), X(10126, V), kEnd,
     H(1228, 1228), R(10604, V, 0, 0, 10604), kEnd,
-    H(1003, 1003), R(10401), H(10400, kOptionsTitle), I(15402, N, kPercent), I(15408), X(15410, Row::kPlain, 1),
+    H(1003, 1003), R(10401), H(10400, kOptionsTitle), I(15402, N, kMemoryUnit), I(15408), X(15410, Row::kPlain, 1),
     X(15431, O, 1), X(15428, O, 1), I(15419, O), R(15445, O, Row::kIndented | Row::kNotInChanges), I(15433, O), kEnd,
     H(1004, 1004), R(10500, V), kEnd,
     H(1201, 1201), I(15101), I(15105), I(15109), I(15111, V), kEnd,
