@@ -1,4 +1,7 @@
-"""What is fitted to the printer, set by hand; and the jobs that the printer keeps."""
+"""What is fitted to the printer, set by hand; and the jobs that the printer keeps.
+
+The built-in tables know fewer of the options, so the resource module's dialog shows the memory, the trays and two
+switches alone."""
 
 from generator import *
 from sample.pages.shared import printer_picture
@@ -16,8 +19,8 @@ Dialog(
                text=("Optional trays", "Optionale Kassetten"),
                tip=("Each tray unit goes under the one before.", "Jede Kassette sitzt unter der vorigen.")),
         Titled(List(15410, "output_units", width=140, height=34),
-               text=("Output options", "Ausgabeoptionen")),
-        Check(15419, "duplex_unit"),
+               text=("Output options", "Ausgabeoptionen"), xml_only=True),
+        Check(15419, "duplex_unit", xml_only=True),
         Check(15433, "memory_card"),
         Check(15445, "hard_disk")),
         Column(printer_picture(15435),
@@ -27,9 +30,8 @@ Dialog(
                Row(*(List(picture, owner_drawn=True, inert=True, scroll=False, border=False,
                           width=pixels(34, 26)[0], height=pixels(34, 26)[1]) for picture in OPTION_PICTURES[4:]),
                    gap=2),
-               grow=False), top=True),
-    Row(Space(), Button(15444, same("OK"), default=True, width=60), Button(2, ("Cancel", "Abbrechen"), width=60)),
-    xml_only=True)
+               grow=False, xml_only=True), top=True),
+    Row(Space(), Button(15444, same("OK"), default=True, width=60), Button(2, ("Cancel", "Abbrechen"), width=60)))
 
 Dialog(
     1222, ("Stored jobs", "Auftragsspeicher"),

@@ -229,7 +229,7 @@ TEST_P(EveryDialog, OfTheDocumentSheet) {
 TEST_P(EveryDialog, OfTheDeviceSheet) {
   host::DeviceSheet sheet{printer};
   const Walk walk = Sweep(sheet);
-  ExpectWhole(walk, UIProc::SheetKind::kDevice, LeastDevicePages(GetParam().xmlUI), {});
+  ExpectWhole(walk, UIProc::SheetKind::kDevice, LeastDevicePages(GetParam().xmlUI), {DLGID_OPTIONS});
   EXPECT_TRUE(PressOk(sheet));
 }
 
