@@ -407,6 +407,18 @@ TEST(ByIdModels, TheUnitTrayNeedsEveryShownTrayToNameItsUnit) {
   EXPECT_EQ(outputTray(6, R"(<E a="301" j="38074" ay1="375" x="2711"/>)"), std::pair(int{VQDD_OK}, WORD{6}));
 }
 
+// One that was never set up has no installed options in its data, and every call fails before its number is looked at.
+TEST(ByIdModels, APrinterWithoutItsInstalledOptionsIsNotServed) {
+  const host::Printer printer{host::Model{}, {.sendDriverEvent = false, .sendPrinterEvent = false}};
+  CallerRecord record{WideToAnsiString(printer.name()), printer.DefaultDevmode()};
+  const std::vector<BYTE> untouched = record.bytes();
+  WORD out[8]{};
+  EXPECT_EQ(EXPORT_OF(printer, VQDD_GetRange)(&record.get(), 25, out), VQDD_FAILED);
+  EXPECT_EQ(EXPORT_OF(printer, VQDD_GetData)(&record.get(), VQDD_ID_COLLATE, out), VQDD_FAILED);
+  EXPECT_EQ(EXPORT_OF(printer, VQDD_SetData)(&record.get(), VQDD_ID_COLLATE, 1), VQDD_FAILED);
+  EXPECT_EQ(record.bytes(), untouched);
+}
+
 // A printer that speaks VQPLS and has no booklet: the numbers that it lacks are refused.
 TEST(ByIdModels, TheLanguageVariantAndTheBookletBitLimitTheNumbers) {
   const host::Model model;
