@@ -394,8 +394,9 @@ int WINAPI VQDD_GetOrgDevMode(void);
 /* ==== A print dialog of the caller's own ========================================================================== */
 
 /* DRVUICustomizeFunc's commands, and what their arguments a1 to a7 carry. Every command that gives data takes a
- * buffer at a4 and a pointer at a5 to its size in bytes: a null buffer or a size that is too small gets the size
- * needed and CUSTOMIZE_MORE_DATA; the size is not written back otherwise. */
+ * buffer at a4 and a pointer at a5 to its size in bytes: a null buffer gets the size needed and CUSTOMIZE_MORE_DATA; a
+ * size that is too small gets CUSTOMIZE_MORE_DATA alone, and nothing is written. The size is not written back
+ * otherwise. */
 enum {
   CUSTOMIZE_OPEN = 0,           /* a1 CUSTOMIZE_FROM_, a2 the printer's name (UTF-16), a3 its length in bytes, a4 room
                                    for the new handle, a5 its size (at least 8), a6 the DEVMODE for
@@ -433,7 +434,7 @@ enum {
 enum {
   CUSTOMIZE_OK = 0,
   CUSTOMIZE_FAILED = 1,        /* No handle, no printer, no model, a missing argument or a value the key lacks. */
-  CUSTOMIZE_MORE_DATA = 2,     /* The size needed is at a5. */
+  CUSTOMIZE_MORE_DATA = 2,     /* The buffer is null, and the size needed is at a5; or it is too small. */
   CUSTOMIZE_UNSUPPORTED = 3,   /* An unknown command, or a key that the printer does not offer now. */
   CUSTOMIZE_NOT_SELECTABLE = 4 /* The value cannot be chosen with the present settings. */
 };

@@ -69,13 +69,15 @@ std::optional<ItemID> ItemOf(const KeyRow& key, CustomizeValue code) {
 // Composite states of the items of the two page-merging keys.
 enum CompositeState : int { kSelectable = 0, kDisabled = 1, kHidden = 2 };
 
-// Hands data out as every command does: the size first, then the bytes.
+// Hands data out as every command does: without a buffer the size it needs, into a large enough one the bytes. A
+// buffer that is too small gets nothing, and neither does the size.
 CustomizeResult GiveData(ByteView data, void* buffer, DWORD* size) {
   if (!size) return CUSTOMIZE_FAILED;
-  if (!buffer || *size < data.size()) {
+  if (!buffer) {
     *size = static_cast<DWORD>(data.size());
     return CUSTOMIZE_MORE_DATA;
   }
+  if (*size < data.size()) return CUSTOMIZE_MORE_DATA;
   std::memcpy(buffer, data.data(), data.size());
   return CUSTOMIZE_OK;
 }
@@ -156,10 +158,11 @@ void CUICustomFunc::MarkAsCustomDialog() {
 
 CustomizeResult CUICustomFunc::GetDevmode(void* buffer, DWORD* size) {
   if (!Core() || !size) return CUSTOMIZE_FAILED;
-  if (!buffer || *size < kDevmodeSize) {
+  if (!buffer) {
     *size = kDevmodeSize;
     return CUSTOMIZE_MORE_DATA;
   }
+  if (*size < kDevmodeSize) return CUSTOMIZE_MORE_DATA;
   DriverDevmode devmode = data_->GetDEVMODE();
   devmode.ClearTransientFlags();
   return GiveData(BytesOf(devmode), buffer, size);
@@ -228,6 +231,8 @@ CustomizeResult CUICustomFunc::ListValues(const KeyRow& key, bool selectableOnly
     return CUSTOMIZE_OK;
   }
   if (type != FUNCTION_TYPE_SELECT) return CUSTOMIZE_UNSUPPORTED;
+  // A model without the function has no list of its items.
+  if (!core.HasFunction(function)) return CUSTOMIZE_FAILED;
 
   const auto all = core.GetItemIDList(function);
   std::vector<ItemID> items = all;

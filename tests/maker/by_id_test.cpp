@@ -377,9 +377,86 @@ TEST_F(ById, TheMailboxNumberIsTheUsersAndOutlivesTheCall) {
   ASSERT_EQ(EXPORT_OF(other, VQDD_GetData)(&elsewhere.get(), VQDD_ID_FACEUP_DOWN, &tray), VQDD_OK);
   EXPECT_EQ(tray.code, 3);
   EXPECT_EQ(tray.mailbox, MAXDWORD);
-  // No visible tray names the unit of the trays behind code 6, so it is refused.
+  // The trays that are shown name no output unit, so code 6 has no tray.
   const VqddTray stacker{6, 0};
   EXPECT_EQ(SetStruct(VQDD_ID_FACEUP_DOWN, stacker), VQDD_BAD_ARGUMENT);
+}
+
+// Code 6 is the tray of the output unit, which every tray that is shown must name; the last one decides.
+TEST(ByIdModels, TheUnitTrayNeedsEveryShownTrayToNameItsUnit) {
+  const auto outputTray = [](WORD code, const char* secondTray) {
+    const host::Model model;
+    model.Replace(L"CFGX", R"(<E a="300" A="l" j="35651" x="2710"/>)",
+                  R"(<E a="300" A="l" j="35651" ay1="375" x="2710"/>)");
+    model.Replace(L"CFGX", R"(<E a="301" j="38074" x="2711"/>)", secondTray);
+    model.Replace(L"CFGX",
+                  R"(<E a="302" j="32119" ay1="371" x="2712"><H><C><E b="567" a="2"/><E b="587" a="1"/></C></H></E>)",
+                  R"(<E a="305" j="32119" ay1="372" x="2712"/>)");
+    const host::Printer printer{model};
+    CallerRecord record{WideToAnsiString(printer.name()), printer.DefaultDevmode()};
+    const VqddTray tray{code, 0};
+    const int set =
+        EXPORT_OF(printer, VQDD_SetData)(&record.get(), VQDD_ID_FACEUP_DOWN, reinterpret_cast<ULONG_PTR>(&tray));
+    VqddTray after{};
+    EXPECT_EQ(EXPORT_OF(printer, VQDD_GetData)(&record.get(), VQDD_ID_FACEUP_DOWN, &after), VQDD_OK);
+    return std::pair{set, after.code};
+  };
+  // The face-up tray names none.
+  EXPECT_EQ(outputTray(6, R"(<E a="301" j="38074" x="2711"/>)"), std::pair(int{VQDD_BAD_ARGUMENT}, WORD{1}));
+  // The stacker's 375 comes first, but the last tray shown names 372, whose tray is 305.
+  EXPECT_EQ(outputTray(6, R"(<E a="301" j="38074" ay1="375" x="2711"/>)"), std::pair(int{VQDD_OK}, WORD{6}));
+}
+
+// One that was never set up has no installed options in its data, and every call fails before its number is looked at.
+TEST(ByIdModels, APrinterWithoutItsInstalledOptionsIsNotServed) {
+  const host::Printer printer{host::Model{}, {.sendDriverEvent = false, .sendPrinterEvent = false}};
+  CallerRecord record{WideToAnsiString(printer.name()), printer.DefaultDevmode()};
+  const std::vector<BYTE> untouched = record.bytes();
+  WORD out[8]{};
+  EXPECT_EQ(EXPORT_OF(printer, VQDD_GetRange)(&record.get(), 25, out), VQDD_FAILED);
+  EXPECT_EQ(EXPORT_OF(printer, VQDD_GetData)(&record.get(), VQDD_ID_COLLATE, out), VQDD_FAILED);
+  EXPECT_EQ(EXPORT_OF(printer, VQDD_SetData)(&record.get(), VQDD_ID_COLLATE, 1), VQDD_FAILED);
+  EXPECT_EQ(record.bytes(), untouched);
+}
+
+// A printer that speaks VQPLS and has no booklet: the numbers that it lacks are refused.
+TEST(ByIdModels, TheLanguageVariantAndTheBookletBitLimitTheNumbers) {
+  const host::Model model;
+  model.Replace(L"CFGX", R"(<G aa="65"/>)", R"(<G aa="72"/>)");
+  const host::Printer printer{model};
+  CallerRecord record{WideToAnsiString(printer.name()), printer.DefaultDevmode()};
+  const auto getRange = EXPORT_OF(printer, VQDD_GetRange);
+  const auto getData = EXPORT_OF(printer, VQDD_GetData);
+  const auto setData = EXPORT_OF(printer, VQDD_SetData);
+  WORD out[16]{};
+  const VqddHalftone halftone{0, 1, 1};
+  for (const int id : {VQDD_ID_OVERLAY, VQDD_ID_HALFTONE, VQDD_ID_FONT_SUBS}) {
+    EXPECT_EQ(getRange(&record.get(), id, out), VQDD_NOT_OFFERED) << id;
+    EXPECT_EQ(getData(&record.get(), id, out), VQDD_NOT_OFFERED) << id;
+    EXPECT_EQ(setData(&record.get(), id, reinterpret_cast<ULONG_PTR>(&halftone)), VQDD_NOT_OFFERED) << id;
+  }
+
+  // Two-sided printing: its range tells that it is not offered, the others refuse it.
+  VqddDuplexRange duplex{0xAAAA, 0xBBBB, 0xCCCC, 0xDDDD};
+  ASSERT_EQ(getRange(&record.get(), VQDD_ID_DUPLEX, &duplex), VQDD_OK);
+  EXPECT_EQ(duplex.available, 0);
+  EXPECT_EQ(duplex.unused, 0xBBBB);
+  EXPECT_EQ(duplex.frontLimit, 0);
+  EXPECT_EQ(duplex.backLimit, 0);
+  const VqddDuplex twoSided{1, 0, 0, 0};
+  EXPECT_EQ(getData(&record.get(), VQDD_ID_DUPLEX, out), VQDD_NOT_OFFERED);
+  EXPECT_EQ(setData(&record.get(), VQDD_ID_DUPLEX, reinterpret_cast<ULONG_PTR>(&twoSided)), VQDD_NOT_OFFERED);
+
+  // Pages per sheet without the two booklet orders.
+  std::array<WORD, 8> orders{};
+  ItemListRecord list{0, 0, {}, orders.data()};
+  ASSERT_EQ(getRange(&record.get(), VQDD_ID_THUMBNAIL, &list), VQDD_OK);
+  EXPECT_EQ(list.count, 4);
+  EXPECT_EQ(orders, (std::array<WORD, 8>{1, 2, 3, 4}));
+  const std::vector<BYTE> untouched = record.bytes();
+  const VqddPagesPerSheet booklet{2, 65534, 0};
+  EXPECT_EQ(setData(&record.get(), VQDD_ID_THUMBNAIL, reinterpret_cast<ULONG_PTR>(&booklet)), VQDD_NOT_OFFERED);
+  EXPECT_EQ(record.bytes(), untouched);
 }
 
 // Models that would have the commands divide by zero.

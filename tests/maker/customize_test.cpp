@@ -146,12 +146,17 @@ TEST(Customize, BuffersSizesHandlesAndCommandsGiveResultCodes) {
   DWORD value = 0xAAAAAAAA;
   DWORD size = 3;
   EXPECT_EQ(customizer.Call(CUSTOMIZE_GET_VALUE, CUSTOMIZE_KEY_COPIES, 0, &value, &size), CUSTOMIZE_MORE_DATA);
-  EXPECT_EQ(size, 4U);
+  EXPECT_EQ(size, 3U);  // a buffer that is too small gets nothing, and its size stays as it was
   EXPECT_EQ(value, 0xAAAAAAAA);
   EXPECT_EQ(customizer.Call(CUSTOMIZE_GET_VALUE, CUSTOMIZE_KEY_COPIES, 0, &value, nullptr), CUSTOMIZE_FAILED);
   size = 0;
   EXPECT_EQ(customizer.Call(CUSTOMIZE_GET_DEVMODE, 0, 0, nullptr, &size), CUSTOMIZE_MORE_DATA);
   EXPECT_EQ(size, kDevmodeSize);
+  Bytes shortDevmode(kDevmodeSize, 0xAA);
+  size = kDevmodeSize - 1;
+  EXPECT_EQ(customizer.Call(CUSTOMIZE_GET_DEVMODE, 0, 0, shortDevmode.data(), &size), CUSTOMIZE_MORE_DATA);
+  EXPECT_EQ(size, kDevmodeSize - 1);
+  EXPECT_EQ(shortDevmode, Bytes(kDevmodeSize, 0xAA));
   EXPECT_EQ(customizer.Values(CUSTOMIZE_GET_SELECTABLE, 8), std::vector<long>{-CUSTOMIZE_FAILED});
   EXPECT_EQ(customizer.Values(CUSTOMIZE_GET_ALL, 8), std::vector<long>{-CUSTOMIZE_FAILED});
   EXPECT_EQ(customizer.Values(CUSTOMIZE_GET_VALUE, 8), std::vector<long>{-CUSTOMIZE_UNSUPPORTED});
@@ -185,6 +190,21 @@ TEST(Customize, BuffersSizesHandlesAndCommandsGiveResultCodes) {
   size = kDevmodeSize;
   Bytes devmode(kDevmodeSize);
   EXPECT_EQ(customizer.Call(CUSTOMIZE_GET_DEVMODE, 0, 0, devmode.data(), &size), CUSTOMIZE_FAILED);
+}
+
+TEST(Customize, AKeyWhoseFunctionTheModelLacksHasNoValues) {
+  const host::Model model;
+  model.Replace(L"CFGX_DCPRE", R"(<F a="551" j="37843" bg="1">)", R"(<F a="9551" j="37843" bg="1">)");
+  const host::Printer printer{model};
+  Customizer customizer{printer};
+  ASSERT_EQ(customizer.opened(), CUSTOMIZE_OK);
+  EXPECT_EQ(customizer.Values(CUSTOMIZE_GET_SELECTABLE, CUSTOMIZE_KEY_JOB_CORRAL),
+            std::vector<long>{-CUSTOMIZE_FAILED});
+  EXPECT_EQ(customizer.Values(CUSTOMIZE_GET_ALL, CUSTOMIZE_KEY_JOB_CORRAL), std::vector<long>{-CUSTOMIZE_FAILED});
+  EXPECT_EQ(customizer.Values(CUSTOMIZE_GET_VALUE, CUSTOMIZE_KEY_JOB_CORRAL),
+            std::vector<long>{-CUSTOMIZE_UNSUPPORTED});
+  EXPECT_EQ(customizer.Call(CUSTOMIZE_SET_VALUE, CUSTOMIZE_KEY_JOB_CORRAL, 1), CUSTOMIZE_FAILED);
+  EXPECT_EQ(customizer.Values(CUSTOMIZE_GET_ALL, CUSTOMIZE_KEY_COLLATE), (std::vector<long>{1, 0}));  // in list order
 }
 
 TEST(Customize, OpeningAndReleasingLeaksNothing) {

@@ -119,7 +119,9 @@ bool VqddSession::VqddSetupCore(HANDLE printer, const DEVMODEW* devmode) noexcep
     const std::optional<DeviceProperty> block = ReadDeviceProperty(printer);
     ThrowUnless(
         devmodeConverter_.Init(printer, devmode, creator_, &model_, /*addForms=*/false, block ? &*block : nullptr));
-    CConvPageProp{}.SetDevicePropertytoUICore(block ? &*block : nullptr, core);
+    // A printer without its installed options has not been set up, and is not served.
+    ThrowUnless(block.has_value());
+    CConvPageProp{}.SetDevicePropertytoUICore(&*block, core);
     ThrowUnless(devmodeConverter_.SetDEVMODEtoUICore(devmode, core));
   });
 }

@@ -357,21 +357,17 @@ int CFaceupDown::SetData(IVqdiData& context, RecordView record, ULONG_PTR value)
   if (visible.empty()) return VQDD_NOT_OFFERED;
   ItemID item = VqdiMapTrayCode(tray.code, TrayDirection::kCodeToItem);
   if (tray.code == kOtherTrayCode) {
-    // The tray that the installed output unit brings.
-    std::optional<ItemID> chosen;
+    // The tray of the installed output unit, which then brings every tray that is shown; the last one decides.
     for (const ItemID each : visible) {
-      const auto unit = core.GetItemAttribute(FID_OUTPUT_TRAY, each, attr::kFirstOption);
-      if (!unit) continue;
-      if (*unit == 372 || *unit == 373) {
-        chosen = 305;
-      } else if (*unit == 375) {
-        chosen = 307;
+      const uint32_t unit = core.GetItemAttribute(FID_OUTPUT_TRAY, each, attr::kFirstOption).value_or(0);
+      if (unit == 372 || unit == 373) {
+        item = 305;
+      } else if (unit == 375) {
+        item = 307;
       } else {
         return VQDD_BAD_ARGUMENT;
       }
     }
-    if (!chosen) return VQDD_BAD_ARGUMENT;
-    item = *chosen;
   }
   if (!VqdiSetValue(core, FID_OUTPUT_TRAY, item)) return VQDD_BAD_ARGUMENT;
   if (tray.code == kMailboxCode) {

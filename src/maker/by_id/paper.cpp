@@ -296,7 +296,7 @@ int CThumbNail::GetRange(IVqdiData& context, RecordView, void* out) {
 int CThumbNail::GetData(IVqdiData& context, RecordView, void* out) {
   UICore::IUICore& core = context.GetUICore();
   auto sheet = LoadUnaligned<VqddPagesPerSheet>(out);
-  if (!core.IsOn(FID_PAGE_MERGE) && !core.IsOn(FID_BOOKLET)) {
+  if (IsCurrent(core, FID_PAGE_MERGE, kOff) && IsCurrent(core, FID_BOOKLET, kOff)) {
     sheet = {0, 0, 0};
     StoreUnaligned(out, sheet);
     return VQDD_OK;
@@ -353,11 +353,12 @@ int CThumbNail::SetData(IVqdiData& context, RecordView, ULONG_PTR value) {
     VqdiSetValue(core, FID_PAGE_MERGE_ORDER_4, kItems[sheet.order - 1]);
   } else if (booklet) {
     if (!(context.GetLogPrinter().wCapabilities1 & UIProc::kCaps1Booklet)) return VQDD_NOT_OFFERED;
-    const bool portrait = IsCurrent(core, FID_ORIENTATION, DMORIENT_PORTRAIT);
     VqdiSetValue(core, FID_PAGE_MERGE, kOff);
     VqdiSetValue(core, FID_DUPLEX, kOn);
     VqdiSetValue(core, FID_BOOKLET, kOn);
     VqdiSetValue(core, FID_598, kOff);
+    // The binding follows the orientation that the booklet has left.
+    const bool portrait = IsCurrent(core, FID_ORIENTATION, DMORIENT_PORTRAIT);
     VqdiSetValue(core, FID_BOOKLET_BINDING, sheet.order == kBookletRight ? (portrait ? 1 : 3) : (portrait ? 0 : 2));
   } else {
     // Two pages side by side force the orientation that their order needs.
