@@ -25,7 +25,11 @@ std::wstring Told(const wchar_t* name) {
 
 class Forms : public testing::Test {
  protected:
-  ~Forms() override {
+  // Another test of this program may have worked the library before, and left a form made.
+  Forms() { ForgetTheLibrary(); }
+  ~Forms() override { ForgetTheLibrary(); }
+
+  static void ForgetTheLibrary() {
     for (const wchar_t* name : {L"VQUI_FORM_CHOICE", L"VQUI_FORM_REFUSES", L"VQUI_FORM_LIST", L"VQFormDetailsDlg",
                                 L"VQCreateFormDlg", L"VQSetFormConfirm", L"VQUI_FORM_MADE"}) {
       SetEnvironmentVariableW(name, nullptr);

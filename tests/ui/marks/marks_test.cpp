@@ -256,6 +256,27 @@ class PlugInFile {
   std::wstring folder_;
 };
 
+TEST_F(Marks, APlugInPatternStaysChosenWhenTheEditorChangesTheList) {
+  SetEnvironmentVariableW(L"VQUI_MOTTLE_PATTERNS", L"1001 1002");
+  const PlugInFile plugIn{printer_.files().folder() + L"\\Mottle.dll"};
+  {
+    host::DocumentSheet sheet{printer_};
+    const host::Dialog designer = sheet[IDC_SECURITY].Open()[IDC_TINT_ADD].Open();
+    designer[IDC_TINT_MOTTLE].Select(L"Waves");
+    EXPECT_TRUE(designer[IDC_TINT_MOTTLE_ICON].Visible());
+    // Only the model's patterns have pictures.
+    designer[IDC_TINT_MOTTLE].Select(L"Pattern 1002");
+    EXPECT_FALSE(designer[IDC_TINT_MOTTLE_ICON].Visible());
+
+    SetEnvironmentVariableW(L"VQUI_MOTTLE_EDITED", L"1001 1002 1003");
+    designer[IDC_TINT_MOTTLE_ADD_DELETE].Click();
+    EXPECT_THAT(designer[IDC_TINT_MOTTLE].Items(), Contains(L"Pattern 1003"));
+    EXPECT_EQ(designer[IDC_TINT_MOTTLE].SelectedText(), L"Pattern 1002");
+    designer.Cancel();
+  }
+  for (const wchar_t* name : {L"VQUI_MOTTLE_PATTERNS", L"VQUI_MOTTLE_EDITED"}) SetEnvironmentVariableW(name, nullptr);
+}
+
 TEST_F(Marks, PatternPlugInOffersItsPatternsAndOnlyAWholeOneShowsItsButton) {
   const auto patternControls = [&] {
     host::DocumentSheet sheet{printer_};
