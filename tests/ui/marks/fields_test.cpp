@@ -39,6 +39,8 @@ TEST(MarkFields, GoBehindTheCaretsLineOrBeforeItWhenTheCaretStartsIt) {
       {L"ab\r\n\r\n", 6, {L"ab\r\n'user'", 10}},
       {L"ab\r\n\r\n", 4, {L"ab\r\n'user'", 10}},
       {L"ab", 40, {L"ab\r\n'user'", 10}},
+      {L"ab", 2, {L"ab\r\n'user'", 10}},
+      {L"ab\r\n", 4, {L"ab\r\n'user'", 10}},
       {L"\r\n\r\n", 2, {L"'user'", 6}},
   };
   for (const Case& c : cases) {

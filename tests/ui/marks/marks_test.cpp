@@ -2,7 +2,6 @@
 #include <shlobj.h>
 
 #include <string>
-#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -17,7 +16,6 @@
 #include "tests/support/leaks.h"
 #include "ui/framework/ids/control_ids.h"
 #include "ui/framework/managers/ui_proc_mgr.h"
-#include "ui/pages/marks/fields.h"
 #include "vqui.h"
 
 namespace {
@@ -85,28 +83,6 @@ DWORD ListedInAnotherProcess(const host::Printer& printer, const std::wstring& s
   DWORD code = STILL_ACTIVE;
   if (WaitForSingleObject(child.get(), host::kPatience) == WAIT_OBJECT_0) GetExitCodeProcess(child.get(), &code);
   return code;
-}
-
-TEST(FieldInsertion, GoesBehindTheCaretsLineOrBeforeItsStart) {
-  const std::tuple<const wchar_t*, int, UIProc::TextWithCaret> cases[] = {
-      {L"", 3, {L"T", 1}},
-      {L"A\r\nB", 0, {L"T\r\nA\r\nB", 1}},
-      {L"A\r\nB", -1, {L"A\r\nB\r\nT", 7}},
-      // At the start of a line, before it; within a line, behind it; in the last line, at the end.
-      {L"A\r\nB", 3, {L"A\r\nT\r\nB", 4}},
-      {L"AB\r\nC", 1, {L"AB\r\nT\r\nC", 5}},
-      {L"A\r\nBC", 4, {L"A\r\nBC\r\nT", 8}},
-      {L"AB", 2, {L"AB\r\nT", 5}},
-      // Empty lines at the end go, and a caret that stood in them is past the text: the token is appended.
-      {L"AB\r\n\r\n", 6, {L"AB\r\nT", 5}},
-      {L"A\r\n", 3, {L"A\r\nT", 4}},
-      {L"\r\n\r\n", 2, {L"T", 1}},
-  };
-  for (const auto& [text, caret, expected] : cases) {
-    const UIProc::TextWithCaret result = UIProc::InsertTokenLine(text, caret, L"T");
-    EXPECT_EQ(result.text, expected.text) << caret;
-    EXPECT_EQ(result.caret, expected.caret) << caret;
-  }
 }
 
 class Marks : public testing::Test {
