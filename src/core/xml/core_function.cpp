@@ -22,6 +22,7 @@ bool CCoreFunction::LoadItems() {
   if (items_.empty()) return false;
   const auto marked = std::ranges::find_if(items_, &CCoreItemInfo::IsDefault);
   current_ = (marked == items_.end() ? items_.back() : *marked).get();
+  if (CCoreDevmode* snapshot = std::exchange(firstLoadSnapshot_, nullptr)) snapshot->AddItem(id_, current_);
   return true;
 }
 
@@ -140,9 +141,27 @@ bool CCoreDevmode::AddItem(FunctionID function, const CCoreItemInfo* item) {
   return true;
 }
 
-void CCoreDevmode::Repoint(FunctionID function, const CCoreItemInfo* item) noexcept {
+void CCoreDevmode::AddUnread(CCoreFunction& function) {
+  function.RecordFirstLoadIn(this);
+  unread_.insert_or_assign(function.GetFunctionID(), &function);
+}
+
+CCoreDevmode::Items::const_iterator CCoreDevmode::Find(FunctionID function) const {
   const auto entry = items_.find(function);
-  if (!ownsItems_ && entry != items_.end()) entry->second = item;
+  if (entry != items_.end() || unread_.empty()) return entry;
+  const auto unread = unread_.find(function);
+  if (unread == unread_.end()) return entry;
+  // Reading the items records the function's item here, as the function holds this selection as writable.
+  CCoreFunction& read = *unread->second;
+  unread_.erase(unread);
+  read.LoadItems();
+  return items_.find(function);
+}
+
+void CCoreDevmode::Repoint(FunctionID function, const CCoreItemInfo* item) {
+  if (ownsItems_) return;
+  const auto entry = Find(function);
+  if (entry != items_.end()) items_.insert_or_assign(function, item);
 }
 
 }  // namespace UICore
