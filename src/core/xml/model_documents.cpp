@@ -23,7 +23,9 @@ bool ReadElement(const XmlElement& element, std::wstring_view name, CCoreBaseInf
     if (childName == skipped) continue;
     if (!ReadElement(child, childName, node.AddChild(childName), {}, depth + 1)) return false;
   }
-  for (auto& [attribute, value] : element.Attributes()) node.AddAttribute(std::move(attribute), std::move(value));
+  auto attributes = element.Attributes();
+  node.ReserveAttributes(attributes.size());
+  for (auto& [attribute, value] : attributes) node.AddAttribute(std::move(attribute), std::move(value));
   return true;
 }
 

@@ -99,6 +99,8 @@ std::optional<uint32_t> XmlElement::Number(std::wstring_view name, int base) con
 std::vector<NamedValue> XmlElement::Attributes() const {
   std::vector<NamedValue> attributes;
   const auto map = AttributeMapOf(get());
+  LONG count = 0;
+  if (map && SUCCEEDED(map->get_length(&count)) && count > 0) attributes.reserve(static_cast<size_t>(count));
   for (ComPtr<IXMLDOMNode> node; map && map->nextNode(node.ReleaseAndGetAddressOf()) == S_OK;) {
     if (NamedValue attribute = ReadAttribute(*node.Get()); !IsDeclaration(attribute)) {
       attributes.push_back(std::move(attribute));
