@@ -17,8 +17,9 @@ bool ReadElement(const XmlElement& element, std::wstring_view name, CCoreBaseInf
                  int depth) {
   if (depth > kMaxDepth) return false;
   node.SetNodeName(name);
-  node.SetText(element.Text());
-  for (const XmlElement& child : element.Children()) {
+  std::vector<XmlElement> children;
+  node.SetText(element.TextAndChildren(children));
+  for (const XmlElement& child : children) {
     const std::wstring childName = child.Name();
     if (childName == skipped) continue;
     if (!ReadElement(child, childName, node.AddChild(childName), {}, depth + 1)) return false;

@@ -74,12 +74,23 @@ std::wstring XmlElement::Name() const {
   return std::wstring{BstrText(name.get())};
 }
 
-std::wstring XmlElement::Text() const {
+std::wstring XmlElement::Text() const { return WalkChildren(nullptr); }
+
+std::wstring XmlElement::TextAndChildren(std::vector<XmlElement>& children) const { return WalkChildren(&children); }
+
+std::wstring XmlElement::WalkChildren(std::vector<XmlElement>* children) const {
   std::wstring text;
+  bool inFront = true;
   for (auto node = FirstChildOf(get()); node; node = NextSiblingOf(node.Get())) {
     const DOMNodeType type = TypeOf(node.Get());
-    if (type == NODE_ELEMENT) return text.find_first_not_of(L" \t\r\n") == std::wstring::npos ? std::wstring{} : text;
-    if (type == NODE_TEXT || type == NODE_CDATA_SECTION) text += ValueOf(*node.Get());
+    if (type == NODE_ELEMENT) {
+      if (std::exchange(inFront, false) && text.find_first_not_of(L" \t\r\n") == std::wstring::npos) text.clear();
+      if (!children) return text;
+      ComPtr<IXMLDOMElement> element;
+      if (SUCCEEDED(node.As(&element))) children->emplace_back(std::move(element));
+    } else if (inFront && (type == NODE_TEXT || type == NODE_CDATA_SECTION)) {
+      text += ValueOf(*node.Get());
+    }
   }
   return text;
 }

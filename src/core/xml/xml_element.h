@@ -34,6 +34,8 @@ class XmlElement {
   std::wstring Name() const;
   // The text in front of the first child element. The layout between elements is none.
   std::wstring Text() const;
+  // The same text, and the child elements, in one walk over the children.
+  std::wstring TextAndChildren(std::vector<XmlElement>& children) const;
 
   std::optional<std::wstring> Attribute(std::wstring_view name) const;
   // By the rules of wcstol; base 0 takes "0x" for hexadecimal and a leading 0 for octal.
@@ -56,6 +58,9 @@ class XmlElement {
   XmlElement SelectFirst(std::wstring_view path) const;
 
  private:
+  // Stops at the first child element when there is no list for the children.
+  std::wstring WalkChildren(std::vector<XmlElement>* children) const;
+
   ComPtr<IXMLDOMElement> element_;
 };
 
