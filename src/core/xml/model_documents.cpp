@@ -36,6 +36,13 @@ std::unique_ptr<Node> ReadNew(const XmlElement& element) {
   return CModelInfoHandler::ReadNode(element, *node) ? std::move(node) : nullptr;
 }
 
+// For an element whose name the caller has read already.
+template <typename Node>
+std::unique_ptr<Node> ReadNew(const XmlElement& element, std::wstring_view name) {
+  auto node = std::make_unique<Node>();
+  return element && ReadElement(element, name, *node, {}, 0) ? std::move(node) : nullptr;
+}
+
 // Stricter than other numbers: decimal, with nothing behind it.
 std::optional<FunctionID> FunctionIdOf(const XmlElement& element) {
   auto text = element.Attribute(attr::kId);
@@ -93,7 +100,7 @@ std::optional<OwnedItems> CModelInfoHandler::GetItemList(FunctionID function) co
   if (entry == functions_.end()) return std::nullopt;
   OwnedItems items;
   for (const XmlElement& element : entry->second.Children(tag::kItem)) {
-    if (auto item = ReadNew<CCoreItemInfo>(element)) items.push_back(std::move(item));
+    if (auto item = ReadNew<CCoreItemInfo>(element, tag::kItem)) items.push_back(std::move(item));
   }
   return items;
 }
