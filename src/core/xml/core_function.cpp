@@ -146,22 +146,25 @@ void CCoreDevmode::AddUnread(CCoreFunction& function) {
   unread_.insert_or_assign(function.GetFunctionID(), &function);
 }
 
-CCoreDevmode::Items::const_iterator CCoreDevmode::Find(FunctionID function) const {
-  const auto entry = items_.find(function);
-  if (entry != items_.end() || unread_.empty()) return entry;
+const CCoreItemInfo* CCoreDevmode::ReadUnread(FunctionID function) const {
   const auto unread = unread_.find(function);
-  if (unread == unread_.end()) return entry;
-  // Reading the items records the function's item here, as the function holds this selection as writable.
+  if (unread == unread_.end()) return nullptr;
+  // The function holds this selection as writable, and records its item here as it reads its items.
   CCoreFunction& read = *unread->second;
   unread_.erase(unread);
   read.LoadItems();
-  return items_.find(function);
+  const auto entry = items_.find(function);
+  return entry == items_.end() ? nullptr : entry->second;
 }
 
 void CCoreDevmode::Repoint(FunctionID function, const CCoreItemInfo* item) {
   if (ownsItems_) return;
-  const auto entry = Find(function);
-  if (entry != items_.end()) items_.insert_or_assign(function, item);
+  auto entry = items_.find(function);
+  if (entry == items_.end()) {
+    if (unread_.empty() || !ReadUnread(function)) return;
+    entry = items_.find(function);
+  }
+  entry->second = item;
 }
 
 }  // namespace UICore

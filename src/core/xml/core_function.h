@@ -86,18 +86,19 @@ class CCoreDevmode {
   // then joins; the function must outlive the selection.
   void AddUnread(CCoreFunction& function);
   const CCoreItemInfo* GetItem(FunctionID function) const {
-    const auto entry = Find(function);
-    return entry == items_.end() ? nullptr : entry->second;
+    const auto entry = items_.find(function);
+    if (entry != items_.end()) return entry->second;
+    return unread_.empty() ? nullptr : ReadUnread(function);
   }
   // Points a function that is there at another live item, or at none.
   void Repoint(FunctionID function, const CCoreItemInfo* item);
 
  private:
-  using Items = std::unordered_map<FunctionID, const CCoreItemInfo*>;
-  Items::const_iterator Find(FunctionID function) const;
+  // Reads the items of a function that was added unread, which records its item here. Null for any other function.
+  const CCoreItemInfo* ReadUnread(FunctionID function) const;
 
   bool ownsItems_;
-  Items items_;
+  std::unordered_map<FunctionID, const CCoreItemInfo*> items_;
   OwnedItems copies_;
   mutable std::unordered_map<FunctionID, CCoreFunction*> unread_;
 };
