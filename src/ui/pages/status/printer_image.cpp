@@ -34,12 +34,10 @@ void CPrinterImage::DrawItemIcons(HDC dc, FunctionID function) {
 }
 
 void CPrinterImage::DrawIcon(HDC dc, UINT iconId) {
-  auto [place, added] = icons_.try_emplace(iconId);
-  if (added) {
-    const HMODULE module = GetResources();
-    if (module)
-      place->second.reset(static_cast<HICON>(LoadImageW(module, MAKEINTRESOURCEW(iconId), IMAGE_ICON, 0, 0, 0)));
-  }
+  const HMODULE module = GetResources();
+  if (!module) return;
+  auto [place, added] = icons_.try_emplace({module, iconId});
+  if (added) place->second.reset(static_cast<HICON>(LoadImageW(module, MAKEINTRESOURCEW(iconId), IMAGE_ICON, 0, 0, 0)));
   if (place->second) DrawIconEx(dc, 0, 0, place->second.get(), 0, 0, 0, nullptr, DI_NORMAL);
 }
 

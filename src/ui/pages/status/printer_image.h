@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <map>
+#include <utility>
 
 #include "base/handles.h"
 #include "ui/pages/status/gauges.h"
@@ -24,7 +25,7 @@ class CPrinterImage : public CStatusPicture {
 
   bool markCurrentSource_;
   // Every refresh of the page repaints the picture, so its icons are loaded once.
-  std::map<UINT, UniqueIcon> icons_;
+  std::map<std::pair<HMODULE, UINT>, UniqueIcon> icons_;
 };
 
 class CPrnQualityImage : public CStatusPicture {
