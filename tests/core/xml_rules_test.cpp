@@ -194,6 +194,18 @@ TEST_F(Baseline, FollowsOnlyCheckedSelectionsAndRestores) {
   EXPECT_FALSE(core->SetItem(500, core->GetItem(501, 2))) << "another function's node";
 }
 
+// The baseline reads a function's items only once it is asked for it, yet judges as if it had read them all at once.
+TEST_F(Baseline, TakesAFunctionThatIsReadLaterAtItsFirstItem) {
+  ASSERT_TRUE(core->SetCurrentItemID(502, 1));
+  EXPECT_FALSE(SeesSecondItem()) << "read by the rules themselves";
+
+  ASSERT_TRUE(Reopen() && core->SetCurrentItemID(502, 1));
+  ASSERT_TRUE(core->SetItemByID(500, 2, kNoPropagate, kByProgram, kNoProhibitCheck)) << "reads function 500";
+  EXPECT_FALSE(SeesSecondItem()) << "an unchecked selection stays out of the baseline";
+  ASSERT_TRUE(core->SetCurrentItemID(500, 2));
+  EXPECT_TRUE(SeesSecondItem());
+}
+
 TEST_F(Baseline, FollowsAReplacedItem) {
   ASSERT_TRUE(core->SetCurrentItemID(500, 2));
   EXPECT_FALSE(SeesNewText());

@@ -22,6 +22,7 @@ bool CCoreFunction::LoadItems() {
   if (items_.empty()) return false;
   const auto marked = std::ranges::find_if(items_, &CCoreItemInfo::IsDefault);
   current_ = (marked == items_.end() ? items_.back() : *marked).get();
+  if (CCoreDevmode* snapshot = std::exchange(firstLoadSnapshot_, nullptr)) snapshot->AddItem(id_, current_);
   return true;
 }
 
@@ -140,9 +141,30 @@ bool CCoreDevmode::AddItem(FunctionID function, const CCoreItemInfo* item) {
   return true;
 }
 
-void CCoreDevmode::Repoint(FunctionID function, const CCoreItemInfo* item) noexcept {
+void CCoreDevmode::AddUnread(CCoreFunction& function) {
+  function.RecordFirstLoadIn(this);
+  unread_.insert_or_assign(function.GetFunctionID(), &function);
+}
+
+const CCoreItemInfo* CCoreDevmode::ReadUnread(FunctionID function) const {
+  const auto unread = unread_.find(function);
+  if (unread == unread_.end()) return nullptr;
+  // The function holds this selection as writable, and records its item here as it reads its items.
+  CCoreFunction& read = *unread->second;
+  unread_.erase(unread);
+  read.LoadItems();
   const auto entry = items_.find(function);
-  if (!ownsItems_ && entry != items_.end()) entry->second = item;
+  return entry == items_.end() ? nullptr : entry->second;
+}
+
+void CCoreDevmode::Repoint(FunctionID function, const CCoreItemInfo* item) {
+  if (ownsItems_) return;
+  auto entry = items_.find(function);
+  if (entry == items_.end()) {
+    if (unread_.empty() || !ReadUnread(function)) return;
+    entry = items_.find(function);
+  }
+  entry->second = item;
 }
 
 }  // namespace UICore

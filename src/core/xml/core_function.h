@@ -13,6 +13,7 @@
 
 namespace UICore {
 
+class CCoreDevmode;
 class CCoreProhibit;
 class CModelInfo;
 
@@ -35,6 +36,9 @@ class CCoreFunction : public CCoreBaseInfo {
 
   // The default item becomes current, or the last one when none is marked.
   bool LoadItems();
+  bool HasLoadedItems() const noexcept { return !items_.empty(); }
+  // The snapshot gets the function's current item once the items are first read; null forgets it.
+  void RecordFirstLoadIn(CCoreDevmode* snapshot) noexcept { firstLoadSnapshot_ = snapshot; }
   CCoreItemInfo* GetCurrentItem();
   CCoreItemInfo* GetDefaultItem();
   CCoreItemInfo* FindItem(ItemID id);
@@ -66,6 +70,7 @@ class CCoreFunction : public CCoreBaseInfo {
   CCoreItemInfo* current_ = nullptr;
   OwnedItems items_;
   const CModelInfo* model_ = nullptr;
+  CCoreDevmode* firstLoadSnapshot_ = nullptr;
 };
 
 using FunctionMap = std::map<FunctionID, std::unique_ptr<CCoreFunction>>;
@@ -77,17 +82,25 @@ class CCoreDevmode {
 
   // A function that is there already keeps its item.
   bool AddItem(FunctionID function, const CCoreItemInfo* item);
-  const CCoreItemInfo* GetItem(FunctionID function) const noexcept {
+  // A live function whose items are still unread. They are read when the function is first asked for, and its item
+  // then joins; the function must outlive the selection.
+  void AddUnread(CCoreFunction& function);
+  const CCoreItemInfo* GetItem(FunctionID function) const {
     const auto entry = items_.find(function);
-    return entry == items_.end() ? nullptr : entry->second;
+    if (entry != items_.end()) return entry->second;
+    return unread_.empty() ? nullptr : ReadUnread(function);
   }
   // Points a function that is there at another live item, or at none.
-  void Repoint(FunctionID function, const CCoreItemInfo* item) noexcept;
+  void Repoint(FunctionID function, const CCoreItemInfo* item);
 
  private:
+  // Reads the items of a function that was added unread, which records its item here. Null for any other function.
+  const CCoreItemInfo* ReadUnread(FunctionID function) const;
+
   bool ownsItems_;
   std::unordered_map<FunctionID, const CCoreItemInfo*> items_;
   OwnedItems copies_;
+  mutable std::unordered_map<FunctionID, CCoreFunction*> unread_;
 };
 
 }  // namespace UICore

@@ -69,7 +69,7 @@ class CCoreBaseInfo : public CErrorTrap {
   bool SetAttributeInt(std::wstring_view child, std::wstring_view name, uint32_t value);
   // Appends without looking for one of that name.
   void AddAttribute(std::wstring name, std::wstring value);
-  void ReserveAttributes(size_t count) { attributes_.reserve(count); }
+  void ReserveAttributes(size_t count) { attributes_.reserve(attributes_.size() + count); }
   bool RemoveAttribute(std::wstring_view name);
 
   // What the model's vocabulary means on an item or a function.

@@ -56,7 +56,7 @@ bool CCorePriority::MoveToFront(FunctionID function) noexcept {
   return true;
 }
 
-void CCoreProhibit::UpdateBase(FunctionID function, const CCoreItemInfo* item) noexcept {
+void CCoreProhibit::UpdateBase(FunctionID function, const CCoreItemInfo* item) {
   if (item) baseline_->Repoint(function, item);
 }
 

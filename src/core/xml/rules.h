@@ -37,7 +37,7 @@ class CCoreProhibit : public CErrorTrap {
   void SetList(ProhibitList entries) noexcept { entries_ = std::move(entries); }
   // Not owned. Needed by all that follows.
   void SetBase(CCoreDevmode* baseline) noexcept { baseline_ = baseline; }
-  void UpdateBase(FunctionID function, const CCoreItemInfo* item) noexcept;
+  void UpdateBase(FunctionID function, const CCoreItemInfo* item);
 
   // True when the candidate is prohibited. `message` then gets the entry's message node, which may be null.
   bool Check(FunctionID function, const CCoreItemInfo* candidate, const CCoreBaseInfo** message) const;

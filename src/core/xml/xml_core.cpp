@@ -48,7 +48,7 @@ bool CUICore::Init(const IFilePath& locator, IFile* userItemsFile, IFile* itemLi
     return documents_ && Initialize(userItemsFile, itemListsFile, filter);
   });
   if (!loaded) functions_.clear();
-  baseline_.reset();
+  DropBaseline();
   return loaded;
 }
 
@@ -270,7 +270,7 @@ std::optional<std::vector<CCoreBaseInfo*>> CUICore::GetRecommendItems(FunctionID
 }
 
 CCoreProhibit& CUICore::Rules() {
-  if (!baseline_) baseline_ = CreateDevmode(false);
+  if (!baseline_) MakeBaseline();
   rules_.SetBase(baseline_.get());
   return rules_;
 }
@@ -316,6 +316,26 @@ std::unique_ptr<CCoreDevmode> CUICore::CreateDevmode(bool deep) const {
   return selection;
 }
 
+// Reading the items of every function would cost more than the whole model's load, and most of them are never asked
+// for. A function's items are read with its default current, so one that is read later joins the baseline with the
+// item that it would have had in it from the start.
+void CUICore::MakeBaseline() {
+  DropBaseline();
+  baseline_ = std::make_unique<CCoreDevmode>(false);
+  for (const auto& [id, function] : functions_) {
+    if (function->HasLoadedItems()) {
+      baseline_->AddItem(id, function->GetCurrentItem());
+    } else {
+      baseline_->AddUnread(*function);
+    }
+  }
+}
+
+void CUICore::DropBaseline() noexcept {
+  for (const auto& [id, function] : functions_) function->RecordFirstLoadIn(nullptr);
+  baseline_.reset();
+}
+
 void CUICore::SaveDevmode(uint32_t slot) { savedSelections_[slot] = CreateDevmode(true); }
 
 bool CUICore::RestoreDevmode(uint32_t slot) {
@@ -330,7 +350,7 @@ bool CUICore::RestoreDevmode(uint32_t slot) {
       function->SetItem(live, nullptr, kNoProhibitCheck);
     }
   }
-  baseline_ = CreateDevmode(false);
+  MakeBaseline();
   return true;
 }
 

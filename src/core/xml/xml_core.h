@@ -176,6 +176,9 @@ class CUICore : public CErrorTrap, public IUICore {
   std::unique_ptr<CCoreItemInfo> FindModelVersionOfCurrent(FunctionID function);
   template <typename Change>
   auto ChangeItems(CCoreFunction& function, Change change);
+  // The rules' baseline: the current item of every function, as CreateDevmode(false) would give it.
+  void MakeBaseline();
+  void DropBaseline() noexcept;
   void RecordSettings(std::span<const FunctionID> settings, CCoreBaseInfo& recommendation);
   bool WriteUserItems(CCoreFunction& function);
 

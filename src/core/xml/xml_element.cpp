@@ -74,21 +74,21 @@ std::wstring XmlElement::Name() const {
   return std::wstring{BstrText(name.get())};
 }
 
-std::wstring XmlElement::Text() const {
-  std::vector<XmlElement> children;
-  return TextAndChildren(children);
-}
+std::wstring XmlElement::Text() const { return WalkChildren(nullptr); }
 
-std::wstring XmlElement::TextAndChildren(std::vector<XmlElement>& children) const {
+std::wstring XmlElement::TextAndChildren(std::vector<XmlElement>& children) const { return WalkChildren(&children); }
+
+std::wstring XmlElement::WalkChildren(std::vector<XmlElement>* children) const {
   std::wstring text;
-  bool leading = true;
+  bool inFront = true;
   for (auto node = FirstChildOf(get()); node; node = NextSiblingOf(node.Get())) {
     const DOMNodeType type = TypeOf(node.Get());
     if (type == NODE_ELEMENT) {
-      if (std::exchange(leading, false) && text.find_first_not_of(L" \t\r\n") == std::wstring::npos) text.clear();
+      if (std::exchange(inFront, false) && text.find_first_not_of(L" \t\r\n") == std::wstring::npos) text.clear();
+      if (!children) return text;
       ComPtr<IXMLDOMElement> element;
-      if (SUCCEEDED(node.As(&element))) children.emplace_back(std::move(element));
-    } else if (leading && (type == NODE_TEXT || type == NODE_CDATA_SECTION)) {
+      if (SUCCEEDED(node.As(&element))) children->emplace_back(std::move(element));
+    } else if (inFront && (type == NODE_TEXT || type == NODE_CDATA_SECTION)) {
       text += ValueOf(*node.Get());
     }
   }
@@ -110,6 +110,8 @@ std::optional<uint32_t> XmlElement::Number(std::wstring_view name, int base) con
 std::vector<NamedValue> XmlElement::Attributes() const {
   std::vector<NamedValue> attributes;
   const auto map = AttributeMapOf(get());
+  LONG count = 0;
+  if (map && SUCCEEDED(map->get_length(&count)) && count > 0) attributes.reserve(static_cast<size_t>(count));
   for (ComPtr<IXMLDOMNode> node; map && map->nextNode(node.ReleaseAndGetAddressOf()) == S_OK;) {
     if (NamedValue attribute = ReadAttribute(*node.Get()); !IsDeclaration(attribute)) {
       attributes.push_back(std::move(attribute));

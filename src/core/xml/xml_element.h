@@ -34,7 +34,7 @@ class XmlElement {
   std::wstring Name() const;
   // The text in front of the first child element. The layout between elements is none.
   std::wstring Text() const;
-  // Text() and the child elements, from one walk over the children.
+  // The same text, and the child elements, in one walk over the children.
   std::wstring TextAndChildren(std::vector<XmlElement>& children) const;
 
   std::optional<std::wstring> Attribute(std::wstring_view name) const;
@@ -58,6 +58,9 @@ class XmlElement {
   XmlElement SelectFirst(std::wstring_view path) const;
 
  private:
+  // Stops at the first child element when there is no list for the children.
+  std::wstring WalkChildren(std::vector<XmlElement>* children) const;
+
   ComPtr<IXMLDOMElement> element_;
 };
 

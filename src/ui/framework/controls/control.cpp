@@ -21,7 +21,15 @@ std::unique_ptr<CUIData> CComCtrl::CreateUIData(CPsDlgObj& page, UINT id) {
   return std::make_unique<CUIData>(page, id);
 }
 
-HWND CComCtrl::GetHWND() const { return GetDlgItem(page_.GetHWND(), static_cast<int>(id_)); }
+HWND CComCtrl::GetHWND() const {
+  // Finding a child by its id asks the window manager for the whole list of the page's children, and a refresh of
+  // the page asks for every control's window many times over, so the answer is kept while that window lives.
+  const HWND page = page_.GetHWND();
+  if (!window_.page || window_.page != page || !IsWindow(window_.control)) {
+    window_ = {page, GetDlgItem(page, static_cast<int>(id_))};
+  }
+  return window_.control;
+}
 
 CUIProcMgr& CComCtrl::GetManager() const { return page_.GetManager(); }
 
@@ -151,7 +159,19 @@ UINT CComCtrl::GetCheck() const { return static_cast<UINT>(Send(BM_GETCHECK)); }
 
 bool CComCtrl::IsButtonChecked() const { return GetCheck() == BST_CHECKED; }
 
-void CComCtrl::CheckButton(bool checked) const { Send(BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED); }
+void CComCtrl::CheckButton(bool checked) const {
+  // Checking an automatic radio button walks its whole group to clear the others, even when it was checked already,
+  // and a refresh checks every button of the page again: skip a button that already shows the state. A radio button
+  // also takes the tab stop with the check, so it must show that too.
+  const HWND window = GetHWND();
+  if (!window) return;
+  const UINT wanted = checked ? BST_CHECKED : BST_UNCHECKED;
+  const LONG style = GetWindowLongW(window, GWL_STYLE);
+  const LONG kind = style & BS_TYPEMASK;
+  const bool radio = kind == BS_RADIOBUTTON || kind == BS_AUTORADIOBUTTON;
+  if (GetCheck() == wanted && (!radio || ((style & WS_TABSTOP) != 0) == checked)) return;
+  SendMessageW(window, BM_SETCHECK, wanted, 0);
+}
 
 void NotifyChanged(const CPsDlgObj& page) {
   page.GetManager().GetUICore().SetModifiedFlag(true);

@@ -112,6 +112,12 @@ class CComCtrl : public IComCtrl, public IMeasureItem, public IHelp, public ICon
 
   const UINT id_;
   const std::unique_ptr<CUIData> data_;
+  // The control's window, as last found in the page's window.
+  struct Window {
+    HWND page;
+    HWND control;
+  };
+  mutable Window window_{};
   std::array<bool, 3> helpFlags_{true, true, true};
 };
 

@@ -76,10 +76,11 @@ void UpdateDependentCtrls(CPsDlgObj& page, std::span<const UINT> controlIds) {
   const CUIDependData& dependencies = manager.GetDependData();
 
   for (const UINT id : controlIds) {
-    HWND window = GetDlgItem(page.GetHWND(), static_cast<int>(id));
+    // A control object knows its window already.
+    const auto window = [&] { return GetDlgItem(page.GetHWND(), static_cast<int>(id)); };
     if (const auto marked = GetMarkedState(page, id)) {
       // A bound control follows its marks by itself.
-      if (pageData.GetCtrlBinding(id).function == 0) ApplyWindowState(window, *marked);
+      if (pageData.GetCtrlBinding(id).function == 0) ApplyWindowState(window(), *marked);
       continue;
     }
 
@@ -90,7 +91,7 @@ void UpdateDependentCtrls(CPsDlgObj& page, std::span<const UINT> controlIds) {
     if (CComCtrl* control = page.FindControl(id)) {
       control->ApplyState(control->FilterState(state));
     } else {
-      ApplyWindowState(window, state);
+      ApplyWindowState(window(), state);
     }
   }
 }

@@ -21,17 +21,25 @@ struct QualityPicture {
 constexpr QualityPicture kColorPictures[] = {{10139, 2401}, {10141, 2403}, {10143, 2405}, {10145, 2407}, {10147, 2409}};
 constexpr QualityPicture kMonochromePictures[] = {{10149, 2421}, {10151, 2423}, {10153, 2425}};
 
-// Each visible item's icon, as a layer over the whole picture.
-void DrawItemIcons(HDC dc, HMODULE module, UICore::IUICore& core, FunctionID function) {
+}  // namespace
+
+void CPrinterImage::DrawItemIcons(HDC dc, FunctionID function) {
+  UICore::IUICore& core = GetManager().GetCore();
   if (!core.HasFunction(function)) return;
   for (const ItemID item : core.GetItemIDList(function)) {
     if (!core.IsItemVisible(function, item)) continue;
     const auto icon = core.GetItemAttribute(function, item, attr::kPictureId);
-    if (icon && *icon >= 1) DrawIconResource(dc, {0, 0}, module, *icon);
+    if (icon && *icon >= 1) DrawIcon(dc, *icon);
   }
 }
 
-}  // namespace
+void CPrinterImage::DrawIcon(HDC dc, UINT iconId) {
+  const HMODULE module = GetResources();
+  if (!module) return;
+  auto [place, added] = icons_.try_emplace({module, iconId});
+  if (added) place->second.reset(static_cast<HICON>(LoadImageW(module, MAKEINTRESOURCEW(iconId), IMAGE_ICON, 0, 0, 0)));
+  if (place->second) DrawIconEx(dc, 0, 0, place->second.get(), 0, 0, 0, nullptr, DI_NORMAL);
+}
 
 bool CPrinterImage::OnDrawItem(const DRAWITEMSTRUCT& item) {
   const HWND window = GetHWND();
@@ -44,14 +52,13 @@ bool CPrinterImage::OnDrawItem(const DRAWITEMSTRUCT& item) {
   FillRect(canvas.get(), &client, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
 
   UICore::IUICore& core = GetManager().GetCore();
-  const HMODULE module = GetResources();
-  DrawItemIcons(canvas.get(), module, core, FID_PAPER_SOURCE);
-  DrawItemIcons(canvas.get(), module, core, FID_OUTPUT_TRAY);
+  DrawItemIcons(canvas.get(), FID_PAPER_SOURCE);
+  DrawItemIcons(canvas.get(), FID_OUTPUT_TRAY);
   if (markCurrentSource_) {
     const auto current = core.GetCurrentItemID(FID_PAPER_SOURCE);
     if (!current) return false;
     const auto highlight = core.GetItemAttribute(FID_PAPER_SOURCE, *current, kHighlightIcon);
-    if (highlight && *highlight >= 1) DrawIconResource(canvas.get(), {0, 0}, module, *highlight);
+    if (highlight && *highlight >= 1) DrawIcon(canvas.get(), *highlight);
   }
   canvas.CopyTo(item.hDC, client);
   return true;

@@ -1,6 +1,12 @@
 // The picture of the printer with its installed trays, and the small pictures beside the print-quality radios.
 #pragma once
 
+#include <windows.h>
+
+#include <map>
+#include <utility>
+
+#include "base/handles.h"
 #include "ui/pages/status/gauges.h"
 
 namespace UIProc {
@@ -13,7 +19,13 @@ class CPrinterImage : public CStatusPicture {
   bool OnDrawItem(const DRAWITEMSTRUCT& item) override;
 
  private:
+  // Each visible item's icon, as a layer over the whole picture.
+  void DrawItemIcons(HDC dc, FunctionID function);
+  void DrawIcon(HDC dc, UINT iconId);
+
   bool markCurrentSource_;
+  // Every refresh of the page repaints the picture, so its icons are loaded once.
+  std::map<std::pair<HMODULE, UINT>, UniqueIcon> icons_;
 };
 
 class CPrnQualityImage : public CStatusPicture {
