@@ -207,6 +207,12 @@ TEST_F(BinaryCore, HasItsOwnWaysWithRules) {
   EXPECT_EQ(binary.GetCurrentItemID(2), 2u);
   EXPECT_EQ(binary.GetTextValue(600), L"a\r\nb");
   EXPECT_EQ(binary.GetCurrentItemID(3), 1u);
+
+  ASSERT_TRUE(binary.SetCurrentItemID(2, 3));
+  EXPECT_TRUE(binary.SetCurrentItemID(4, 2, kPropagate));
+  EXPECT_EQ(binary.GetCurrentItemID(2), 3u) << "nothing runs for the current item";
+  EXPECT_TRUE(binary.SetCurrentItemID(4, 2, kPropagate, kByUser));
+  EXPECT_EQ(binary.GetCurrentItemID(2), 2u) << "unless it is forced";
 }
 
 TEST_F(BinaryCore, StartsWithoutTheOptionalRulesOnly) {
