@@ -91,6 +91,7 @@ TEST_F(ProhibitRules, ReturnTheMessageOfTheLastRefusingEntry) {
            {std::string{kConflict} + kRange, 2U, 7U, 7U},
            {std::string{kRange} + kOtherRange, 2U, 5U, accepted},
            {std::string{kRange} + kConflict, 3U, 4U, accepted},
+           {R"(<l><E b="999" a="1"/><E b="415" a="0"/><M a="6"/></l>)", 3U, 6U, accepted},  // pairs go by function
        }) {
     LoadEntries(entries);
     SCOPED_TRACE(entries + " item " + std::to_string(item));
