@@ -192,12 +192,16 @@ TEST_F(BinaryCore, HasItsOwnWaysWithRules) {
       <F a='4'><E a='1' A='l'><H><C><E b='3' a='0x10001'/></C></H></E>
                <E a='2'><R><E b='2' a='2'/><E b='600' a='0'><y>a&#10;b</y></E></R>
                         <R><C><E b='3' a='1'/></C></R><R><E b='3' a='2'/></R></E></F>
+      <F a='5'><E a='1' A='l'><H><C><E b='600' a='0'><y>x</y></E></C></H></E></F>
       <F a='600'><E a='0'><y/></E></F>)",
         "<j><F a='3'/><F a='2'/></j><k><l><E b='2' a='3' C='l'/><E b='3' a='1'/><E b='4' a='9'/></l></k>");
   EXPECT_FALSE(binary.IsItemVisible(4, 1));
   EXPECT_FALSE(binary.IsItemVisible(200, 8, kMissingHolds));
   EXPECT_TRUE(binary.IsItemVisible(200, 8, kMissingFails) && binary.IsFunctionEnabled(200) &&
               binary.IsItemVisible(4, 77));
+  ASSERT_TRUE(binary.SetTextValue(600, L"x"));
+  EXPECT_FALSE(binary.IsItemVisible(5, 1)) << "a condition on a text names no function";
+  EXPECT_TRUE(binary.IsItemVisible(5, 1, kMissingFails));
 
   EXPECT_TRUE(binary.SetCurrentItemID(2, 1));
   EXPECT_FALSE(binary.SetCurrentItemID(2, 1, kNoPropagate, kByUser) || binary.SetCurrentItemID(2, 2));
@@ -207,6 +211,12 @@ TEST_F(BinaryCore, HasItsOwnWaysWithRules) {
   EXPECT_EQ(binary.GetCurrentItemID(2), 2u);
   EXPECT_EQ(binary.GetTextValue(600), L"a\r\nb");
   EXPECT_EQ(binary.GetCurrentItemID(3), 1u);
+
+  ASSERT_TRUE(binary.SetCurrentItemID(2, 3));
+  EXPECT_TRUE(binary.SetCurrentItemID(4, 2, kPropagate));
+  EXPECT_EQ(binary.GetCurrentItemID(2), 3u) << "nothing runs for the current item";
+  EXPECT_TRUE(binary.SetCurrentItemID(4, 2, kPropagate, kByUser));
+  EXPECT_EQ(binary.GetCurrentItemID(2), 2u) << "unless it is forced";
 }
 
 TEST_F(BinaryCore, StartsWithoutTheOptionalRulesOnly) {

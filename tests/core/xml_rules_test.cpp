@@ -1,6 +1,7 @@
 // The XML engine's rules: prohibits, conditions, recommendations, and the baseline that they all see.
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -75,6 +76,30 @@ TEST_F(ProhibitRules, RefuseANumberOutOfRangeEvenToTheUser) {
        {std::pair{-11, true}, {-10, false}, {0, false}, {10, false}, {11, true}, {99, false}}) {
     core->SetNumericValue(415, static_cast<uint32_t>(number));
     EXPECT_EQ(Refusal(415, 0, kByUser) == 4U, refused) << number;
+  }
+}
+
+// While 415 is outside its range every entry that reaches it refuses, even a selection of another function; the last
+// refusing entry gives the message, and an entry that holds ends the check.
+TEST_F(ProhibitRules, ReturnTheMessageOfTheLastRefusingEntry) {
+  constexpr auto kRange = R"(<l><E b="415" a="0"/><E b="999" a="1"/><M a="4"/></l>)";
+  constexpr auto kOtherRange = R"(<l><E b="415" a="0"/><E b="999" a="2"/><M a="5"/></l>)";
+  constexpr auto kConflict = R"(<l><E b="500" a="2"/><E b="501" a="1"/><M a="7"/></l>)";
+  const std::optional<uint32_t> accepted;
+  for (const auto& [entries, item, outside, inside] : {
+           std::tuple{std::string{kRange} + kConflict, 2U, std::optional{7U}, std::optional{7U}},
+           {std::string{kConflict} + kRange, 2U, 7U, 7U},
+           {std::string{kRange} + kOtherRange, 2U, 5U, accepted},
+           {std::string{kRange} + kConflict, 3U, 4U, accepted},
+           {R"(<l><E b="999" a="1"/><E b="415" a="0"/><M a="6"/></l>)", 3U, 6U, accepted},  // pairs go by function
+       }) {
+    LoadEntries(entries);
+    SCOPED_TRACE(entries + " item " + std::to_string(item));
+    ASSERT_TRUE(core->SetNumericValue(415, 11));
+    EXPECT_EQ(Refusal(500, item), outside);
+    EXPECT_EQ(core->GetCurrentItemID(500), 1U);
+    ASSERT_TRUE(core->SetNumericValue(415, 10));
+    EXPECT_EQ(Refusal(500, item), inside);
   }
 }
 
@@ -252,6 +277,8 @@ TEST_F(Recommendations, PassNoCheckAndGoNoFurther) {
   EXPECT_TRUE(core->IsOn(502)) << "without propagation";
   EXPECT_FALSE(core->SetCurrentItemID(502, 2, kPropagate));
   EXPECT_TRUE(core->IsOn(501)) << "after a refusal";
+  ASSERT_TRUE(core->SetCurrentItemID(912, 2, kPropagate));
+  EXPECT_EQ(core->GetCurrentItemID(502), 2U) << "the current item recommends again";
 }
 
 TEST_F(Recommendations, DropAGroupThatFailsOrOverlaps) {
@@ -268,6 +295,7 @@ TEST_F(Recommendations, GiveTextsByIdOrLiterally) {
   struct : IUIResource {
     UINT GetStringID(UINT id) override { return id; }
     std::optional<std::wstring> GetString(UINT id) override {
+      if (id == 9) return std::wstring(300, L'b');
       return id == 7 ? std::optional<std::wstring>{L"a\nb"} : std::nullopt;
     }
     bool GetPresetMark(StampRecord&, uint32_t, bool, bool) override { return false; }
@@ -282,6 +310,10 @@ TEST_F(Recommendations, GiveTextsByIdOrLiterally) {
     EXPECT_EQ(core->GetTextValue(600), text);
     EXPECT_EQ(core->GetNumericValue(300), 1U);
   }
+  Choose("<R><E b='600' a='0'><y j='9'/></E></R>", &strings);
+  EXPECT_EQ(core->GetTextValue(600), std::wstring(255, L'b'));
+  Choose("<R><E b='600' a='0'><y>" + std::string(300, 'a') + "</y></E></R>", &strings);
+  EXPECT_EQ(core->GetCurrentItem(600)->GetChildText(tag::kText), std::wstring(255, L'a'));
 }
 
 }  // namespace
