@@ -122,8 +122,10 @@ constexpr UINT kSectionSheets = 15323, kOptionNames = 15408, kOptionSummary = 15
 // Only the first line of this one is shown.
 constexpr UINT kFirstLineOnly = 16710;
 constexpr UINT kYes = 60064, kNo = 60065, kOn = 60068, kOff = 60069;
+// The item of an on/off setting that means on.
+constexpr ItemID kSwitchedOn = 1;
 constexpr size_t kNumberFormatLimit = 259;
-constexpr size_t kSummaryLimit = 519;
+constexpr size_t kSummaryLimit = 520;
 
 bool IsOneOf(std::span<const UINT> ids, UINT id) { return std::ranges::find(ids, id) != ids.end(); }
 
@@ -173,7 +175,7 @@ std::wstring FormatMultiSelectValue(CUIProcMgr& manager, FunctionID function) {
   for (const CCoreItemInfo* item : core.GetItemList(function)) {
     const auto linked = item->GetAttributeInt(attr::kLinkedFunction);
     const CCoreItemInfo* state = linked ? core.GetCurrentItem(*linked) : nullptr;
-    if (!state || state->GetID() != kOn) continue;
+    if (!state || state->GetID() != kSwitchedOn) continue;
     if (!text.empty()) text += L"\r\n";
     text += Text(manager, state->GetStringID());
   }
@@ -359,7 +361,7 @@ bool BuildSettingInfoText(CUIProcMgr& manager, std::wstring& text, SettingInfoMo
     const bool demanded = std::ranges::find(functions, FID_PASSWORD_JOB) != functions.end() &&
                           core.IsFunctionVisible(FID_NOT_ALLOW_PASSWORD) &&
                           core.IsFunctionEnabled(FID_NOT_ALLOW_PASSWORD) &&
-                          core.GetCurrentItemID(FID_NOT_ALLOW_PASSWORD) == kOn;
+                          core.GetCurrentItemID(FID_NOT_ALLOW_PASSWORD) == kSwitchedOn;
     if (demanded) {
       if (CCoreItemInfo* job = core.GetCurrentItem(FID_PASSWORD_JOB)) current.emplace(FID_PASSWORD_JOB, job);
     }
