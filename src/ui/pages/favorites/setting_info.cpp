@@ -121,9 +121,7 @@ constexpr UINT kQpeMode = 17167, kQpeStrength = 17168, kOutputPages = 10401, kSe
 constexpr UINT kSectionSheets = 15323, kOptionNames = 15408, kOptionSummary = 15402;
 // Only the first line of this one is shown.
 constexpr UINT kFirstLineOnly = 16710;
-constexpr UINT kYes = 60064, kNo = 60065, kOn = 60068, kOff = 60069;
-// The item of an on/off setting that means on.
-constexpr ItemID kSwitchedOn = 1;
+constexpr UINT kYes = 60064, kNo = 60065, kOnText = 60068, kOffText = 60069;
 constexpr size_t kNumberFormatLimit = 259;
 constexpr size_t kSummaryLimit = 520;
 
@@ -175,7 +173,7 @@ std::wstring FormatMultiSelectValue(CUIProcMgr& manager, FunctionID function) {
   for (const CCoreItemInfo* item : core.GetItemList(function)) {
     const auto linked = item->GetAttributeInt(attr::kLinkedFunction);
     const CCoreItemInfo* state = linked ? core.GetCurrentItem(*linked) : nullptr;
-    if (!state || state->GetID() != kSwitchedOn) continue;
+    if (!state || state->GetID() != kOn) continue;
     if (!text.empty()) text += L"\r\n";
     text += Text(manager, state->GetStringID());
   }
@@ -202,7 +200,7 @@ std::wstring ValueText(CUIProcMgr& manager, const Row& row, const CCoreItemInfo&
     default:
       break;
   }
-  if (row.kind == Row::kOnOff) return manager.Strings().Text(id == 1 ? kOn : kOff);
+  if (row.kind == Row::kOnOff) return manager.Strings().Text(id == kOn ? kOnText : kOffText);
   return manager.GetItemText(function, item);
 }
 
@@ -361,7 +359,7 @@ bool BuildSettingInfoText(CUIProcMgr& manager, std::wstring& text, SettingInfoMo
     const bool demanded = std::ranges::find(functions, FID_PASSWORD_JOB) != functions.end() &&
                           core.IsFunctionVisible(FID_NOT_ALLOW_PASSWORD) &&
                           core.IsFunctionEnabled(FID_NOT_ALLOW_PASSWORD) &&
-                          core.GetCurrentItemID(FID_NOT_ALLOW_PASSWORD) == kSwitchedOn;
+                          core.GetCurrentItemID(FID_NOT_ALLOW_PASSWORD) == kOn;
     if (demanded) {
       if (CCoreItemInfo* job = core.GetCurrentItem(FID_PASSWORD_JOB)) current.emplace(FID_PASSWORD_JOB, job);
     }
