@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -44,6 +45,8 @@ TEST(SettingInfo, ListsTheSettingsAndOnThePageOnlyTheChangedOnes) {
   EXPECT_THAT(all, HasSubstr(L"\r\n\r\nTwo-sided printing\r\nBinding edge : Left\r\n"));
   EXPECT_THAT(all, HasSubstr(L"Binding margin, first side : 0 mm\r\n"));
   EXPECT_THAT(all, HasSubstr(L"\r\nOptions\r\n  Memory : 256 MB\r\n"));
+  // The fitted options are named by the on/off settings that their entries stand for.
+  EXPECT_THAT(all, HasSubstr(L"\r\n  Optional trays : None\r\n"));
   EXPECT_THAT(all, HasSubstr(L"\r\n\r\nForm overlay\r\nPrint over a form : Off\r\n\r\n"));
   // The administrator's locks close the text, as a group without a title or a blank line after it.
   EXPECT_THAT(all, HasSubstr(L" : Off\r\n\r\nLock the copy protection : Off\r\n"));
@@ -78,6 +81,33 @@ TEST(SettingInfo, PutsTheNumberIntoTheModelsTextAndNothingMore) {
   EXPECT_THAT(dialog[IDC_SETTING_INFO_TEXT].Text(), HasSubstr(L"\r\n  Sections of 6 sheets, %n%s%ls%999999d\r\n"));
   dialog.Ok();
   sheet.Accept();
+}
+
+// The administrator's lock greys the job's own switch, and the text still says what the job gets.
+TEST(SettingInfo, ListsTheConfidentialJobThatALockForces) {
+  const host::Printer printer;
+  const auto listed = [&] {
+    host::DocumentSheet sheet{printer};
+    const host::Dialog dialog = sheet[IDC_SETTING_INFO].Open();
+    const std::wstring all = dialog[IDC_SETTING_INFO_TEXT].Text();
+    dialog.Ok();
+    sheet.Cancel();
+    sheet.Finish();
+    return all;
+  };
+  EXPECT_THAT(listed(), HasSubstr(L"\r\nConfidential job : Off\r\n"));
+  {
+    host::DeviceSheet device{printer};
+    const std::vector<std::wstring> titles = device.PageTitles();
+    device.ShowPage(static_cast<int>(std::ranges::find(titles, L"Printer") - titles.begin()));
+    const host::Dialog administration = device[IDC_PC_SETTINGS].Open();
+    administration[IDC_NOT_ALLOW_PASSWORD].Check();
+    administration.Ok();
+    device.Accept();
+  }
+  const std::wstring locked = listed();
+  EXPECT_THAT(locked, HasSubstr(L"\r\nConfidential job : Off\r\n"));
+  EXPECT_THAT(locked, HasSubstr(L"\r\nLock confidential printing : On\r\n"));
 }
 
 TEST(SettingInfo, IsPrintedWithoutChangingTheSettings) {

@@ -121,9 +121,9 @@ constexpr UINT kQpeMode = 17167, kQpeStrength = 17168, kOutputPages = 10401, kSe
 constexpr UINT kSectionSheets = 15323, kOptionNames = 15408, kOptionSummary = 15402;
 // Only the first line of this one is shown.
 constexpr UINT kFirstLineOnly = 16710;
-constexpr UINT kYes = 60064, kNo = 60065, kOn = 60068, kOff = 60069;
+constexpr UINT kYes = 60064, kNo = 60065, kOnText = 60068, kOffText = 60069;
 constexpr size_t kNumberFormatLimit = 259;
-constexpr size_t kSummaryLimit = 519;
+constexpr size_t kSummaryLimit = 520;
 
 bool IsOneOf(std::span<const UINT> ids, UINT id) { return std::ranges::find(ids, id) != ids.end(); }
 
@@ -200,7 +200,7 @@ std::wstring ValueText(CUIProcMgr& manager, const Row& row, const CCoreItemInfo&
     default:
       break;
   }
-  if (row.kind == Row::kOnOff) return manager.Strings().Text(id == 1 ? kOn : kOff);
+  if (row.kind == Row::kOnOff) return manager.Strings().Text(id == kOn ? kOnText : kOffText);
   return manager.GetItemText(function, item);
 }
 
