@@ -351,6 +351,13 @@ bool CBidi::Receive(Bytes& reply, int channel) {
   return true;
 }
 
+bool CBidi::ReceiveDeviceInfo(CUIProcMgr& manager, Bytes& reply) {
+  int channel = -1;
+  DWORD channelType = 0;
+  int error = 0;
+  return Request(manager, channel, kChannelForDeviceInfo, channelType, error) && Receive(reply, channel);
+}
+
 void CBidi::CloseChannel(int channel) const noexcept {
   if (library_) library_->CloseChannel(channel);
 }
@@ -409,11 +416,8 @@ int CBidi::RequestStatus(CUIProcMgr& manager, StatusBlock& block, DWORD timeoutM
 }
 
 bool CBidi::GetDeviceInfo(CUIProcMgr& manager) {
-  int channel = -1;
-  DWORD channelType = 0;
-  int error = 0;
   Bytes reply;
-  const bool received = Request(manager, channel, kChannelForDeviceInfo, channelType, error) && Receive(reply, channel);
+  const bool received = ReceiveDeviceInfo(manager, reply);
   const auto family = received ? HexReply{reply}.Byte(0) : std::nullopt;
   const auto base = family ? DeviceInfoBase(*family) : std::nullopt;
   bool decoded = false;
@@ -478,12 +482,8 @@ bool CBidi::GetConsumableStatus(CUIProcMgr& manager) {
     const UniqueWindow progress =
         showProgress ? ShowMessageDialog(manager, IDS_ASKING_PRINTER, MessageMode::kModeless, nullptr) : UniqueWindow{};
     if (store.GetTonerSetting(TonerSetting::kInquire) == 0) {
-      int channel = -1;
-      DWORD channelType = 0;
-      int error = 0;
       Bytes reply;
-      answered = Request(manager, channel, kChannelForDeviceInfo, channelType, error) && Receive(reply, channel) &&
-                 DecodeConsumables(reply, record);
+      answered = ReceiveDeviceInfo(manager, reply) && DecodeConsumables(reply, record);
     } else {
       const DWORD seconds = store.GetTonerSetting(TonerSetting::kReceiveTimeOut);
       const DWORD timeout = seconds >= 1 && seconds <= kLongestTimeoutSeconds ? seconds * 1000 : kDefaultTimeoutMs;
