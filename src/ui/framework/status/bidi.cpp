@@ -26,8 +26,6 @@ using UIProc::UIProcFlags;
 
 constexpr UINT IDS_BIDI_FAILED = 7005;
 constexpr UINT IDS_STATUS_FAILED = 7017;
-constexpr UINT IDS_STATUS_CAPTION = 12002;
-constexpr UINT IDS_BIDI_CAPTION = 2001;
 
 // Bits of the model's status-query options.
 constexpr DWORD kQueryUsbMemoryAsStatus = 0x08;
@@ -291,7 +289,7 @@ bool CBidi::Init(CUIProcMgr& manager, HWND owner, bool showErrors) {
     if (result == kBidiServiceMissing) {
       ShowMessageDialog(manager, IDS_PRINTER_UNREACHABLE, MessageMode::kModal, owner);
     } else {
-      UIProc::ShowStringMessageBox(owner, manager, IDS_BIDI_CAPTION, IDS_BIDI_FAILED);
+      UIProc::ShowStringMessageBox(owner, manager, IDS_ERROR_CAPTION, IDS_BIDI_FAILED);
     }
   }
   return false;
