@@ -78,6 +78,8 @@ bool EndsWithNoCase(std::wstring_view text, std::wstring_view suffix) noexcept {
 
 long ParseLong(std::wstring_view text, int base) { return std::wcstol(std::wstring{text}.c_str(), nullptr, base); }
 
+uint32_t ParseUnsigned(const std::wstring& text) noexcept { return std::wcstoul(text.c_str(), nullptr, 0); }
+
 std::wstring UnescapeLineBreaks(std::wstring_view text) {
   std::wstring plain;
   plain.reserve(text.size());

@@ -3,6 +3,7 @@
 
 #include <windows.h>
 
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -38,6 +39,9 @@ bool EndsWithNoCase(std::wstring_view text, std::wstring_view suffix) noexcept;
 // The leading number of a text by the rules of wcstol: 0 when there is none, clamped to 32 bits. Base 0 takes "0x"
 // for hexadecimal and a leading 0 for octal.
 long ParseLong(std::wstring_view text, int base = 10);
+// By the rules of wcstoul with base 0, as the model's files and dialog templates write their numbers: "-1" is
+// 0xFFFFFFFF.
+uint32_t ParseUnsigned(const std::wstring& text) noexcept;
 
 // Puts a carriage return in place of each "\r" and a line feed in place of each "\n", as string data spells them.
 std::wstring UnescapeLineBreaks(std::wstring_view text);

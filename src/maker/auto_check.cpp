@@ -211,7 +211,7 @@ BOOL WINAPI AutoCheckString(const char* templatePath, BOOL showPreview, LANGID f
     if (!path) return FALSE;
     const std::wstring name{FileNameOf(*path)};
     UIProc::CUIPageResource strings;
-    strings.SetStringDataPath(StringDataOf(*path, name.substr(0, 5)));
+    strings.SetStringDataPath(StringDataOf(*path, ModelPrefixOf(name)));
     const std::vector<LANGID> languages = strings.GetXMLLanguages();
     if (languages.empty()) return FALSE;
 

@@ -46,9 +46,6 @@ static_assert(std::size(FolderLanguageCodes) == 45);
 
 std::wstring AnsiPath(const char* path) { return AnsiToWideString(TextOrEmpty(path)); }
 
-// The start of a model's file names: the first five characters of this one.
-std::wstring PrefixOf(std::wstring_view name) { return std::wstring{name.substr(0, kPrefixLength)}; }
-
 }  // namespace
 
 HANDLE CreatePlainPage(UINT dialogId, UIProc::CUIProcMgr& manager) noexcept {
@@ -180,6 +177,8 @@ std::optional<std::wstring> PickTemplateFile(const char* path) {
   return chosen;
 }
 
+std::wstring ModelPrefixOf(std::wstring_view name) { return std::wstring{name.substr(0, kPrefixLength)}; }
+
 std::wstring StringDataOf(const std::wstring& templatePath, std::wstring_view prefix) {
   return std::wstring{FolderOf(templatePath)} + std::wstring{prefix} + L"0XS.CFX";
 }
@@ -211,7 +210,7 @@ BOOL WINAPI ConvertXML2CSV(const char* templatePath) {
 std::optional<std::wstring> MakePreviewDataFile(std::wstring_view templateName) {
   wchar_t temporary[MAX_PATH + 1]{};
   if (!GetTempPathW(MAX_PATH, temporary)) return std::nullopt;
-  const std::wstring prefix = PrefixOf(templateName);
+  const std::wstring prefix = ModelPrefixOf(templateName);
   const std::wstring path = JoinPath(temporary, prefix + L"0CC.DAT");
   const std::wstring text = L"[User Mode Printer Driver Information]\r\nUIResourceModule=" + prefix +
                             L"0bc.dll\r\nUIDepend=" + prefix + L"0X9.CFX\r\nHelpCab=" + prefix + L"0HC.CAB\r\nCFGX=" +
@@ -292,10 +291,10 @@ BOOL WINAPI PreviewDialog(const char* templatePath, LANGID language, UINT dialog
     UIProc::CConvDlgTmpl converter;
     converter.SetInfo({}, *dataFile, folder, language);
     UIProc::CUIPageResource strings;
-    strings.SetStringDataPath(StringDataOf(*path, PrefixOf(name)));
+    strings.SetStringDataPath(StringDataOf(*path, ModelPrefixOf(name)));
     strings.SetConfiguredLanguage(language);
     // Its resources are all that is needed, so none of its code runs.
-    if (!strings.Load(folder + PrefixOf(name) + L"0bc.dll", UIProc::LoadAs::kDataFile)) return FALSE;
+    if (!strings.Load(folder + ModelPrefixOf(name) + L"0bc.dll", UIProc::LoadAs::kDataFile)) return FALSE;
     if (!converter.ConvertXMLToDlgTmpl(&strings, dialogId, UIProc::DLGCONV_BUILD, *path)) return FALSE;
     const DLGTEMPLATE* found = converter.GetDlgTemplate(strings, dialogId);
     if (!found) return FALSE;

@@ -29,6 +29,8 @@ bool PickFolder(std::wstring& folder);
 std::optional<LANGID> LanguageFromFolder(std::wstring_view folder);
 // The given ANSI path, or the one that the user picks; fails for a path without a backslash.
 std::optional<std::wstring> PickTemplateFile(const char* path);
+// The start of a model's file names: the first five characters of this one.
+std::wstring ModelPrefixOf(std::wstring_view name);
 // The string data beside a template: its folder, `prefix`, "0XS.CFX".
 std::wstring StringDataOf(const std::wstring& templatePath, std::wstring_view prefix);
 // The data file of a printer-less preview of the template's folder, in the user's temporary folder.

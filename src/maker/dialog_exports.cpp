@@ -90,14 +90,10 @@ bool Init(CUIProcMgr& manager, UIProc::ImageListChoice images = UIProc::kWithIma
   return manager.Init(nullptr, images) && manager.XmlCore();
 }
 
-std::string FieldText(std::span<const char> field) {
-  return {field.data(), static_cast<size_t>(std::ranges::find(field, '\0') - field.begin())};
-}
-
 // A text that is given becomes the value of its setting.
 bool TakeTexts(CUICore& core, ConfidentialJobRecord& record) {
   for (const JobText& text : JobTexts(record)) {
-    const std::string value = FieldText(text.field);
+    const std::string value{FieldText(text.field)};
     if (value.empty()) continue;
     if (!core.GetCurrentItem(text.function) || !core.SetTextValue(text.function, AnsiToWideString(value))) {
       return false;

@@ -171,7 +171,12 @@ class CFormExportFunc {
 namespace {
 
 using UIProc::CFormExportFunc;
+using UIProc::kDriverNameRoom;
 using UIProc::Paper;
+
+// The zoom of a form, in percent.
+constexpr WORD kSmallestZoom = 50;
+constexpr WORD kLargestZoom = 200;
 
 void WriteWords(WORD* target, std::initializer_list<WORD> words) {
   if (!target) return;
@@ -219,7 +224,7 @@ int PrinterSpec(CFormExportFunc& form, WORD kind, void* record) {
                                        3,
                                        static_cast<WORD>(resolutions.size()),
                                        static_cast<WORD>(color ? 2 : 1),
-                                       static_cast<WORD>(driverName ? 32 : 0),
+                                       static_cast<WORD>(driverName ? kDriverNameRoom - 1 : 0),
                                        static_cast<WORD>(levels.size())};
     StoreUnaligned(record, counts);
     return 1;
@@ -232,8 +237,8 @@ int PrinterSpec(CFormExportFunc& form, WORD kind, void* record) {
   WritePapers(lists.papers, *papers);
   WriteWords(lists.unit, {2});
   WriteWords(lists.units, {2, 4, 0});
-  WriteWords(lists.largestZoom, {200});
-  WriteWords(lists.smallestZoom, {50});
+  WriteWords(lists.largestZoom, {kLargestZoom});
+  WriteWords(lists.smallestZoom, {kSmallestZoom});
   WritePapers(lists.outputPapers, *outputPapers);
   if (color) {
     WriteWords(lists.colorModes, {1, 2});
@@ -278,8 +283,6 @@ int WINAPI VQFormPrinterSpec(const char* printerName, WORD kind, void*, void* re
 }
 
 short WINAPI VQFormFitMagnification(short* source, short* target, short mode) {
-  constexpr int kLowest = 50;
-  constexpr int kHighest = 200;
   constexpr short kFailed = -1;
   switch (mode) {
     case VQFORM_FIT_SIZE: {
@@ -288,7 +291,7 @@ short WINAPI VQFormFitMagnification(short* source, short* target, short mode) {
       const int width = LoadUnaligned<short>(target), height = LoadUnaligned<short>(target + 1);
       const int rx = w != 0 ? width * 100 / w : 0;
       const int ry = h != 0 ? height * 100 / h : 0;
-      return static_cast<short>(std::clamp(std::min(rx, ry), kLowest, kHighest));
+      return static_cast<short>(std::clamp<int>(std::min(rx, ry), kSmallestZoom, kLargestZoom));
     }
     case VQFORM_FIT_TWO_UP:
     case VQFORM_FIT_FOUR_UP: {

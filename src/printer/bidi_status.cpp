@@ -7,14 +7,15 @@
 namespace {
 
 constexpr size_t kFirstDigit = 17;
-constexpr size_t kTrayCount = 5;
 
 // Layout A.
+constexpr size_t kDeviceInfoBaseA = 21;
 constexpr size_t kTonerA = 10;
 constexpr size_t kPhotoconductorA = 16;
 constexpr size_t kFlagsA = 8;
 constexpr size_t kWord2A = 6;
 // Layout B.
+constexpr size_t kDeviceInfoBaseB = 28;
 constexpr size_t kTonerB = 16;
 constexpr size_t kPhotoconductorB = 23;
 constexpr size_t kFlagsB = 12;
@@ -25,6 +26,8 @@ constexpr size_t kWord2B = 7;
 constexpr size_t kWord1 = 2;
 constexpr size_t kTrayFlagMask = 71;
 constexpr size_t kTrayFlagValues = 72;
+// Each tray's presence, size and media, in a block of its own.
+constexpr size_t kTrayBytes = 4;
 
 std::optional<BYTE> HexDigit(BYTE digit) noexcept {
   if (digit >= '0' && digit <= '9') return static_cast<BYTE>(digit - '0');
@@ -117,12 +120,12 @@ std::optional<DWORD> HexReply::Dword(size_t index) const noexcept {
 }
 
 std::optional<size_t> DeviceInfoBase(BYTE family) noexcept {
-  if (family == kFamilyLayoutA) return 21;
-  if (IsLayoutB(family)) return 28;
+  if (family == kFamilyLayoutA) return kDeviceInfoBaseA;
+  if (IsLayoutB(family)) return kDeviceInfoBaseB;
   return std::nullopt;
 }
 
-std::optional<std::array<TrayReport, 5>> ReadTrays(const HexReply& reply, size_t base) {
+std::optional<std::array<TrayReport, kReportedTrays>> ReadTrays(const HexReply& reply, size_t base) {
   const auto family = reply.Byte(0);
   if (!family) return std::nullopt;
   std::optional<BYTE> mask = 0, values = 0;
@@ -132,11 +135,12 @@ std::optional<std::array<TrayReport, 5>> ReadTrays(const HexReply& reply, size_t
     values = reply.Byte(kTrayFlagValues);
     if (!mask || !values) return std::nullopt;
   }
-  std::array<TrayReport, kTrayCount> trays;
-  for (size_t k = 0; k < kTrayCount; ++k) {
-    const auto presence = reply.Byte(base + 4 * k);
-    const auto size = reply.Byte(base + 4 * k + 1);
-    const auto media = reply.Byte(base + 4 * k + 2);
+  std::array<TrayReport, kReportedTrays> trays;
+  for (size_t k = 0; k < kReportedTrays; ++k) {
+    const size_t at = base + kTrayBytes * k;
+    const auto presence = reply.Byte(at);
+    const auto size = reply.Byte(at + 1);
+    const auto media = reply.Byte(at + 2);
     if (!presence || !size || !media) return std::nullopt;
     TrayReport& tray = trays[k];
     tray.source = kTraySources[k];

@@ -48,9 +48,10 @@ struct TrayReport {
   BYTE mediaCode = 0;
 };
 inline constexpr ItemID kTraySources[] = {261, 258, 259, 260, 268};
+inline constexpr size_t kReportedTrays = std::size(kTraySources);
 
 // Nothing when the reply is too short for them.
-std::optional<std::array<TrayReport, 5>> ReadTrays(const HexReply& reply, size_t base);
+std::optional<std::array<TrayReport, kReportedTrays>> ReadTrays(const HexReply& reply, size_t base);
 
 // The layout B status flags in the record's 16 bits.
 WORD RemapStatusFlags(DWORD flags) noexcept;

@@ -2,10 +2,9 @@
 
 #include <windows.h>
 
-#include <cwchar>
-
 #include "base/com.h"
 #include "base/files.h"
+#include "base/text.h"
 #include "base/xml_dom.h"
 
 std::optional<unsigned long> ReadModelRevision(const std::wstring& path) {
@@ -30,5 +29,5 @@ std::optional<unsigned long> ReadModelRevision(const std::wstring& path) {
       revision->getAttribute(MakeBstr(L"a").get(), number.put()) != S_OK) {
     return std::nullopt;
   }
-  return std::wcstoul(std::wstring{number.text()}.c_str(), nullptr, 0);
+  return ParseUnsigned(std::wstring{number.text()});
 }

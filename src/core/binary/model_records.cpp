@@ -1,7 +1,6 @@
 #include "core/binary/model_records.h"
 
 #include <algorithm>
-#include <cwchar>
 #include <utility>
 
 #include "base/text.h"
@@ -257,8 +256,6 @@ ModelInfoBlock ReadModelFacts(const XmlElement& information) {
 }
 
 }  // namespace
-
-uint32_t ParseUnsigned(const std::wstring& text) noexcept { return std::wcstoul(text.c_str(), nullptr, 0); }
 
 std::vector<ICFXClassInfo*> ModelRecords::InUse() {
   if (!IsFull()) return {&reducedFunctions, &reducedAttributes, &hide, &strings, &model};

@@ -43,7 +43,4 @@ struct ModelRecords {
   std::set<uint32_t> usedStringIds;
 };
 
-// A model's number as this engine reads it: by the rules of wcstoul with base 0.
-uint32_t ParseUnsigned(const std::wstring& text) noexcept;
-
 }  // namespace UICore

@@ -31,6 +31,7 @@ inline constexpr UINT IDS_TINT_NO_TEXT = 7011;
 inline constexpr UINT IDS_TINT_NAME_TAKEN = 7012;
 inline constexpr UINT IDS_TOO_MANY_TINTS = 7013;
 inline constexpr UINT IDS_TINT_NO_NAME = 7014;
+inline constexpr UINT IDS_STATUS_CAPTION = 12002;
 inline constexpr UINT IDS_WHATS_THIS = 50590;
 inline constexpr UINT IDS_NEW_STAMP_NAME = 60081;
 inline constexpr UINT IDS_NEW_TINT_NAME = 60082;

@@ -26,8 +26,6 @@ using UIProc::UIProcFlags;
 
 constexpr UINT IDS_BIDI_FAILED = 7005;
 constexpr UINT IDS_STATUS_FAILED = 7017;
-constexpr UINT IDS_STATUS_CAPTION = 12002;
-constexpr UINT IDS_BIDI_CAPTION = 2001;
 
 // Bits of the model's status-query options.
 constexpr DWORD kQueryUsbMemoryAsStatus = 0x08;
@@ -291,7 +289,7 @@ bool CBidi::Init(CUIProcMgr& manager, HWND owner, bool showErrors) {
     if (result == kBidiServiceMissing) {
       ShowMessageDialog(manager, IDS_PRINTER_UNREACHABLE, MessageMode::kModal, owner);
     } else {
-      UIProc::ShowStringMessageBox(owner, manager, IDS_BIDI_CAPTION, IDS_BIDI_FAILED);
+      UIProc::ShowStringMessageBox(owner, manager, IDS_ERROR_CAPTION, IDS_BIDI_FAILED);
     }
   }
   return false;
@@ -349,6 +347,13 @@ bool CBidi::Receive(Bytes& reply, int channel) {
   if (!status) return false;
   reply = *status;
   return true;
+}
+
+bool CBidi::ReceiveDeviceInfo(CUIProcMgr& manager, Bytes& reply) {
+  int channel = -1;
+  DWORD channelType = 0;
+  int error = 0;
+  return Request(manager, channel, kChannelForDeviceInfo, channelType, error) && Receive(reply, channel);
 }
 
 void CBidi::CloseChannel(int channel) const noexcept {
@@ -409,11 +414,8 @@ int CBidi::RequestStatus(CUIProcMgr& manager, StatusBlock& block, DWORD timeoutM
 }
 
 bool CBidi::GetDeviceInfo(CUIProcMgr& manager) {
-  int channel = -1;
-  DWORD channelType = 0;
-  int error = 0;
   Bytes reply;
-  const bool received = Request(manager, channel, kChannelForDeviceInfo, channelType, error) && Receive(reply, channel);
+  const bool received = ReceiveDeviceInfo(manager, reply);
   const auto family = received ? HexReply{reply}.Byte(0) : std::nullopt;
   const auto base = family ? DeviceInfoBase(*family) : std::nullopt;
   bool decoded = false;
@@ -478,12 +480,8 @@ bool CBidi::GetConsumableStatus(CUIProcMgr& manager) {
     const UniqueWindow progress =
         showProgress ? ShowMessageDialog(manager, IDS_ASKING_PRINTER, MessageMode::kModeless, nullptr) : UniqueWindow{};
     if (store.GetTonerSetting(TonerSetting::kInquire) == 0) {
-      int channel = -1;
-      DWORD channelType = 0;
-      int error = 0;
       Bytes reply;
-      answered = Request(manager, channel, kChannelForDeviceInfo, channelType, error) && Receive(reply, channel) &&
-                 DecodeConsumables(reply, record);
+      answered = ReceiveDeviceInfo(manager, reply) && DecodeConsumables(reply, record);
     } else {
       const DWORD seconds = store.GetTonerSetting(TonerSetting::kReceiveTimeOut);
       const DWORD timeout = seconds >= 1 && seconds <= kLongestTimeoutSeconds ? seconds * 1000 : kDefaultTimeoutMs;

@@ -71,6 +71,9 @@ class CBidi : public CErrorTrap {
   static bool ClearCachedStatus(CUIProcMgr& manager);
 
  private:
+  // Request and Receive on the channel of the device information.
+  bool ReceiveDeviceInfo(CUIProcMgr& manager, Bytes& reply);
+
   bool initialized_ = false;
   UIProc::CXbapiDll* library_ = nullptr;
 };

@@ -1,6 +1,5 @@
 #include "ui/framework/templates/conv_dlg_tmpl.h"
 
-#include <cwchar>
 #include <utility>
 
 #include "base/module.h"
@@ -20,11 +19,9 @@ namespace {
 constexpr UINT kFirstAlternateDialog = PAGEID_BASE + kAlternateDialogOffset;
 
 // Unsigned, because a style uses all 32 bits.
-uint32_t ParseNumber(const std::wstring& text) noexcept { return std::wcstoul(text.c_str(), nullptr, 0); }
-
 uint32_t NumberOf(const XmlElement& element, std::wstring_view name, uint32_t absent = 0) {
   const auto text = element.Attribute(name);
-  return text ? ParseNumber(*text) : absent;
+  return text ? ParseUnsigned(*text) : absent;
 }
 
 int SignedOf(const XmlElement& element, std::wstring_view name, int absent = 0) {
@@ -253,7 +250,7 @@ std::optional<uint32_t> CConvDlgTmpl::GetNumberAttr(const XmlElement& element, s
                                                     TextSource source) const {
   const auto value = CConvDlgTmpl::GetTextAttr(element, name, source);
   if (!value || (value->stringId && !source.strings)) return std::nullopt;
-  return ParseNumber(value->text);
+  return ParseUnsigned(value->text);
 }
 
 }  // namespace UIProc

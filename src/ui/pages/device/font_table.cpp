@@ -17,8 +17,9 @@ constexpr ItemID kDefaultSubstitute = 1;
 // Where the substitutes' column starts, in dialog units.
 constexpr int kSubstituteColumn = 124;
 constexpr wchar_t kVerticalMark = L'@';
+constexpr size_t kLongestFaceName = kFaceNameField - 1;
 
-std::wstring FieldOf(const wchar_t (&field)[32]) { return std::wstring{FieldText(std::span{field})}; }
+std::wstring FieldOf(const wchar_t (&field)[kFaceNameField]) { return std::wstring{FieldText(std::span{field})}; }
 
 // The printer fonts: each item and its display text.
 struct PrinterFont {
@@ -61,7 +62,7 @@ std::vector<FontSubstEntry> ReadFontSubstTable(HANDLE printer) {
   ByteReader in{table};
   for (FontSubstEntry& entry : result) {
     entry = in.Read<FontSubstEntry>();
-    entry.face[31] = entry.substitute[31] = L'\0';
+    entry.face[kLongestFaceName] = entry.substitute[kLongestFaceName] = L'\0';
   }
   return result;
 }
@@ -188,8 +189,8 @@ bool CTTTableTextArea::SaveTable() const {
     const std::wstring_view substitute = std::wstring_view{text}.substr(tab + 1);
     if (substitute == fallback->name) continue;
     FontSubstEntry entry{};
-    SetFieldText(std::span{entry.face}, std::wstring_view{text}.substr(0, std::min<size_t>(tab, 31)));
-    SetFieldText(std::span{entry.substitute}, substitute.substr(0, 31));
+    SetFieldText(std::span{entry.face}, std::wstring_view{text}.substr(0, std::min(tab, kLongestFaceName)));
+    SetFieldText(std::span{entry.substitute}, substitute.substr(0, kLongestFaceName));
     entries.push_back(entry);
   }
   // A count of 0 takes back what was stored before, so that the defaults are in force again.

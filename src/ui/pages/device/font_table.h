@@ -15,10 +15,13 @@
 
 namespace UIProc {
 
+// A face name of up to 31 characters and its terminator.
+inline constexpr size_t kFaceNameField = 32;
+
 // One substitution as the printer's data keeps it.
 struct FontSubstEntry {
-  wchar_t face[32];
-  wchar_t substitute[32];
+  wchar_t face[kFaceNameField];
+  wchar_t substitute[kFaceNameField];
 };
 static_assert(sizeof(FontSubstEntry) == 128);
 

@@ -22,7 +22,9 @@ using UICore::CCoreItemInfo;
 using UICore::CUICore;
 
 constexpr ItemID kCurrentSettingsEntry = 0;
-constexpr ItemID kFirstUserMode = 1001;
+// The user's own modes have ItemIDs from 1000 up; a new one takes the first free one from 1001.
+constexpr ItemID kUserModes = 1000;
+constexpr ItemID kFirstUserMode = kUserModes + 1;
 // A line of the settings text is formatted into 256 characters.
 constexpr size_t kInfoLineLimit = 255;
 // The strengths of the photo enhancement that have a name of their own: in "j", and in "aq".
@@ -129,7 +131,7 @@ void CSettingTextArea::Init() {
   if (!named) AddEntry(GetString(IDS_CURRENT_SETTINGS), kCurrentSettingsEntry);
   for (const CCoreItemInfo* item : GetCore().GetItemList(ModeFunction(page_))) {
     const ItemID id = item->GetID().value_or(0);
-    if (id >= 1000) AddEntry(ModeName(page_, *item), id);
+    if (id >= kUserModes) AddEntry(ModeName(page_, *item), id);
   }
   if (!named && GetCount() == 1) SetCurSel(0);
   page_.RefreshControls(kWithDependents, {GetID()});
@@ -218,7 +220,7 @@ bool CSaveButton::SaveMode() {
   std::set<ItemID> used;
   for (int index = named ? 0 : 1; index < list->GetCount(); ++index) used.insert(list->GetEntryItem(index).value_or(0));
   ItemID item = kFirstUserMode;
-  while (used.contains(item) && item < 1000 + limit) ++item;
+  while (used.contains(item) && item < kUserModes + limit) ++item;
   if (used.contains(item)) return false;
 
   std::unique_ptr<CCoreItemInfo> mode = MakeMode(*dialog, item, name);
@@ -233,7 +235,7 @@ CtrlState CDeleteButtonUserSetting::FilterState(CtrlState state) {
   if (state != CTRLSTATE_NORMAL) return state;
   const CUserSettingDlg* dialog = DialogOf(page_);
   const auto selected = dialog ? dialog->GetSelectedEntry() : std::nullopt;
-  return EnabledIf(selected && *selected >= 1000);
+  return EnabledIf(selected && *selected >= kUserModes);
 }
 
 bool CDeleteButtonUserSetting::OnClick() {

@@ -10,6 +10,7 @@
 #include "printer/helper/seraph.h"
 #include "storage/locator.h"
 #include "ui/framework/ids/control_ids.h"
+#include "ui/framework/ids/string_ids.h"
 #include "ui/framework/managers/ui_proc_mgr.h"
 #include "ui/framework/ps_dlg_obj.h"
 #include "ui/framework/status/bidi.h"
@@ -18,7 +19,6 @@ namespace UIProc {
 namespace {
 
 constexpr UINT IDS_NO_CONSUMABLES = 7018;
-constexpr UINT IDS_STATUS_CAPTION = 12002;
 // The labels beside the status button.
 constexpr UINT kStatusNeighbours[] = {10504, 11303};
 
