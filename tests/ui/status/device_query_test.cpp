@@ -115,4 +115,22 @@ TEST(DeviceQuery, FailsOnlyTheQueryForAUnitThatTheModelLacks) {
   EXPECT_EQ(Variable(L"VQUI_BIDI_OPEN"), L"0");
 }
 
+// Nothing of a refused answer reaches the settings, not even the parts read before the unit that the model lacks.
+TEST(DeviceQuery, TakesNothingFromAnAnswerThatItRefuses) {
+  const host::Model model;
+  model.Replace(L"CFGX", R"(<E a="371" j="32119" g="567" Z="1" ae="1"/>)", "");
+  const host::Printer printer{model};
+  OpenAndCancel(printer);
+  ASSERT_EQ(printer.Capability(DC_DUPLEX), 1u);
+  ASSERT_THAT(printer.CapabilityList<WORD>(DC_BINS), ElementsAre(kAutomatic, kMultipurpose, kTray1));
+
+  const host::ScopedEnvironment fitted{L"VQUI_BIDI_EQUIPMENT", L"tray2 mailbox"};
+  host::User user{[&] { printer.ShowDeviceSheet(); }};
+  user.Top().Ok();
+  user.Top().Ok();
+  user.Finish();
+  EXPECT_EQ(printer.Capability(DC_DUPLEX), 1u);
+  EXPECT_THAT(printer.CapabilityList<WORD>(DC_BINS), ElementsAre(kAutomatic, kMultipurpose, kTray1));
+}
+
 }  // namespace

@@ -67,6 +67,7 @@ constexpr std::wstring_view kMemoryField = attr::kMemoryAmount;
 constexpr size_t kMemoryAt = 4;
 constexpr size_t kOptionByte1 = 27;
 constexpr size_t kOptionByte2 = 28;
+constexpr BYTE kOutputUnitsFitted = 0x80;
 
 // Closes a channel of the library when it goes.
 class OpenedChannel {
@@ -225,13 +226,19 @@ class DeviceDecoder {
     }
   }
 
+  // Whether the model lists every output unit that the printer reports.
+  bool KnowsOutputUnits(BYTE options) {
+    if (!(options & kOutputUnitsFitted)) return true;
+    return HasItem(FID_906, kMailboxUnit) && HasItem(FID_906, kStackerUnit);
+  }
+
   // False when the model lacks an output unit that the printer reports.
   bool FitOptions1(BYTE options) {
     for (const FunctionID function : {FID_541, FID_538}) Switch(function, (options & 0x20) != 0);
     Switch(FID_DUPLEX_UNIT, (options & 0x10) != 0);
     if (!core_.HasFunction(FID_906)) return true;
     ClearUnits(FID_906);
-    if (options & 0x80) {
+    if (options & kOutputUnitsFitted) {
       for (const ItemID unit : {kMailboxUnit, kStackerUnit}) {
         if (!HasItem(FID_906, unit)) return false;
         if (const auto function = Attribute(FID_906, unit, attr::kLinkedFunction)) {
@@ -461,6 +468,8 @@ bool CBidi::DecodeDeviceInfo(CUIProcMgr& manager, size_t base, ByteView reply) {
   if (!trays || !memory || !options1 || !options2) return false;
 
   DeviceDecoder decoder{manager.GetCore()};
+  // Refused before anything is changed, so that a failed query leaves the settings as they were.
+  if (!decoder.KnowsOutputUnits(*options1)) return false;
   decoder.FitSources(*trays);
   decoder.NoteTrayPapers(*trays);
   decoder.SelectMemory(*memory);
