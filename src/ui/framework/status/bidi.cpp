@@ -89,7 +89,9 @@ std::optional<Bytes> ReadAnswer(Read read) {
   const int probe = read(nullptr, size);
   if (probe < 0 && probe != kBidiBufferTooSmall && probe != kBidiBufferTooSmallAlt) return std::nullopt;
   if (size == 0) return std::nullopt;
-  Bytes answer(size);
+  // The size is the library's claim: room that cannot be had fails the read, not the caller.
+  Bytes answer;
+  if (!Attempt([&] { answer.resize(size); })) return std::nullopt;
   DWORD room = size;
   if (read(answer.data(), room) < 0) return std::nullopt;
   answer.resize(std::min<size_t>(room, size));
