@@ -59,9 +59,9 @@ TEST(DeviceQuery, LeavesTheBlockAloneWhenTheReplyIsSpoilt) {
   const Bytes learned = printer.Data(kBlockValue);
 
   const std::pair<const wchar_t*, const wchar_t*> spoilt[] = {
-      {L"VQUI_BIDI_REPLY", L"cut"},         {L"VQUI_BIDI_REPLY", L"mutated"},      {L"VQUI_BIDI_FAMILY", L"85"},
-      {L"VQUI_BIDI_MODEL", L"VQ-D420"},     {L"VQUI_BIDI_MODEL", L"VQ-C4200"},     {L"VQUI_BIDI_CHANNELS", L"3:7"},
-      {L"VQUI_BIDI_FAILS", L"XBGetStatus"}, {L"VQUI_BIDI_FAILS", L"XBOpenChannel"}};
+      {L"VQUI_BIDI_REPLY", L"cut"},     {L"VQUI_BIDI_REPLY", L"mutated"},     {L"VQUI_BIDI_FAMILY", L"85"},
+      {L"VQUI_BIDI_MODEL", L"VQ-D420"}, {L"VQUI_BIDI_MODEL", L"VQ-C4200"},    {L"VQUI_BIDI_MODEL", L""},
+      {L"VQUI_BIDI_CHANNELS", L"3:7"},  {L"VQUI_BIDI_FAILS", L"XBGetStatus"}, {L"VQUI_BIDI_FAILS", L"XBOpenChannel"}};
   for (const auto& [name, value] : spoilt) {
     const host::ScopedEnvironment spoil{name, value};
     const host::ScopedEnvironment bare{L"VQUI_BIDI_EQUIPMENT", L"none"};

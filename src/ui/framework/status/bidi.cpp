@@ -98,12 +98,12 @@ std::optional<Bytes> ReadAnswer(Read read) {
   return answer;
 }
 
-// Whether a model field of the device id is the start of the driver's model name.
+// Whether a model field of the device id is the start of the driver's model name. An empty field names no model.
 bool ModelMatches(std::string_view deviceId, std::string_view modelName) {
   for (size_t at = deviceId.find(kModelField); at != std::string_view::npos; at = deviceId.find(kModelField, at + 1)) {
     std::string_view model = deviceId.substr(at + kModelField.size());
     model = model.substr(0, model.find(';'));
-    if (modelName.starts_with(model)) return true;
+    if (!model.empty() && modelName.starts_with(model)) return true;
   }
   return false;
 }
