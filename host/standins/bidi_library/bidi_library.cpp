@@ -3,7 +3,7 @@
 // are well on the way down.
 //
 // These environment variables steer it:
-//   VQUI_BIDI_MODEL      the model in the device id ("VQ-C420")
+//   VQUI_BIDI_MODEL      the model in the device id ("VQ-C420"), which may be empty
 //   VQUI_BIDI_FAMILY     the status reply's family byte, in hexadecimal ("92"; "81" is the other layout)
 //   VQUI_BIDI_EQUIPMENT  what is fitted, from: duplex disk tray2 tray3 mailbox network card ("duplex disk")
 //   VQUI_BIDI_MEMORY     megabytes (256)
@@ -32,7 +32,9 @@ using Bytes = std::vector<BYTE>;
 
 std::string Setting(const char* name, const char* fallback = "") {
   char value[512]{};
-  if (!GetEnvironmentVariableA(name, value, sizeof value)) return fallback;
+  SetLastError(ERROR_SUCCESS);
+  // A variable that is set but empty stands for an empty value, not for the default.
+  if (!GetEnvironmentVariableA(name, value, sizeof value) && GetLastError() == ERROR_ENVVAR_NOT_FOUND) return fallback;
   return value;
 }
 

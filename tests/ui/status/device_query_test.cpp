@@ -59,9 +59,9 @@ TEST(DeviceQuery, LeavesTheBlockAloneWhenTheReplyIsSpoilt) {
   const Bytes learned = printer.Data(kBlockValue);
 
   const std::pair<const wchar_t*, const wchar_t*> spoilt[] = {
-      {L"VQUI_BIDI_REPLY", L"cut"},         {L"VQUI_BIDI_REPLY", L"mutated"},      {L"VQUI_BIDI_FAMILY", L"85"},
-      {L"VQUI_BIDI_MODEL", L"VQ-D420"},     {L"VQUI_BIDI_MODEL", L"VQ-C4200"},     {L"VQUI_BIDI_CHANNELS", L"3:7"},
-      {L"VQUI_BIDI_FAILS", L"XBGetStatus"}, {L"VQUI_BIDI_FAILS", L"XBOpenChannel"}};
+      {L"VQUI_BIDI_REPLY", L"cut"},     {L"VQUI_BIDI_REPLY", L"mutated"},     {L"VQUI_BIDI_FAMILY", L"85"},
+      {L"VQUI_BIDI_MODEL", L"VQ-D420"}, {L"VQUI_BIDI_MODEL", L"VQ-C4200"},    {L"VQUI_BIDI_MODEL", L""},
+      {L"VQUI_BIDI_CHANNELS", L"3:7"},  {L"VQUI_BIDI_FAILS", L"XBGetStatus"}, {L"VQUI_BIDI_FAILS", L"XBOpenChannel"}};
   for (const auto& [name, value] : spoilt) {
     const host::ScopedEnvironment spoil{name, value};
     const host::ScopedEnvironment bare{L"VQUI_BIDI_EQUIPMENT", L"none"};
@@ -113,6 +113,24 @@ TEST(DeviceQuery, FailsOnlyTheQueryForAUnitThatTheModelLacks) {
   user.Finish();
   EXPECT_EQ(printer.Data(kBlockValue), learned);
   EXPECT_EQ(Variable(L"VQUI_BIDI_OPEN"), L"0");
+}
+
+// Nothing of a refused answer reaches the settings, not even the parts read before the unit that the model lacks.
+TEST(DeviceQuery, TakesNothingFromAnAnswerThatItRefuses) {
+  const host::Model model;
+  model.Replace(L"CFGX", R"(<E a="371" j="32119" g="567" Z="1" ae="1"/>)", "");
+  const host::Printer printer{model};
+  OpenAndCancel(printer);
+  ASSERT_EQ(printer.Capability(DC_DUPLEX), 1u);
+  ASSERT_THAT(printer.CapabilityList<WORD>(DC_BINS), ElementsAre(kAutomatic, kMultipurpose, kTray1));
+
+  const host::ScopedEnvironment fitted{L"VQUI_BIDI_EQUIPMENT", L"tray2 mailbox"};
+  host::User user{[&] { printer.ShowDeviceSheet(); }};
+  user.Top().Ok();
+  user.Top().Ok();
+  user.Finish();
+  EXPECT_EQ(printer.Capability(DC_DUPLEX), 1u);
+  EXPECT_THAT(printer.CapabilityList<WORD>(DC_BINS), ElementsAre(kAutomatic, kMultipurpose, kTray1));
 }
 
 }  // namespace

@@ -65,6 +65,7 @@ constexpr std::wstring_view kMemoryField = attr::kMemoryAmount;
 constexpr size_t kMemoryAt = 4;
 constexpr size_t kOptionByte1 = 27;
 constexpr size_t kOptionByte2 = 28;
+constexpr BYTE kOutputUnitsFitted = 0x80;
 
 // Closes a channel of the library when it goes.
 class OpenedChannel {
@@ -86,19 +87,21 @@ std::optional<Bytes> ReadAnswer(Read read) {
   const int probe = read(nullptr, size);
   if (probe < 0 && probe != kBidiBufferTooSmall && probe != kBidiBufferTooSmallAlt) return std::nullopt;
   if (size == 0) return std::nullopt;
-  Bytes answer(size);
+  // The size is the library's claim: room that cannot be had fails the read, not the caller.
+  Bytes answer;
+  if (!Attempt([&] { answer.resize(size); })) return std::nullopt;
   DWORD room = size;
   if (read(answer.data(), room) < 0) return std::nullopt;
   answer.resize(std::min<size_t>(room, size));
   return answer;
 }
 
-// Whether a model field of the device id is the start of the driver's model name.
+// Whether a model field of the device id is the start of the driver's model name. An empty field names no model.
 bool ModelMatches(std::string_view deviceId, std::string_view modelName) {
   for (size_t at = deviceId.find(kModelField); at != std::string_view::npos; at = deviceId.find(kModelField, at + 1)) {
     std::string_view model = deviceId.substr(at + kModelField.size());
     model = model.substr(0, model.find(';'));
-    if (modelName.starts_with(model)) return true;
+    if (!model.empty() && modelName.starts_with(model)) return true;
   }
   return false;
 }
@@ -223,13 +226,19 @@ class DeviceDecoder {
     }
   }
 
+  // Whether the model lists every output unit that the printer reports.
+  bool KnowsOutputUnits(BYTE options) {
+    if (!(options & kOutputUnitsFitted)) return true;
+    return HasItem(FID_906, kMailboxUnit) && HasItem(FID_906, kStackerUnit);
+  }
+
   // False when the model lacks an output unit that the printer reports.
   bool FitOptions1(BYTE options) {
     for (const FunctionID function : {FID_541, FID_538}) Switch(function, (options & 0x20) != 0);
     Switch(FID_DUPLEX_UNIT, (options & 0x10) != 0);
     if (!core_.HasFunction(FID_906)) return true;
     ClearUnits(FID_906);
-    if (options & 0x80) {
+    if (options & kOutputUnitsFitted) {
       for (const ItemID unit : {kMailboxUnit, kStackerUnit}) {
         if (!HasItem(FID_906, unit)) return false;
         if (const auto function = Attribute(FID_906, unit, attr::kLinkedFunction)) {
@@ -463,6 +472,8 @@ bool CBidi::DecodeDeviceInfo(CUIProcMgr& manager, size_t base, ByteView reply) {
   if (!trays || !memory || !options1 || !options2) return false;
 
   DeviceDecoder decoder{manager.GetCore()};
+  // Refused before anything is changed, so that a failed query leaves the settings as they were.
+  if (!decoder.KnowsOutputUnits(*options1)) return false;
   decoder.FitSources(*trays);
   decoder.NoteTrayPapers(*trays);
   decoder.SelectMemory(*memory);

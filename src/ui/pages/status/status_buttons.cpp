@@ -88,9 +88,11 @@ bool CExecuteJobConPrvButton::OnClick() {
   if (driver.empty() || printerName.empty() || userName.empty()) return false;
 
   const auto program = manager.GetNameAnswer().GetName(DriverInfoIndex::kPreviewJobEditExe, MAX_PATH);
-  if (!program) return false;
+  // Without the driver's folder the name alone would be looked for in the current folder.
+  const std::wstring folder = manager.Locator().GetFolder(ModelFileKind::kDataFile);
+  if (!program || folder.empty()) return false;
   // The path is quoted and named as the program, so that a blank in a folder's name cannot start another one.
-  const std::wstring path = manager.Locator().GetFolder(ModelFileKind::kDataFile) + *program;
+  const std::wstring path = folder + *program;
   std::wstring commandLine = JobPreviewCommandLine(path, driver, printerName, userName);
   STARTUPINFOW startup{.cb = sizeof startup, .dwFlags = STARTF_USESHOWWINDOW, .wShowWindow = SW_SHOW};
   PROCESS_INFORMATION process{};
