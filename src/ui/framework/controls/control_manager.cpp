@@ -72,6 +72,8 @@ void CControlMgr::RefreshControl(UINT controlId, RefreshScope scope) const {
 }
 
 void CControlMgr::RefreshControls(RefreshScope scope, Exclusions exclusions) const {
+  // The pictures that this refresh repaints show the consumables as the store has them now.
+  manager_.ForgetStatusRecord();
   for (const auto& control : controls_) {
     if (std::ranges::find(exclusions, control->GetID()) == exclusions.end()) control->Refresh(scope);
   }

@@ -7,10 +7,12 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "printer/helper/seraph.h"
+#include "storage/facade.h"
 #include "storage/locator.h"
 #include "ui/framework/managers/ui_mgr.h"
 
@@ -72,6 +74,14 @@ class CUIProcMgr : public CWinMgr {
   // Null when the model has no form-overlay library, or it is of no use.
   CFormDll* GetFormLibrary() const noexcept { return formLibrary_.get(); }
 
+  // The consumables' record as the settings store last gave it, kept from one refresh of a page to the next, so that
+  // the dozen pictures that one refresh repaints read the store once. Null when it has not been read since.
+  const std::optional<ConsumableStatusRecord>* KeptStatusRecord() const noexcept {
+    return statusRecord_ ? &*statusRecord_ : nullptr;
+  }
+  void KeepStatusRecord(const std::optional<ConsumableStatusRecord>& record) { statusRecord_ = record; }
+  void ForgetStatusRecord() noexcept { statusRecord_.reset(); }
+
  private:
   void LoadBidiLibrary();
   void ClassifyPort(std::wstring_view port);
@@ -83,6 +93,7 @@ class CUIProcMgr : public CWinMgr {
   std::unique_ptr<CXbapiDll> bidiLibrary_;
   std::array<std::unique_ptr<CImageList>, 4> imageLists_;
   std::unique_ptr<CFormDll> formLibrary_;
+  std::optional<std::optional<ConsumableStatusRecord>> statusRecord_;
   DWORD flags_ = 0;
   ChangeRight right_;
   SheetKind kind_;

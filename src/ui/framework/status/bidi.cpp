@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/handles.h"
 #include "base/text.h"
 #include "core/model_names.h"
 #include "printer/model_info.h"
@@ -483,6 +484,8 @@ bool CBidi::DecodeDeviceInfo(CUIProcMgr& manager, size_t base, ByteView reply) {
 }
 
 bool CBidi::GetConsumableStatus(CUIProcMgr& manager) {
+  // Whatever the printer answers, the pictures read the store afresh.
+  const ScopeExit forget{[&] { manager.ForgetStatusRecord(); }};
   const CIFAUDF store = StoreOf(manager);
   const bool showProgress = store.GetTonerSetting(TonerSetting::kMessage) == 0;
   ConsumableStatusRecord record{};
@@ -517,14 +520,19 @@ bool CBidi::RefreshStatus(HWND owner, CUIProcMgr& manager) {
   if (GetConsumableStatus(manager)) return true;
   UIProc::ShowStringMessageBox(owner, manager, IDS_STATUS_CAPTION, IDS_STATUS_FAILED);
   StoreOf(manager).DeleteTonerAndPhotoSts();
+  manager.ForgetStatusRecord();
   return false;
 }
 
 std::optional<ConsumableStatusRecord> CBidi::ReadCachedStatus(CUIProcMgr& manager) {
-  return StoreOf(manager).GetTonerAndPhotoSts();
+  if (const auto* kept = manager.KeptStatusRecord()) return *kept;
+  auto record = StoreOf(manager).GetTonerAndPhotoSts();
+  manager.KeepStatusRecord(record);
+  return record;
 }
 
 bool CBidi::ClearCachedStatus(CUIProcMgr& manager) {
+  manager.ForgetStatusRecord();
   const CIFAUDF store = StoreOf(manager);
   store.GetTonerAndPhotoSts();
   return store.DeleteTonerAndPhotoSts();
@@ -534,7 +542,8 @@ bool IsStatusRefreshDue(CUIProcMgr& manager) {
   SYSTEMTIME now{};
   GetLocalTime(&now);
   const DWORD interval = manager.GetCore().GetCurrentItemID(FID_245).value_or(0);
-  return IsStatusRefreshDue(CBidi::ReadCachedStatus(manager), now, interval);
+  // Whether to ask is decided on the store itself, which the status service may have written meanwhile.
+  return IsStatusRefreshDue(StoreOf(manager).GetTonerAndPhotoSts(), now, interval);
 }
 
 }  // namespace DDI
