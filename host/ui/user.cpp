@@ -407,4 +407,11 @@ Dialog User::Above(const Window& below) {
   return {*this, top};
 }
 
+std::wstring User::AnswerMessage(const Window& below, int button) {
+  const Dialog box = Above(below);
+  std::wstring text = box.Message();
+  box.Answer(button);
+  return text;
+}
+
 }  // namespace host

@@ -141,6 +141,8 @@ class User {
   Dialog Top();
   // The window that has opened above `below`; waits for one.
   Dialog Above(const Window& below);
+  // Answers the message box that has opened above `below` with that button, and gives its text.
+  std::wstring AnswerMessage(const Window& below, int button = IDOK);
   // The top-level windows, the uppermost first.
   std::vector<HWND> Windows() const;
   // How many dialogs are open: 1 for a sheet alone.

@@ -15,13 +15,6 @@ namespace {
 
 using testing::HasSubstr;
 
-std::wstring AnswerMessage(host::DocumentSheet& sheet, int button) {
-  const host::Dialog box = sheet.user().Above(sheet);
-  std::wstring text = box.Message();
-  box.Answer(button);
-  return text;
-}
-
 class Controls : public testing::Test {
  protected:
   host::Printer printer_;
@@ -33,16 +26,16 @@ TEST_F(Controls, GoBackAfterADeclinedWarningAndAfterARefusal) {
   sheet[IDC_DUPLEX].Check();
 
   sheet[IDC_MEDIA_TYPE].Select(L"Labels");
-  EXPECT_THAT(AnswerMessage(sheet, IDNO), HasSubstr(L"Two-sided printing will be turned off."));
+  EXPECT_THAT(sheet.user().AnswerMessage(sheet, IDNO), HasSubstr(L"Two-sided printing will be turned off."));
   EXPECT_EQ(sheet[IDC_MEDIA_TYPE].SelectedText(), plainPaper);
   EXPECT_TRUE(sheet[IDC_DUPLEX].Checked());
 
   sheet[IDC_MEDIA_TYPE].Select(L"Labels");
-  AnswerMessage(sheet, IDYES);
+  sheet.user().AnswerMessage(sheet, IDYES);
   EXPECT_FALSE(sheet[IDC_DUPLEX].Checked());
 
   sheet[IDC_DUPLEX].Click();
-  EXPECT_EQ(AnswerMessage(sheet, IDOK), L"This paper type cannot be printed on both sides.");
+  EXPECT_EQ(sheet.user().AnswerMessage(sheet, IDOK), L"This paper type cannot be printed on both sides.");
   EXPECT_FALSE(sheet[IDC_DUPLEX].Checked());
   EXPECT_EQ(sheet.Accept()->dmDuplex, DMDUP_SIMPLEX);
 }
@@ -195,7 +188,7 @@ TEST(TextControls, TakeAnyLengthWithoutALimitAndLeaveNoRefusedTextInTheJob) {
   sheet[IDC_PASSWORD_JOB].Check();
 
   sheet[IDC_USER_NAME].Type(L"root");
-  AnswerMessage(sheet, IDOK);
+  sheet.user().AnswerMessage(sheet, IDOK);
   EXPECT_EQ(sheet[IDC_USER_NAME].Text(), L"roo");
   EXPECT_STREQ(sheet.Accept().as<DriverDevmode>().userName, "roo");
 }

@@ -112,11 +112,6 @@ std::wstring Dialog::Value(FunctionID function) {
   return text;
 }
 
-std::wstring Dialog::AnswerMessage(int button) {
-  const host::Dialog box = player_.Above(*this);
-  std::wstring text = box.Message();
-  box.Answer(button);
-  return text;
-}
+std::wstring Dialog::AnswerMessage(int button) { return player_.AnswerMessage(*this, button); }
 
 }  // namespace workbench

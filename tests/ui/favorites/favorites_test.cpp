@@ -42,13 +42,6 @@ class Favorites : public testing::Test {
     return sheet[IDC_FAVORITE_SAVE_DIALOG].Open();
   }
 
-  static std::wstring Answer(host::DocumentSheet& sheet, const host::Window& below, int button) {
-    const host::Dialog box = sheet.user().Above(below);
-    std::wstring text = box.Message();
-    box.Answer(button);
-    return text;
-  }
-
   static std::vector<std::wstring> UserFavorites(host::DocumentSheet& sheet) {
     std::vector<std::wstring> items = sheet[IDC_FAVORITE_LIST].Items();
     std::erase_if(items, [](const std::wstring& item) {
@@ -134,19 +127,19 @@ TEST_F(Favorites, AreTenAtMostAndOneOfThemCanStillBeReplaced) {
   host::Dialog dialog = OpenSaveDialog(sheet);
   dialog[IDC_FAVORITE_NAME].Type(L"Set 11");
   dialog[IDC_FAVORITE_SAVE].Click();
-  EXPECT_EQ(Answer(sheet, dialog, IDOK), L"There is no room for another favourite. Delete one first.");
+  EXPECT_EQ(sheet.user().AnswerMessage(dialog, IDOK), L"There is no room for another favourite. Delete one first.");
   EXPECT_TRUE(dialog.Exists());
 
   // A built-in favourite's name is refused, and a name of the user's own asks first.
   dialog[IDC_FAVORITE_NAME].Type(kStandard);
   dialog[IDC_FAVORITE_SAVE].Click();
-  EXPECT_EQ(Answer(sheet, dialog, IDOK), L"Enter a name that no favourite of the printer has.");
+  EXPECT_EQ(sheet.user().AnswerMessage(dialog, IDOK), L"Enter a name that no favourite of the printer has.");
   dialog[IDC_FAVORITE_NAME].Type(L"Set 4");
   dialog[IDC_FAVORITE_COMMENT].Type(L"Replaced");
   dialog[IDC_FAVORITE_SAVE].Click();
-  EXPECT_THAT(Answer(sheet, dialog, IDNO), HasSubstr(L"exists already"));
+  EXPECT_THAT(sheet.user().AnswerMessage(dialog, IDNO), HasSubstr(L"exists already"));
   dialog[IDC_FAVORITE_SAVE].Click();
-  Answer(sheet, dialog, IDYES);
+  sheet.user().AnswerMessage(dialog, IDYES);
   EXPECT_EQ(dialog[IDC_FAVORITE_USER_LIST].Items().size(), 10u);
   dialog.Cancel();
 
@@ -172,9 +165,9 @@ TEST_F(Favorites, AreDeletedAndOrdered) {
 
   list.Select(L"B");
   sheet[IDC_FAVORITE_DELETE].Click();
-  Answer(sheet, sheet, IDNO);
+  sheet.user().AnswerMessage(sheet, IDNO);
   sheet[IDC_FAVORITE_DELETE].Click();
-  Answer(sheet, sheet, IDYES);
+  sheet.user().AnswerMessage(sheet, IDYES);
   EXPECT_EQ(list.SelectedText(), kStandard);
   const std::vector<std::wstring> order = list.Items();
   sheet.Accept();
@@ -202,7 +195,7 @@ TEST_F(Favorites, AreNotLostWhileTheStoreCannotBeWritten) {
     const host::Dialog dialog = OpenSaveDialog(sheet);
     dialog[IDC_FAVORITE_NAME].Type(L"Kept");
     dialog[IDC_FAVORITE_SAVE].Click();
-    Answer(sheet, dialog, IDYES);
+    sheet.user().AnswerMessage(dialog, IDYES);
     dialog[IDC_FAVORITE_NAME].Type(L"New");
     dialog[IDC_FAVORITE_SAVE].Click();
     EXPECT_EQ(dialog[IDC_FAVORITE_NAME].Text(), L"New") << "what was typed stays for another try";
@@ -294,12 +287,12 @@ TEST_F(FavoriteFiles, CarryAFavouriteWithItsSettingsAndAskBeforeAClash) {
 
   sheet[IDC_FAVORITE_LIST].Select(kStandard);
   ChooseFile(sheet, IDC_FAVORITE_IMPORT, path);
-  EXPECT_THAT(Answer(sheet, sheet, IDYES), HasSubstr(L"exists already"));
+  EXPECT_THAT(sheet.user().AnswerMessage(sheet, IDYES), HasSubstr(L"exists already"));
   EXPECT_EQ(sheet[IDC_FAVORITE_LIST].SelectedText(), L"(1) - Minutes");
   EXPECT_EQ(sheet[IDC_FAVORITE_EXPLANATION].Text(), L"For the meetings");
   EXPECT_TRUE(sheet[IDC_DUPLEX].Checked());
   ChooseFile(sheet, IDC_FAVORITE_IMPORT, path);
-  Answer(sheet, sheet, IDNO);
+  sheet.user().AnswerMessage(sheet, IDNO);
   EXPECT_THAT(UserFavorites(sheet), ElementsAre(L"(1) - Minutes", L"Minutes"));
 
   // Another size, or another driver's record, is passed over without a word.
@@ -331,7 +324,7 @@ TEST_F(FavoriteFiles, ThatCannotBeStoredAreNotListed) {
         CreateFileW(store.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr)};
     ASSERT_NE(holder.get(), INVALID_HANDLE_VALUE);
     ChooseFile(sheet, IDC_FAVORITE_IMPORT, path);
-    Answer(sheet, sheet, IDYES);
+    sheet.user().AnswerMessage(sheet, IDYES);
     EXPECT_THAT(UserFavorites(sheet), ElementsAre(L"Carried"));
   }
   sheet.Accept();
@@ -360,7 +353,7 @@ TEST_F(FavoriteFiles, ThatAreDamagedImportNothingHarmful) {
   ForEachMutation(original, 8, [&](const Bytes& damaged) {
     ASSERT_TRUE(ReplaceWholeFile(path, damaged));
     ChooseFile(sheet, IDC_FAVORITE_IMPORT, path);
-    while (sheet.user().OpenDialogs() > 1) Answer(sheet, sheet, IDNO);
+    while (sheet.user().OpenDialogs() > 1) sheet.user().AnswerMessage(sheet, IDNO);
   });
   EXPECT_LE(UserFavorites(sheet).size(), 10u);
   const host::Devmode accepted = sheet.Accept();

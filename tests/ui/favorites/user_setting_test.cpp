@@ -22,13 +22,6 @@ class UserSettings : public testing::Test {
     return sheet[IDC_SAVE_DELETE].Open();
   }
 
-  static std::wstring Answer(host::DocumentSheet& sheet, const host::Window& below, int button) {
-    const host::Dialog box = sheet.user().Above(below);
-    std::wstring text = box.Message();
-    box.Answer(button);
-    return text;
-  }
-
   host::Printer printer_;
 };
 
@@ -38,7 +31,7 @@ TEST_F(UserSettings, AreSavedUnderTheirNameReplacedAndDeleted) {
   EXPECT_FALSE(dialog[IDC_USER_SETTING_SAVE].Enabled());
   dialog[IDC_USER_SETTING_NAME].Type(L"Photo");
   dialog[IDC_USER_SETTING_SAVE].Click();
-  EXPECT_THAT(Answer(sheet, dialog, IDOK), HasSubstr(L"This name is taken already."));
+  EXPECT_THAT(sheet.user().AnswerMessage(dialog, IDOK), HasSubstr(L"This name is taken already."));
   dialog[IDC_USER_SETTING_NAME].Type(L"Mine");
   dialog[IDC_USER_SETTING_SAVE].Click();
   EXPECT_FALSE(dialog.Exists());
@@ -49,14 +42,14 @@ TEST_F(UserSettings, AreSavedUnderTheirNameReplacedAndDeleted) {
   dialog[IDC_USER_SETTING_NAME].Type(L"Mine");
   EXPECT_EQ(dialog[IDC_USER_SETTING_LIST].SelectedText(), L"Mine") << "the name chooses its entry";
   dialog[IDC_USER_SETTING_SAVE].Click();
-  EXPECT_THAT(Answer(sheet, dialog, IDYES), HasSubstr(L"Do you want to replace it?"));
+  EXPECT_THAT(sheet.user().AnswerMessage(dialog, IDYES), HasSubstr(L"Do you want to replace it?"));
   EXPECT_FALSE(dialog.Exists());
 
   dialog = sheet[IDC_SAVE_DELETE].Open();
   EXPECT_EQ(dialog[IDC_USER_SETTING_LIST].Items().size(), 1u);
   dialog[IDC_USER_SETTING_LIST].Select(L"Mine");
   dialog[IDC_USER_SETTING_DELETE].Click();
-  Answer(sheet, dialog, IDYES);
+  sheet.user().AnswerMessage(dialog, IDYES);
   EXPECT_FALSE(dialog.Exists());
   EXPECT_THAT(sheet[IDC_MANUAL_SETTING].Items(), Not(Contains(L"Mine")));
   sheet.Accept();
@@ -72,7 +65,7 @@ TEST_F(UserSettings, AreAsManyAsTheModelAllows) {
   const host::Dialog dialog = sheet[IDC_SAVE_DELETE].Open();
   dialog[IDC_USER_SETTING_NAME].Type(L"Mode 11");
   dialog[IDC_USER_SETTING_SAVE].Click();
-  EXPECT_THAT(Answer(sheet, dialog, IDOK), HasSubstr(L"no room for another mode"));
+  EXPECT_THAT(sheet.user().AnswerMessage(dialog, IDOK), HasSubstr(L"no room for another mode"));
   EXPECT_EQ(dialog[IDC_USER_SETTING_LIST].Items().size(), 10u);
   dialog.Cancel();
 }

@@ -26,13 +26,6 @@ using testing::Not;
 
 constexpr auto kRows = L"Repeated in rows";
 
-std::wstring Answer(host::User& user, const host::Window& below, int button = IDOK) {
-  const host::Dialog box = user.Above(below);
-  std::wstring text = box.Message();
-  box.Answer(button);
-  return text;
-}
-
 StampRecord StampOf(host::Devmode& devmode) { return LoadUnaligned<StampRecord>(&devmode.as<DriverDevmode>().stamp); }
 
 // The bytes of a stamp drawn on an A4 page at 300 dpi that are not white.
@@ -105,7 +98,7 @@ TEST_F(Marks, NewStampWithADateIsPreviewedRegisteredListedCarriedAndDrawn) {
     designer[IDC_STAMP_CHG_TOP_STR].Check();
     EXPECT_NE(designer[IDC_STAMP_PREVIEW].Capture(), before);
     designer[IDOK].Click();
-    if (designer.Exists()) ADD_FAILURE() << Answer(sheet.user(), designer);
+    if (designer.Exists()) ADD_FAILURE() << sheet.user().AnswerMessage(designer);
     EXPECT_EQ(security[IDC_STAMP].SelectedText(), L"Team draft");
     security.Ok();
     return sheet.Accept();
@@ -130,7 +123,7 @@ TEST_F(Marks, EachRefusalShowsItsMessageAndKeepsTheDialog) {
   const host::Dialog designer = security[IDC_STAMP_ADD].Open();
   const auto refused = [&](const wchar_t* expected) {
     designer[IDOK].Click();
-    EXPECT_EQ(Answer(sheet.user(), designer), expected);
+    EXPECT_EQ(sheet.user().AnswerMessage(designer), expected);
     EXPECT_TRUE(designer.Exists());
   };
   designer[IDC_STAMP_TEXT].Enter(L" \u3000 ");
@@ -153,13 +146,13 @@ TEST_F(Marks, TheLimitRefusesANewStampUntilOneIsDeleted) {
     designer.Ok();
   }
   security[IDC_STAMP_ADD].Click();
-  EXPECT_EQ(Answer(sheet.user(), security), L"There is no room for another stamp. Delete one first.");
+  EXPECT_EQ(sheet.user().AnswerMessage(security), L"There is no room for another stamp. Delete one first.");
   EXPECT_EQ(sheet.user().OpenDialogs(), 2U);
 
   security[IDC_STAMP].Select(L"Mine 4");
   const host::Dialog editor = security[IDC_STAMP_SETTINGS].Open();
   editor[IDC_STAMP_DELETE].Click();
-  Answer(sheet.user(), editor, IDYES);
+  sheet.user().AnswerMessage(editor, IDYES);
   editor.Ok();
   const host::Dialog designer = security[IDC_STAMP_ADD].Open();
   designer[IDC_STAMP_NAME].Enter(L"Again");

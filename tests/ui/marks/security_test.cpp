@@ -13,13 +13,6 @@
 
 namespace {
 
-std::wstring Answer(host::User& user, const host::Window& below, int button = IDOK) {
-  const host::Dialog box = user.Above(below);
-  std::wstring text = box.Message();
-  box.Answer(button);
-  return text;
-}
-
 class Security : public testing::Test {
  protected:
   host::Printer printer_;
@@ -29,19 +22,19 @@ TEST_F(Security, OkChecksThePasswordAndAsksAboutTheTintBlock) {
   host::DocumentSheet sheet{printer_};
   const host::Dialog security = sheet[IDC_SECURITY].Open();
   security[IDC_PASSWORD_JOB].Click();
-  EXPECT_EQ(Answer(sheet.user(), security),
+  EXPECT_EQ(sheet.user().AnswerMessage(security),
             L"The printer holds the job until you type its password in at the printer.");
   security[IDC_USER_NAME].Enter(L"erin");
   security[IDC_PASSWORD].Enter(L"123");
   security[IDOK].Click();
-  EXPECT_EQ(Answer(sheet.user(), security), L"The password must have four digits, or none.");
+  EXPECT_EQ(sheet.user().AnswerMessage(security), L"The password must have four digits, or none.");
   ASSERT_TRUE(security.Exists());
 
   // No password at all is for the printer to ask.
   security[IDC_PASSWORD].Enter(L"");
   security[IDC_TINT_BLOCK].Select(1);
   security[IDOK].Click();
-  EXPECT_THAT(Answer(sheet.user(), security, IDNO), testing::HasSubstr(L"Copy protection"));
+  EXPECT_THAT(sheet.user().AnswerMessage(security, IDNO), testing::HasSubstr(L"Copy protection"));
   EXPECT_FALSE(security.Exists());
 
   const host::Dialog again = sheet[IDC_SECURITY].Open();
