@@ -5,12 +5,6 @@
 #include "printer/capabilities.h"
 #include "printer/forms.h"
 
-namespace {
-
-constexpr int kTenthsPerInch = 254;
-
-}  // namespace
-
 void SetPaperSize(UICore::IUICore& core, FunctionID setting, ItemID item, SIZE size) {
   core.SetItemAttribute(setting, item, attr::kPaperWidth, size.cx);
   core.SetItemAttribute(setting, item, attr::kPaperHeight, size.cy);

@@ -107,8 +107,8 @@ class CFormExportFunc {
         };
         paper.entry.width = static_cast<WORD>(value(attr::kPaperWidth));
         paper.entry.height = static_cast<WORD>(value(attr::kPaperHeight));
-        paper.entry.printableWidth = static_cast<WORD>(value(attr::kPrintableWidth) * 254 / largest.horizontal);
-        paper.entry.printableHeight = static_cast<WORD>(value(attr::kPrintableHeight) * 254 / largest.vertical);
+        paper.entry.printableWidth = static_cast<WORD>(DotsToTenths(value(attr::kPrintableWidth), largest.horizontal));
+        paper.entry.printableHeight = static_cast<WORD>(DotsToTenths(value(attr::kPrintableHeight), largest.vertical));
       }
       papers.push_back(std::move(paper));
     }

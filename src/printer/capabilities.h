@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -13,6 +14,11 @@ class IUIResource;
 namespace UICore {
 class IUICore;
 }
+
+// Tenths of a millimetre in an inch.
+inline constexpr int kTenthsPerInch = 254;
+// A length of `dots` at `dpi` dots an inch, in tenths of a millimetre, cut towards zero.
+constexpr int64_t DotsToTenths(int64_t dots, int64_t dpi) { return dots * kTenthsPerInch / dpi; }
 
 struct Resolution {
   WORD horizontal = 0;

@@ -63,10 +63,10 @@ std::optional<PaperMetrics> VqdiGetPaperMetrics(UICore::IUICore& core, const UIP
   };
   return PaperMetrics{static_cast<WORD>(value(attr::kPaperWidth)),
                       static_cast<WORD>(value(attr::kPaperHeight)),
-                      static_cast<WORD>(value(attr::kPrintableWidth) * 254 / base),
-                      static_cast<WORD>(h * value(attr::kPrintableHeight) * 254 / base / v),
-                      static_cast<WORD>(margins[0] * 254 / h),
-                      static_cast<WORD>(margins[1] * 254 / v)};
+                      static_cast<WORD>(DotsToTenths(value(attr::kPrintableWidth), base)),
+                      static_cast<WORD>(DotsToTenths(h * value(attr::kPrintableHeight), base) / v),
+                      static_cast<WORD>(DotsToTenths(margins[0], h)),
+                      static_cast<WORD>(DotsToTenths(margins[1], v))};
 }
 
 PaperRangeEx VqdiGetPaperRange(UICore::IUICore& core, WORD* codes) {
@@ -89,7 +89,8 @@ PaperRangeEx VqdiGetPaperRange(UICore::IUICore& core, WORD* codes) {
 // Dots of the base resolution for a length in tenths of a millimetre, rounded half away from zero.
 int ToBaseDots(int length, int base) {
   const int scaled = length * base;
-  return (scaled + (scaled < 0 ? -127 : 127)) / 254;
+  constexpr int kHalf = kTenthsPerInch / 2;
+  return (scaled + (scaled < 0 ? -kHalf : kHalf)) / kTenthsPerInch;
 }
 
 int VqdiSetUserPaperSize(UICore::IUICore& core, const UIProc::CLogPrinter& model, int width, int height) {

@@ -22,7 +22,7 @@ long CConvUnit::MillimetresToInches(long tenths) const {
 
 long CConvUnit::InchesToMillimetres(long hundredths) const {
   if (wBaseRes == 0) return 0;
-  return Round(InchesToDots(hundredths) * 254.0 / wBaseRes);
+  return Round(InchesToDots(hundredths) * static_cast<double>(kTenthsPerInch) / wBaseRes);
 }
 
 long CConvUnit::MarginDots() const noexcept {

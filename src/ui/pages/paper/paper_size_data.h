@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "printer/capabilities.h"
 #include "ui/pages/common/combo_data.h"
 
 namespace UICore {
@@ -25,7 +26,7 @@ class CConvUnit {
  public:
   explicit CConvUnit(WORD resolution = 0) : wBaseRes{resolution} {}
 
-  long MillimetresToDots(long tenths) const { return Round(tenths * static_cast<double>(wBaseRes) / 254); }
+  long MillimetresToDots(long tenths) const { return Round(tenths * static_cast<double>(wBaseRes) / kTenthsPerInch); }
   long InchesToDots(long hundredths) const { return Round(hundredths * static_cast<double>(wBaseRes) / 100); }
   long MillimetresToInches(long tenths) const;
   long InchesToMillimetres(long hundredths) const;
