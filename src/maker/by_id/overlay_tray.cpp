@@ -45,6 +45,9 @@ SHORT HighestGrain(UICore::IUICore& core) {
 // ---- Form overlay -------------------------------------------------------------------------------------------------
 
 constexpr WORD kFormFormats[2] = {kFormFormatMonochrome, kFormFormatColor};
+// The items of FID_FORM_MODE: none, and printing with a form.
+constexpr ItemID kNoFormMode = 0;
+constexpr ItemID kPrintWithForm = 1;
 constexpr WORD kHighestFormNumber = 512;
 
 bool VqdiGetPaperBlock(UICore::IUICore& core, const UIProc::CLogPrinter& model, ItemID item, PaperBlock& block) {
@@ -57,9 +60,9 @@ bool VqdiGetPaperBlock(UICore::IUICore& core, const UIProc::CLogPrinter& model, 
   block = {};
   block.width = static_cast<WORD>(value(attr::kPaperWidth));
   block.height = static_cast<WORD>(value(attr::kPaperHeight));
-  block.printableWidth = static_cast<WORD>(value(attr::kPrintableWidth) * 254 / model.wBaseRes);
-  block.printableHeight = static_cast<WORD>(int64_t{highest.horizontal} * value(attr::kPrintableHeight) * 254 /
-                                            model.wBaseRes / highest.vertical);
+  block.printableWidth = static_cast<WORD>(DotsToTenths(value(attr::kPrintableWidth), model.wBaseRes));
+  block.printableHeight = static_cast<WORD>(
+      DotsToTenths(int64_t{highest.horizontal} * value(attr::kPrintableHeight), model.wBaseRes) / highest.vertical);
   block.code = static_cast<WORD>(item);
   return true;
 }
@@ -128,6 +131,12 @@ constexpr WORD kMailboxCode = 3;
 constexpr WORD kOtherTrayCode = 6;
 constexpr ItemID kFirstTray = 300;
 constexpr ItemID kMailbox = 302;
+// The trays of the output units, which code 6 reaches: the first and the last item of that code.
+constexpr ItemID kFirstUnitTray = 305;
+constexpr ItemID kLastUnitTray = 307;
+// The units that the tray items name in their first option.
+constexpr uint32_t kMailboxUnits[] = {372, 373};
+constexpr uint32_t kStackerUnit = 375;
 constexpr const wchar_t* kMailboxValue = L"MailBoxNoFlag";
 
 enum class TrayDirection { kItemToCode, kCodeToItem };
@@ -137,7 +146,7 @@ WORD VqdiMapTrayCode(ItemID value, TrayDirection direction) {
   if (direction == TrayDirection::kCodeToItem)
     return static_cast<WORD>(value >= 1 && value <= 5 ? kFirstTray + value - 1 : value);
   if (value >= kFirstTray && value <= kFirstTray + 4) return static_cast<WORD>(value - kFirstTray + 1);
-  if (value >= 305 && value <= 307) return kOtherTrayCode;
+  if (value >= kFirstUnitTray && value <= kLastUnitTray) return kOtherTrayCode;
   return static_cast<WORD>(value);
 }
 
@@ -257,7 +266,7 @@ int COverlay::GetData(IVqdiData& context, RecordView record, void* out) {
   const auto overlay = CurrentItem(core, FID_FORM_OVERLAY);
   if (!overlay) return VQDD_FAILED;
   const ItemID form = CurrentItem(core, FID_FORM_NAME).value_or(0);
-  if (*overlay == kOff || !IsCurrent(core, FID_FORM_MODE, 1) || form == 0) {
+  if (*overlay == kOff || !IsCurrent(core, FID_FORM_MODE, kPrintWithForm) || form == 0) {
     WriteWord(out, VQDD_OVERLAY_OFF);
     return VQDD_OK;
   }
@@ -282,7 +291,7 @@ int COverlay::SetData(IVqdiData& context, RecordView record, ULONG_PTR value) {
   const auto mode = LoadUnaligned<WORD>(bytes + offsetof(VqddOverlaySet, mode));
   if (mode == 0) {
     core->SetItemByID(FID_FORM_OVERLAY, kOff, kPropagate);
-    core->SetCurrentItemID(FID_FORM_MODE, 0);
+    core->SetCurrentItemID(FID_FORM_MODE, kNoFormMode);
     return VQDD_OK;
   }
   OpenedFormLibrary library;
@@ -311,7 +320,7 @@ int COverlay::SetData(IVqdiData& context, RecordView record, ULONG_PTR value) {
                                          nullptr, &newForm))
     return VQDD_FAILED;
   core->SetItemByID(FID_FORM_OVERLAY, kOn, kPropagate);
-  core->SetCurrentItemID(FID_FORM_MODE, 1);
+  core->SetCurrentItemID(FID_FORM_MODE, kPrintWithForm);
   auto node = std::make_unique<UICore::CCoreItemInfo>(newForm);
   node->SetAttributeInt(attr::kStringId, 0);
   node->AddChild(tag::kName);
@@ -360,10 +369,10 @@ int CFaceupDown::SetData(IVqdiData& context, RecordView record, ULONG_PTR value)
     // The tray of the installed output unit, which then brings every tray that is shown; the last one decides.
     for (const ItemID each : visible) {
       const uint32_t unit = core.GetItemAttribute(FID_OUTPUT_TRAY, each, attr::kFirstOption).value_or(0);
-      if (unit == 372 || unit == 373) {
-        item = 305;
-      } else if (unit == 375) {
-        item = 307;
+      if (std::ranges::find(kMailboxUnits, unit) != std::end(kMailboxUnits)) {
+        item = kFirstUnitTray;
+      } else if (unit == kStackerUnit) {
+        item = kLastUnitTray;
       } else {
         return VQDD_BAD_ARGUMENT;
       }

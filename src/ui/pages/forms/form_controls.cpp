@@ -22,6 +22,9 @@ namespace {
 // The slots that the library must not offer a form for.
 constexpr WORD kSlotsWithoutForms = 0x1800;
 constexpr ItemID kOutputSettingsWithoutSlots = 2;
+// The items of FID_FORM_MODE.
+constexpr ItemID kPrintWithForm = 1;
+constexpr ItemID kCreateFormData = 2;
 
 // A form that the library has just made, or one that no list holds, gets an entry of its own.
 bool EnsureListed(const FormListAccess& forms, ItemID form) {
@@ -141,7 +144,7 @@ void CFormNameCombo::ShowValue() {
 
 CtrlState CFormDetailsButton::FilterState(CtrlState state) {
   if (state != CTRLSTATE_NORMAL) return state;
-  return EnabledIf(GetCore().GetCurrentItemID(FID_FORM_MODE) == 1);
+  return EnabledIf(GetCore().GetCurrentItemID(FID_FORM_MODE) == kPrintWithForm);
 }
 
 bool CFormDetailsButton::OnClick() {
@@ -167,7 +170,7 @@ bool CFormDetailsButton::OnClick() {
 
 CtrlState CFormSettingButton::FilterState(CtrlState /*state*/) {
   if (!OffersFormService(GetManager().GetFormLibrary())) return CTRLSTATE_HIDDEN;
-  return EnabledIf(GetCore().GetCurrentItemID(FID_FORM_MODE) == 2);
+  return EnabledIf(GetCore().GetCurrentItemID(FID_FORM_MODE) == kCreateFormData);
 }
 
 bool CFormSettingButton::OnClick() {
