@@ -187,12 +187,13 @@ bool CheckDialogTexts(CAutoCheckString& checker, const std::wstring& templatePat
     RECT box{static_cast<LONG>(record.x), static_cast<LONG>(record.y), static_cast<LONG>(record.x + record.cx),
              static_cast<LONG>(record.cy)};
     MapDialogRect(dialog.get(), &box);
-    const HDC dc = GetDC(control);
-    const HGDIOBJ font = control ? reinterpret_cast<HGDIOBJ>(SendMessageW(control, WM_GETFONT, 0, 0)) : nullptr;
-    const HGDIOBJ previous = font ? SelectObject(dc, font) : nullptr;
-    const int width = TextWidth(dc, record.text);
-    if (previous) SelectObject(dc, previous);
-    ReleaseDC(control, dc);
+    const int width = [&] {
+      const ScopedWindowDC dc{control};
+      const HGDIOBJ font = control ? reinterpret_cast<HGDIOBJ>(SendMessageW(control, WM_GETFONT, 0, 0)) : nullptr;
+      // Without a font of its own the control draws with the device context's, which a null one leaves in place.
+      const ScopedSelect selected{dc.get(), font};
+      return TextWidth(dc.get(), record.text);
+    }();
     if (width <= box.right - box.left) continue;
 
     wchar_t entry[512]{};

@@ -104,10 +104,10 @@ SeraphProgramInfo QuerySeraphProgramInfo(std::wstring_view printerName, std::wst
   });
 }
 
-bool StartSeraphProcess(std::wstring commandLine, WORD showState) {
+bool StartSeraphProcess(std::wstring commandLine, WORD showState, const wchar_t* program) {
   STARTUPINFOW startup{.cb = sizeof startup, .dwFlags = STARTF_USESHOWWINDOW, .wShowWindow = showState};
   PROCESS_INFORMATION started{};
-  if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &started)) {
+  if (!CreateProcessW(program, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &started)) {
     return false;
   }
   const UniqueKernelHandle process{started.hProcess};

@@ -39,8 +39,8 @@ struct SeraphJobTexts {
 // The printer's name may be empty.
 SeraphProgramInfo QuerySeraphProgramInfo(std::wstring_view printerName, std::wstring_view dataFile) noexcept;
 
-// Does not wait for the process.
-bool StartSeraphProcess(std::wstring commandLine, WORD showState);
+// Does not wait for the process. With `program`, that file is started and the command line only passed to it.
+bool StartSeraphProcess(std::wstring commandLine, WORD showState, const wchar_t* program = nullptr);
 
 // The warning that some models ask for when their status module does not answer.
 void ShowMissingStatusToolWarning(IUIResource& strings);

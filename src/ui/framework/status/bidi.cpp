@@ -519,8 +519,7 @@ bool CBidi::RefreshStatus(HWND owner, CUIProcMgr& manager) {
   if (core.GetCurrentItemID(FID_245).value_or(0) != 0 && !IsStatusRefreshDue(manager)) return true;
   if (GetConsumableStatus(manager)) return true;
   UIProc::ShowStringMessageBox(owner, manager, IDS_STATUS_CAPTION, IDS_STATUS_FAILED);
-  StoreOf(manager).DeleteTonerAndPhotoSts();
-  manager.ForgetStatusRecord();
+  ClearCachedStatus(manager);
   return false;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/handles.h"
 #include "base/text.h"
 #include "core/model_names.h"
 #include "core/xml/nodes.h"
@@ -71,10 +72,8 @@ void CTTTableTextArea::Init() {
   const HWND list = GetHWND();
   Send(LB_RESETCONTENT);
   stored_ = readStoredTable_ ? ReadFontSubstTable(GetManager().PrinterHandle()) : std::vector<FontSubstEntry>{};
-  if (const HDC dc = GetDC(GetPsDlgObj().GetHWND())) {
-    EnumFontsW(dc, nullptr, EnumFontProc, reinterpret_cast<LPARAM>(this));
-    ReleaseDC(GetPsDlgObj().GetHWND(), dc);
-  }
+  if (const ScopedWindowDC dc{GetPsDlgObj().GetHWND()})
+    EnumFontsW(dc.get(), nullptr, EnumFontProc, reinterpret_cast<LPARAM>(this));
   stored_.clear();
   if (SendMessageW(list, LB_GETCOUNT, 0, 0) > 0) {
     // The printer font takes the first row's substitute before anything shows it, so that no row takes the font

@@ -93,14 +93,7 @@ bool CExecuteJobConPrvButton::OnClick() {
   if (!program || folder.empty()) return false;
   // The path is quoted and named as the program, so that a blank in a folder's name cannot start another one.
   const std::wstring path = folder + *program;
-  std::wstring commandLine = JobPreviewCommandLine(path, driver, printerName, userName);
-  STARTUPINFOW startup{.cb = sizeof startup, .dwFlags = STARTF_USESHOWWINDOW, .wShowWindow = SW_SHOW};
-  PROCESS_INFORMATION process{};
-  if (CreateProcessW(path.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                     &process)) {
-    CloseHandle(process.hThread);
-    CloseHandle(process.hProcess);
-  }
+  StartSeraphProcess(JobPreviewCommandLine(path, driver, printerName, userName), SW_SHOW, path.c_str());
   return CButton::OnClick();
 }
 
