@@ -8,6 +8,7 @@
 #include <functional>
 #include <mutex>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "base/files.h"
 #include "base/handles.h"
 #include "base/spooler.h"
+#include "base/text.h"
 #include "host/spooler/driver.h"
 #include "host/spooler/host.h"
 #include "host/spooler/printer.h"
@@ -174,8 +176,16 @@ class Guest {
     for (const auto& [sheet, header] : sheets) {
       DWORD result = CPSUI_CANCEL;
       host::User user{[&] { show(nullptr, sheet, header, &result); }};
-      user.Top().Ok();
-      user.Finish();
+      try {
+        user.Top().Ok();
+        user.Finish();
+      } catch (const std::exception& error) {
+        // A sheet that stays open is a fault of the run: named with what is still shown, which the user then closes.
+        std::string shown;
+        for (const HWND window : user.Windows()) shown += " \"" + WideToUtf8(host::Window{user, window}.Text()) + '"';
+        faults_.Check(false, std::string{error.what()} + ", with these open:" + shown);
+        continue;
+      }
       faults_.Check(result == CPSUI_OK, "a sheet did not end with OK");
     }
     faults_.Check(out->dmSize == sizeof(DEVMODEW), "the sheet's record");
