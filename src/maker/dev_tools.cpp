@@ -194,8 +194,11 @@ BOOL WINAPI ConvertXML2CSV(const char* templatePath) {
     UIProc::CUIPageResource strings;
     strings.SetStringDataPath(stringData);
     if (!strings.CanReadStringData()) return FALSE;
+    // String data that names no language leaves nothing to write, which is no success.
+    const auto languages = strings.GetXMLLanguages();
+    if (languages.empty()) return FALSE;
     const size_t stem = path->rfind(L'.') + 1;
-    for (const LANGID language : strings.GetXMLLanguages()) {
+    for (const LANGID language : languages) {
       wchar_t suffix[16]{};
       swprintf(suffix, std::size(suffix), L"0x%X.txt", language);
       UIProc::CConvDlgTmpl converter;

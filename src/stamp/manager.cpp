@@ -148,7 +148,7 @@ bool CStampManager::SetValue(const CStampDataValue& value, StampPropertyId id) {
         SetValueAndImage(value, id);
         SetValueAndImage(CStampDataValue{0}, STAMP_PROP_NAME_ID);
         // By the name as it was stored: two long names may be cut to the same.
-        SelectNumber(FindByName(FieldText(current_.name)).value_or(STAMP_NUMBER_NEW));
+        SelectNumber(NumberNamed(FieldText(current_.name)));
         break;
       case STAMP_PROP_NUMBER:
         SelectNumber(value.GetInt());
@@ -192,13 +192,16 @@ std::optional<StampInfo> CStampManager::GetStampInfo(int number) {
   });
 }
 
+// A stamp whose name can't be had might be the one named, so the search fails rather than answer "none".
+int CStampManager::NumberNamed(std::wstring_view name) {
+  for (const StampRecord& record : EnsureList().Records(STAMP_CATEGORY_REGISTERED)) {
+    if (record.number >= 0 && NameOf(record) == name) return record.number;
+  }
+  return STAMP_NUMBER_NEW;
+}
+
 std::optional<int> CStampManager::FindByName(std::wstring_view name) {
-  return Guarded(std::nullopt, [&]() -> std::optional<int> {
-    for (const StampRecord& record : EnsureList().Records(STAMP_CATEGORY_REGISTERED)) {
-      if (record.number >= 0 && NameOf(record) == name) return record.number;
-    }
-    return std::nullopt;
-  });
+  return Guarded(std::nullopt, [&] { return std::optional{NumberNamed(name)}; });
 }
 
 std::optional<StampRecord> CStampManager::GetStampByNumber(int number) {

@@ -45,7 +45,8 @@ class CStampManager : public CStampWrapper {
   ~CStampManager() override;
 
   // A number selects that stamp. A name selects the registered stamp that has it, or else makes the current record a
-  // new stamp. A position also sets the offsets, once the image has a size.
+  // new stamp; it fails, keeping the number, when a registered stamp's name can't be had. A position also sets the
+  // offsets, once the image has a size.
   bool SetValue(const CStampDataValue& value, StampPropertyId id) override;
   // Null stands for a fresh record.
   bool SetCurrentRecord(const StampRecord* record);
@@ -64,7 +65,8 @@ class CStampManager : public CStampWrapper {
   // Without the kept copies.
   std::optional<std::vector<int>> ListNumbers(StampCategory category);
   std::optional<StampInfo> GetStampInfo(int number);
-  // The number of the registered stamp with exactly that name.
+  // The number of the registered stamp with exactly that name, or STAMP_NUMBER_NEW when none has it. Nothing when the
+  // name of a registered stamp can't be had.
   std::optional<int> FindByName(std::wstring_view name);
   // What a stamp goes back to: a built-in mark as the model has it, a registered one as it was last replaced. The
   // model's "no mark" choice stands in for what is not there.
@@ -97,6 +99,7 @@ class CStampManager : public CStampWrapper {
   const StampRecord& StoredRecord(int number);
   std::vector<int> NumbersOf(StampCategory category);
   std::wstring NameOf(const StampRecord& record) const;
+  int NumberNamed(std::wstring_view name);
   int NewStampNumber();
   int ResolveCurrent(int number) const noexcept;
 

@@ -1,6 +1,7 @@
 // The XML engine's item lists, saved selections, user items and favourites.
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -183,15 +184,43 @@ TEST_F(UserItems, ADamagedDocumentNeverCostsTheModelsItems) {
   auto item = std::make_unique<CCoreItemInfo>(50);
   ASSERT_TRUE(AddFavorite(item));
   const std::string sound = Stored();
-  ForEachMutation(BytesOfText(sound), 300, [&](const Bytes& damaged) {
+  const auto check = [&](ByteView damaged) {
     Store(CharsOf(damaged));
-    if (!Reopen()) return;
+    ASSERT_TRUE(Reopen());
     EXPECT_TRUE(core->GetItem(FID_FAVORITE, 1));
     core->SetCurrentItemID(FID_FAVORITE, 50, kPropagate);
     if (core->AddItem(200, 10, L"", kUserItem) && core->SaveUserItems(200)) {
       EXPECT_TRUE(Reopen() && core->GetItem(200, 10));
     }
-  });
+  };
+  // The function's number: random damage seldom hits it and leaves the rest readable.
+  const std::string number = "a=\"" + std::to_string(FID_FAVORITE) + "\"";
+  const size_t at = sound.find(number);
+  ASSERT_NE(at, std::string::npos);
+  for (const std::string_view replacement : {"", "a=\"\"", "a=\"912x\"", "a=\"99999999999\""}) {
+    SCOPED_TRACE(replacement);
+    check(BytesOfText(std::string{sound}.replace(at, number.size(), replacement)));
+  }
+  ForEachMutation(BytesOfText(sound), 300, check);
+}
+
+// Whether the user's items or the stored lists: what follows the damaged function still counts.
+TEST_F(UserItems, ADamagedFunctionCostsNothingElseOfItsDocument) {
+  std::string nested;
+  for (int level = 0; level < 100; ++level) nested = "<u>" + nested + "</u>";
+  const std::string sound = "<F a='200'><E a='10' k='l'/><E a='3'/><E a='1' A='l'/></F>";
+  const std::string damages[] = {"<F/>", "<F a=''/>", "<F a='12x'/>", "<F a='913'>" + nested + "</F>"};
+  for (const std::string& damaged : damages) {
+    Store("<m><g>" + damaged + sound + "</g></m>");
+    ASSERT_TRUE(Reopen()) << damaged;
+    EXPECT_THAT(core->GetItemIDList(200), ElementsAre(1, 2, 3, 10)) << damaged;
+    EXPECT_FALSE(core->HasFunction(12) || core->HasFunction(913)) << damaged;
+
+    std::swap(userItemsFile, itemListsFile);
+    ASSERT_TRUE(Reopen()) << damaged;
+    EXPECT_THAT(core->GetItemIDList(200), ElementsAre(10, 3, 1)) << damaged;
+    std::swap(userItemsFile, itemListsFile);
+  }
 }
 
 }  // namespace

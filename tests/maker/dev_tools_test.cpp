@@ -219,7 +219,7 @@ TEST_F(Tools, ConvertXML2CSVWritesATableForEachLanguage) {
   }
 }
 
-TEST_F(Tools, ConvertXML2CSVFailsOnStringDataThatDoesNotParse) {
+TEST_F(Tools, ConvertXML2CSVFailsWhenTheStringDataGivesNoLanguage) {
   const std::wstring original = model_.PathOf(L"DlgTmpl");
   const host::ScratchFolder scratch;
   const std::wstring name{FileNameOf(original)};
@@ -232,9 +232,9 @@ TEST_F(Tools, ConvertXML2CSVFailsOnStringDataThatDoesNotParse) {
   EXPECT_FALSE(EXPORT_OF(driver_, ConvertXML2CSV)(Narrow(path).c_str()));
   EXPECT_FALSE(FileExists(stem + L"0x409.txt"));
 
-  // Readable, but without a language: nothing to write, and nothing wrong.
+  // Readable, but without a language: nothing is written, and the call says so.
   ASSERT_TRUE(ReplaceWholeFile(stringData, BytesOfText(std::string_view{"<y/>"})));
-  EXPECT_TRUE(EXPORT_OF(driver_, ConvertXML2CSV)(Narrow(path).c_str()));
+  EXPECT_FALSE(EXPORT_OF(driver_, ConvertXML2CSV)(Narrow(path).c_str()));
   EXPECT_FALSE(FileExists(stem + L"0x409.txt"));
 }
 

@@ -126,6 +126,23 @@ TEST_F(StampManager, NamesChooseAndNumberTheUsersStamps) {
   EXPECT_THAT(Registered(manager), ElementsAre(769, 771, 770));
 }
 
+// The stamp whose name can't be read might be the one typed, so the name neither selects nor makes a new stamp.
+TEST_F(StampManager, ANameThatCantBeComparedChoosesNothing) {
+  Add(L"mine");
+  StampRecord unnamed = TextStamp(L"unnamed");
+  unnamed.number = STAMP_NUMBER_NEW;
+  unnamed.nameId = TwoPresets::kMissingName;
+  ASSERT_TRUE(manager.SetCurrentRecord(&unnamed) && manager.AddCurrentAsNew());
+  ASSERT_TRUE(Set(STAMP_PROP_NUMBER, 769));
+
+  EXPECT_EQ(manager.FindByName(L"mine"), 769);
+  EXPECT_FALSE(manager.FindByName(L"other"));
+  EXPECT_FALSE(Set(STAMP_PROP_NAME, L"other"));
+  EXPECT_EQ(manager.record().number, 769);
+  EXPECT_FALSE(manager.AddNamed(L"other"));
+  EXPECT_THAT(Registered(manager), ElementsAre(769, 770));
+}
+
 TEST_F(StampManager, KeepsACopyOnReplaceAndStoresOnlyOnSave) {
   Add(L"first");
   EXPECT_FALSE(manager.QueryByNumber(769));

@@ -9,11 +9,16 @@
 class TwoPresets : public IUIResource {
  public:
   static constexpr UINT kFirstName = 100;
+  // A name that the model's strings lack.
+  static constexpr UINT kMissingName = 999;
   // 32 by 16, with a black left half.
   static constexpr WORD kBitmap = 7;
 
   UINT GetStringID(UINT id) override { return id; }
-  std::optional<std::wstring> GetString(UINT id) override { return L"string " + std::to_wstring(id); }
+  std::optional<std::wstring> GetString(UINT id) override {
+    if (id == kMissingName) return std::nullopt;
+    return L"string " + std::to_wstring(id);
+  }
   std::optional<PresetMarkInfo> GetPresetMarkInfo(bool) override { return PresetMarkInfo{2, kFirstName}; }
 
   bool GetPresetMark(StampRecord& record, uint32_t index, bool tint, bool) override {

@@ -80,17 +80,22 @@ bool CModelInfoHandler::LoadFile(const std::wstring& path, IFile* file) {
   return Load(path, file);
 }
 
-bool CModelInfoHandler::ReadFunctions(FunctionMap& functions, const std::vector<FunctionID>* filter) {
+bool CModelInfoHandler::ReadFunctions(FunctionMap& functions, const std::vector<FunctionID>* filter, Damage damage) {
+  const bool skipDamage = damage == Damage::kIsSkipped;
   const XmlElement block = FindTopElement(tag::kFunctions);
   for (const XmlElement& element : block.Children()) {
     const auto id = FunctionIdOf(element);
+    if (!id && skipDamage) continue;
     if (!id) ThrowFailure();
     if (filter && std::ranges::find(*filter, *id) == filter->end()) continue;
 
     std::vector<XmlElement> items;
     if (const auto known = functions.find(*id); known == functions.end()) {
       auto function = std::make_unique<CCoreFunction>(*id);
-      if (!ReadElement(element, element.Name(), *function, &items, 0)) return false;
+      if (!ReadElement(element, element.Name(), *function, &items, 0)) {
+        if (skipDamage) continue;
+        return false;
+      }
       functions.emplace(*id, std::move(function));
     } else {
       if (const auto insertBefore = element.Attribute(attr::kInsertBefore)) {

@@ -31,9 +31,12 @@ class CModelInfoHandler : public CXmlHandlerBase {
   bool SaveFile(const std::wstring& path) const { return Save(path, file_); }
 
   XmlElement FindTopElement(std::wstring_view name) const { return Root().Child(name); }
-  // Adds the functions that the map lacks; with a filter, only those that it lists. Throws for a function without a
-  // number.
-  bool ReadFunctions(FunctionMap& functions, const std::vector<FunctionID>* filter);
+  // What a function element without a number, or nested too deep, does to the reading of its document.
+  enum class Damage : bool { kFailsTheLoad, kIsSkipped };
+
+  // Adds the functions that the map lacks; with a filter, only those that it lists. With `kFailsTheLoad` a function
+  // without a number throws and one nested too deep gives false; with `kIsSkipped` either is passed over.
+  bool ReadFunctions(FunctionMap& functions, const std::vector<FunctionID>* filter, Damage damage);
   // False when the element is nested deeper than any model needs.
   static bool ReadNode(const XmlElement& element, CCoreBaseInfo& node);
   // Nothing unless ReadFunctions found the function in this document.

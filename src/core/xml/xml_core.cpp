@@ -57,9 +57,10 @@ std::unique_ptr<CModelInfo> CUICore::CreateModelInfo() { return std::make_unique
 bool CUICore::Initialize(IFile* userItemsFile, IFile* itemListsFile, const std::vector<FunctionID>* filter) {
   if (!documents_->Load(*locator_, userItemsFile, itemListsFile)) return false;
   CModelInfoHandler& model = *documents_->GetModel();
-  if (!model.ReadFunctions(functions_, filter)) return false;
+  if (!model.ReadFunctions(functions_, filter, CModelInfoHandler::Damage::kFailsTheLoad)) return false;
+  // A user's documents never cost a load: what of them is damaged is left out.
   for (CModelInfoHandler* document : {documents_->GetUserItems(), documents_->GetItemLists()}) {
-    if (document) document->ReadFunctions(functions_, filter);
+    if (document) document->ReadFunctions(functions_, filter, CModelInfoHandler::Damage::kIsSkipped);
   }
   for (const auto& [id, function] : functions_) function->SetModelInfo(documents_.get());
 
