@@ -606,7 +606,7 @@ int WINAPI ShowUIfromCFGX(HWND parent, const WCHAR* printerName);
  * and every "*bc.dll" below it is exported. TRUE when the last export succeeded. */
 BOOL WINAPI CreateXMLFromUIResourceModule(const char* moduleName, const char* folder);
 /* Writes the dialogs of a template file as one CSV table, "NAME.0x409.txt" and so on, for each language of the string
- * data beside it. */
+ * data beside it. FALSE when that data cannot be read or names no language. */
 BOOL WINAPI ConvertXML2CSV(const char* templatePath);
 /* Shows the pages of a template file in a property sheet, with the model files of its folder. */
 BOOL WINAPI PreviewUI(const char* templatePath, LANGID language);
