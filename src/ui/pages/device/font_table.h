@@ -55,6 +55,8 @@ class CTTTableTextArea : public CTextArea {
  private:
   // False ends the enumeration.
   bool AddFont(std::wstring_view face);
+  // The selected row's substitute becomes the printer font's item.
+  bool StoreSelectedRow(Propagation propagation);
 
   UINT comboId_ = IDC_PRINTER_FONT;
   UINT textId_ = IDC_FONT_TABLE_TEXT;
