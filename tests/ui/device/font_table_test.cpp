@@ -137,7 +137,7 @@ TEST(FontTable, KeepsTheModelsSubstitutesAndDistrustsTheStoredCount) {
   list.Select(RowOf(list, L"Tahoma\t"));
   EXPECT_TRUE(sheet[IDC_PRINTER_FONT].Enabled());
 
-  sheet[IDC_FONT_SUBS_DEFAULT].Click();
+  sheet[IDC_DEFAULT].Click();
   EXPECT_EQ(list.Items()[RowOf(list, L"Tahoma\t")], std::wstring{L"Tahoma\t"} + kDefault);
   EXPECT_EQ(list.Items()[RowOf(list, L"Symbol\t")], L"Symbol\tVQ Symbol");
   sheet.Accept();
@@ -171,7 +171,7 @@ TEST(FontTable, CannotBeChangedWithoutPermission) {
   const host::Printer printer;
   host::DeviceSheet sheet{printer, DPS_NOPERMISSION};
   EXPECT_FALSE(sheet[IDC_PRINTER_FONT].Enabled());
-  EXPECT_FALSE(sheet[IDC_FONT_SUBS_DEFAULT].Enabled());
+  EXPECT_FALSE(sheet[IDC_DEFAULT].Enabled());
   sheet.Cancel();
   sheet.Finish();
 }

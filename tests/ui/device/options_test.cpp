@@ -48,7 +48,7 @@ TEST(OptionsDialog, StacksTheTrayUnits) {
   EXPECT_THAT(Selected(trays), ElementsAre(true, false, false, false)) << "nothing can stay on a missing unit";
   trays.ClickEntry(1);
   options[IDC_DUPLEX_UNIT].Check();
-  options[IDC_OPTION_OK].Click();
+  options[IDOK].Click();
   EXPECT_FALSE(options.Exists());
 
   const auto lines = sheet[IDC_EQUIP_INFO_TEXT].Items();
@@ -76,7 +76,7 @@ TEST(PrinterPicture, ShowsTheFittedTraysAndMarksTheChosenSource) {
     options[IDC_OPT_SOURCE].ClickEntry(1);
     EXPECT_EQ(picture.Capture(), without) << "and goes again";
     options[IDC_OPT_SOURCE].ClickEntry(1);
-    options[IDC_OPTION_OK].Click();
+    options[IDOK].Click();
     sheet.Accept();
   }
   host::DocumentSheet sheet{printer};
@@ -100,7 +100,7 @@ TEST(OptionsDialog, ShowsTheMemorySizesAsTheModelWritesThem) {
   const host::Dialog options = sheet[IDC_EQUIP_OPTIONS].Open();
   EXPECT_THAT(options[IDC_MEMORY].Items(), ElementsAre(L"256", L"512", L"1,024"));
   options[IDC_MEMORY].Select(L"1,024");
-  options[IDC_OPTION_OK].Click();
+  options[IDOK].Click();
   ASSERT_FALSE(options.Exists());
   const auto lines = sheet[IDC_EQUIP_INFO_TEXT].Items();
   const auto memory = std::ranges::find(lines, L"Memory");
@@ -120,7 +120,7 @@ TEST(OptionsDialog, KeepsTheMemoryTypedInAsANumber) {
   host::Dialog options = sheet[IDC_EQUIP_OPTIONS].Open();
   EXPECT_EQ(options[IDC_MEMORY_SIZE_EDIT].Text(), L"256");
   options[IDC_MEMORY_SIZE_EDIT].Enter(L"768");
-  options[IDC_OPTION_OK].Click();
+  options[IDOK].Click();
   ASSERT_FALSE(options.Exists());
 
   options = sheet[IDC_EQUIP_OPTIONS].Open();
