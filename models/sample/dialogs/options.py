@@ -31,7 +31,7 @@ Dialog(
                           width=pixels(34, 26)[0], height=pixels(34, 26)[1]) for picture in OPTION_PICTURES[4:]),
                    gap=2),
                grow=False, xml_only=True), top=True),
-    Row(Space(), Button(15444, same("OK"), default=True, width=60), Button(2, ("Cancel", "Abbrechen"), width=60)))
+    Row(Space(), Button(1, same("OK"), alias=15444, default=True, width=60), Button(2, ("Cancel", "Abbrechen"), width=60)))
 
 Dialog(
     1222, ("Stored jobs", "Auftragsspeicher"),

@@ -22,7 +22,7 @@ Dialog(
               Space(),
               Button(10904, ("Save as...", "Speichern unter..."), width=80),
               Button(10905, ("Delete", "Löschen"), width=70))),
-    Row(Space(), Button(16407, same("OK"), default=True, width=50)),
+    Row(Space(), Button(1, same("OK"), alias=16407, default=True, width=50)),
     xml_only=True)
 
 Dialog(

@@ -9,7 +9,7 @@ Page(
            tip=("Choose a font to change its substitute.", "Wählen Sie eine Schrift, um ihren Ersatz zu ändern.")),
     Labelled(Label(None, 11203, width=160, grow=True), text=("Chosen font", "Gewählte Schrift")),
     Labelled(Combo(11205, "printer_font"),
-             Button(11206, ("Defaults", "Standard"),
+             Button(10004, ("Defaults", "Standard"), alias=11206,
                     tip=("Takes back every substitute that is not the model's own.",
                          "Nimmt jeden Ersatz zurück, den nicht das Modell vorgibt.")),
              tip=("The printer's font that takes its place.", "Die Schrift des Druckers, die an ihre Stelle tritt.")),

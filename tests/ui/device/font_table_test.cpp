@@ -80,6 +80,40 @@ TEST(FontTable, StoresWhatDiffersAndForgetsItAgain) {
   EXPECT_EQ(std::wstring{ReadFontSubstTable(printer.handle()).at(0).face}, L"Symbol");
 }
 
+// Opening the page selects the first row, and that row's stored substitute must outlive the selection.
+TEST(FontTable, OpeningAndApplyingKeepsEveryStoredSubstitute) {
+  const host::Printer printer;
+  std::wstring first;
+  {
+    host::DeviceSheet sheet{printer};
+    const auto rows = sheet[IDC_FONT_TABLE].Items();
+    ASSERT_GT(rows.size(), 2u);
+    first = rows[0].substr(0, rows[0].find(L'\t'));
+    sheet.Cancel();
+    sheet.Finish();
+  }
+  ASSERT_NE(first, L"Symbol") << "the model fixes that one";
+  ASSERT_NE(first, L"Tahoma");
+  Store(printer, 2, {Entry(first, L"VQ Mono"), Entry(L"Tahoma", L"VQ Serif")});
+  {
+    host::DeviceSheet sheet{printer};
+    const host::Control list = sheet[IDC_FONT_TABLE];
+    EXPECT_EQ(list.Items()[0], first + L"\tVQ Mono");
+    EXPECT_EQ(sheet[IDC_FONT_TABLE_TEXT].Text(), first + L"\t");
+    EXPECT_EQ(sheet[IDC_PRINTER_FONT].SelectedText(), L"VQ Mono");
+    sheet.Accept();
+  }
+  const auto stored = ReadFontSubstTable(printer.handle());
+  ASSERT_EQ(stored.size(), 3u);
+  const auto substituteOf = [&](std::wstring_view face) {
+    const auto entry = std::ranges::find_if(stored, [&](const FontSubstEntry& e) { return face == e.face; });
+    return entry == stored.end() ? std::wstring{} : std::wstring{entry->substitute};
+  };
+  EXPECT_EQ(substituteOf(first), L"VQ Mono");
+  EXPECT_EQ(substituteOf(L"Tahoma"), L"VQ Serif");
+  EXPECT_EQ(substituteOf(L"Symbol"), L"VQ Symbol");
+}
+
 TEST(FontTable, KeepsTheModelsSubstitutesAndDistrustsTheStoredCount) {
   const host::Printer printer;
   // Names that fill their fields without an end are cut within them.
@@ -103,7 +137,7 @@ TEST(FontTable, KeepsTheModelsSubstitutesAndDistrustsTheStoredCount) {
   list.Select(RowOf(list, L"Tahoma\t"));
   EXPECT_TRUE(sheet[IDC_PRINTER_FONT].Enabled());
 
-  sheet[IDC_FONT_SUBS_DEFAULT].Click();
+  sheet[IDC_DEFAULT].Click();
   EXPECT_EQ(list.Items()[RowOf(list, L"Tahoma\t")], std::wstring{L"Tahoma\t"} + kDefault);
   EXPECT_EQ(list.Items()[RowOf(list, L"Symbol\t")], L"Symbol\tVQ Symbol");
   sheet.Accept();
@@ -137,7 +171,7 @@ TEST(FontTable, CannotBeChangedWithoutPermission) {
   const host::Printer printer;
   host::DeviceSheet sheet{printer, DPS_NOPERMISSION};
   EXPECT_FALSE(sheet[IDC_PRINTER_FONT].Enabled());
-  EXPECT_FALSE(sheet[IDC_FONT_SUBS_DEFAULT].Enabled());
+  EXPECT_FALSE(sheet[IDC_DEFAULT].Enabled());
   sheet.Cancel();
   sheet.Finish();
 }

@@ -1,5 +1,6 @@
 // The printer's options, set by hand: a stack of tray units, and the lines that sum up what is fitted.
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -47,7 +48,7 @@ TEST(OptionsDialog, StacksTheTrayUnits) {
   EXPECT_THAT(Selected(trays), ElementsAre(true, false, false, false)) << "nothing can stay on a missing unit";
   trays.ClickEntry(1);
   options[IDC_DUPLEX_UNIT].Check();
-  options[IDC_OPTION_OK].Click();
+  options[IDOK].Click();
   EXPECT_FALSE(options.Exists());
 
   const auto lines = sheet[IDC_EQUIP_INFO_TEXT].Items();
@@ -75,7 +76,7 @@ TEST(PrinterPicture, ShowsTheFittedTraysAndMarksTheChosenSource) {
     options[IDC_OPT_SOURCE].ClickEntry(1);
     EXPECT_EQ(picture.Capture(), without) << "and goes again";
     options[IDC_OPT_SOURCE].ClickEntry(1);
-    options[IDC_OPTION_OK].Click();
+    options[IDOK].Click();
     sheet.Accept();
   }
   host::DocumentSheet sheet{printer};
@@ -84,6 +85,28 @@ TEST(PrinterPicture, ShowsTheFittedTraysAndMarksTheChosenSource) {
   const host::Picture first = picture.Capture();
   sheet[IDC_PAPER_SOURCE].Select(L"Tray 2");
   EXPECT_NE(picture.Capture(), first) << "the chosen source is marked";
+  sheet.Cancel();
+  sheet.Finish();
+}
+
+// The memory sizes are the model's own texts, which need not be plain numbers.
+TEST(OptionsDialog, ShowsTheMemorySizesAsTheModelWritesThem) {
+  const host::Model model;
+  model.Replace(L"CFGX", R"(af="1024")", R"(af="1,024")");
+  const host::Printer printer{model};
+  const host::ScopedEnvironment bare{L"VQUI_BIDI_EQUIPMENT", L"none"};
+  host::DeviceSheet sheet{printer};
+  sheet[IDC_EQUIP_BY_HAND].Click();
+  const host::Dialog options = sheet[IDC_EQUIP_OPTIONS].Open();
+  EXPECT_THAT(options[IDC_MEMORY].Items(), ElementsAre(L"256", L"512", L"1,024"));
+  options[IDC_MEMORY].Select(L"1,024");
+  options[IDOK].Click();
+  ASSERT_FALSE(options.Exists());
+  const auto lines = sheet[IDC_EQUIP_INFO_TEXT].Items();
+  const auto memory = std::ranges::find(lines, L"Memory");
+  ASSERT_NE(memory, lines.end());
+  ASSERT_NE(memory + 1, lines.end());
+  EXPECT_EQ(*(memory + 1), L"   1,024 MB");
   sheet.Cancel();
   sheet.Finish();
 }
@@ -97,7 +120,7 @@ TEST(OptionsDialog, KeepsTheMemoryTypedInAsANumber) {
   host::Dialog options = sheet[IDC_EQUIP_OPTIONS].Open();
   EXPECT_EQ(options[IDC_MEMORY_SIZE_EDIT].Text(), L"256");
   options[IDC_MEMORY_SIZE_EDIT].Enter(L"768");
-  options[IDC_OPTION_OK].Click();
+  options[IDOK].Click();
   ASSERT_FALSE(options.Exists());
 
   options = sheet[IDC_EQUIP_OPTIONS].Open();

@@ -54,7 +54,7 @@ TEST(VersionDialog, ShowsTheVersionAndSwitchesTheTrace) {
   about[IDC_TRACE_MODE].Check(false);
   about[IDC_TRACE_UPDATE].Click();
   EXPECT_EQ(DDI::CIFAUDF::GetTraceMode(), 0u);
-  about[IDC_ABOUT_OK].Click();
+  about[IDOK].Click();
   EXPECT_FALSE(about.Exists());
   sheet.Cancel();
   sheet.Finish();

@@ -16,10 +16,6 @@ class COKButton : public CButton {
   explicit COKButton(CPsDlgObj& page) : CButton{page, IDOK} {}
 
   bool OnClick() override;
-
- protected:
-  // For a dialog whose OK button has a window id of its own.
-  COKButton(CPsDlgObj& page, UINT id) : CButton{page, id} {}
 };
 
 class CCancelButton : public CButton {

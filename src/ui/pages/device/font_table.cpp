@@ -77,9 +77,10 @@ void CTTTableTextArea::Init() {
   stored_.clear();
   if (SendMessageW(list, LB_GETCOUNT, 0, 0) > 0) {
     // The printer font takes the first row's substitute before anything shows it, so that no row takes the font
-    // that was chosen last time. Opening the page changes nothing, so the sheet is not told of a change.
+    // that was chosen last time. While the page is being made no window of it is visible yet, so this cannot wait
+    // for the combo to show. Opening the page changes nothing, so the sheet is not told of a change.
     Send(LB_SETCURSEL, 0);
-    StoreValue(kNoPropagate);
+    if (GetDlgItem(GetPsDlgObj().GetHWND(), static_cast<int>(comboId_))) StoreSelectedRow(kNoPropagate);
     ShowValue();
   }
 }
@@ -140,6 +141,10 @@ void CTTTableTextArea::OnDestroy() {
 bool CTTTableTextArea::StoreValue(Propagation propagation) {
   const HWND combo = GetDlgItem(GetPsDlgObj().GetHWND(), static_cast<int>(comboId_));
   if (!combo || !IsWindowVisible(combo)) return true;
+  return StoreSelectedRow(propagation);
+}
+
+bool CTTTableTextArea::StoreSelectedRow(Propagation propagation) {
   const auto row = Send(LB_GETCURSEL);
   if (row == LB_ERR) return true;
   LRESULT data = Send(LB_GETITEMDATA, static_cast<WPARAM>(row));

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "base/bytes.h"
-#include "ui/framework/controls/buttons.h"
 #include "ui/framework/controls/lists.h"
 #include "ui/framework/ids/control_ids.h"
+#include "ui/pages/common/dialog_buttons.h"
 #include "ui/pages/common/filters.h"
 
 namespace UIProc {
@@ -55,6 +55,8 @@ class CTTTableTextArea : public CTextArea {
  private:
   // False ends the enumeration.
   bool AddFont(std::wstring_view face);
+  // The selected row's substitute becomes the printer font's item.
+  bool StoreSelectedRow(Propagation propagation);
 
   UINT comboId_ = IDC_PRINTER_FONT;
   UINT textId_ = IDC_FONT_TABLE_TEXT;
@@ -69,9 +71,10 @@ class CPrinterFontCombo : public CCombo {
   CtrlState FilterState(CtrlState state) override;
 };
 
-class CFontSubsDefaultButton : public CChangeAllowedCtrlTmpl<CButton> {
+// A Default button, so its window is the standard one whatever id the page's table lists it under.
+class CFontSubsDefaultButton : public CChangeAllowedCtrlTmpl<CDefaultButton> {
  public:
-  CFontSubsDefaultButton(CPsDlgObj& page, UINT id) : CChangeAllowedCtrlTmpl<CButton>{page, id} {}
+  explicit CFontSubsDefaultButton(CPsDlgObj& page) : CChangeAllowedCtrlTmpl<CDefaultButton>{page} {}
 
   bool OnClick() override;
 };

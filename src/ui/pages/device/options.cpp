@@ -44,6 +44,13 @@ uint32_t AttributeOf(UICore::IUICore& core, FunctionID function, ItemID item, st
   return core.GetItemAttribute(function, item, name).value_or(0);
 }
 
+// The model writes the size as the user reads it ("1 GB"), so it is a text and not a number.
+std::wstring MemoryText(UICore::IUICore& core, FunctionID function, ItemID item) {
+  std::wstring text = core.GetItemAttributeString(function, item, attr::kMemoryAmount).value_or(std::wstring{});
+  if (text.size() > kLongestLine) text.resize(kLongestLine);
+  return text;
+}
+
 // A UI string with the setting's name put in place of its "%s", never as a format.
 std::wstring FittedText(CUIProcMgr& manager, UINT stringId, const std::wstring& name) {
   std::wstring text = manager.Strings().Text(stringId);
@@ -60,8 +67,7 @@ void CMemoryCombo::ShowValue() {
   const FunctionID function = GetUIData().GetFunction();
   for (const ItemID item : core.GetItemIDList(function)) {
     if (!core.IsItemVisible(function, item)) continue;
-    std::wstring text = std::to_wstring(AttributeOf(core, function, item, attr::kMemoryAmount));
-    AddEntry(text.substr(0, kLongestLine), item);
+    AddEntry(MemoryText(core, function, item), item);
   }
   const int current = FindEntry(GetUIData().GetCurrentItemID().value_or(0));
   SetCurSel(current >= 0 ? current : 0);
@@ -248,8 +254,7 @@ void CEquipInfoTextArea::AddLines(const std::vector<DlgFunction>& functions) {
     const auto line = [&](const std::wstring& text) { AddString(std::wstring{kIndent} + text); };
     switch (control) {
       case IDC_MEMORY:
-        line(std::to_wstring(AttributeOf(core, function, *current, attr::kMemoryAmount)) +
-             strings.Text(IDS_MEMORY_UNIT));
+        line(MemoryText(core, function, *current) + strings.Text(IDS_MEMORY_UNIT));
         break;
       case IDC_OPT_SOURCE:
       case IDC_OPT_SOURCE_2:

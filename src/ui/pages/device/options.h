@@ -49,7 +49,7 @@ class COptSourceTextArea : public CTextArea {
 
 class COptionOKButton : public COKButton {
  public:
-  COptionOKButton(CPsDlgObj& page, UINT id) : COKButton{page, id} {}
+  using COKButton::COKButton;
 
   // What the printer reported in its trays no longer holds once the user sets the options by hand.
   bool OnClick() override;

@@ -57,7 +57,7 @@ class CVersionSeraphButton : public CButton {
 // The version page's own OK button, which takes the focus.
 class CAboutOKButton : public COKButton {
  public:
-  CAboutOKButton(CPsDlgObj& page, UINT id) : COKButton{page, id} {}
+  using COKButton::COKButton;
 
   void Init() override;
 };
