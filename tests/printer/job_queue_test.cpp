@@ -6,6 +6,7 @@
 
 #include "base/bytes.h"
 #include "base/handles.h"
+#include "tests/support/access_list.h"
 
 namespace {
 
@@ -13,15 +14,21 @@ using DDI::CJobmib;
 
 constexpr JobMibEntry kTime{{2024, 1, 3, 31, 23, 59, 58, 7}, -540};
 
-// The reader's side of a queue that already holds one entry.
+constexpr DWORD kMemoryUse = FILE_MAP_READ | FILE_MAP_WRITE;
+constexpr DWORD kEventUse = SYNCHRONIZE | EVENT_MODIFY_STATE;
+
+std::string NameOf(const char* role, DWORD job) {
+  return "Global\\OfficeShared" + std::string{role} + "X000" + std::to_string(job);
+}
+
+// The reader's side of a queue that already holds one entry, opened with no more rights than the reader is given.
 class Reader {
  public:
   explicit Reader(DWORD job) : job_{job} {
     EXPECT_TRUE(Post());
-    const std::string tail = "X000" + std::to_string(job);
-    mapping_.reset(OpenFileMappingA(FILE_MAP_ALL_ACCESS, FALSE, ("Global\\OfficeSharedMemory" + tail).c_str()));
-    view_.reset(MapViewOfFile(mapping_.get(), FILE_MAP_ALL_ACCESS, 0, 0, 0));
-    ready.reset(OpenEventA(EVENT_ALL_ACCESS, FALSE, ("Global\\OfficeSharedReciever" + tail).c_str()));
+    mapping_.reset(OpenFileMappingA(kMemoryUse, FALSE, NameOf("Memory", job).c_str()));
+    view_.reset(MapViewOfFile(mapping_.get(), kMemoryUse, 0, 0, 0));
+    ready.reset(OpenEventA(kEventUse, FALSE, NameOf("Reciever", job).c_str()));
   }
 
   bool Post() const { return CJobmib::PostJobTime("Office", job_, kTime); }
@@ -74,6 +81,29 @@ TEST(JobQueue, GivesUpOnASilentReader) {
   ResetEvent(reader.ready.get());
   EXPECT_TRUE(reader.Post());
   EXPECT_EQ(reader.writeIndex(), 1);
+}
+
+// Wine keeps the access list of a kernel object, though it lets anyone past it.
+TEST(JobQueue, EveryAccountMayUseTheQueueButOnlyAdministratorsSayWhoMay) {
+  const Reader reader{10};
+  constexpr ACCESS_MASK kChangeAccess = WRITE_DAC | WRITE_OWNER | DELETE | GENERIC_ALL | GENERIC_WRITE;
+  const std::pair<UniqueKernelHandle, DWORD> objects[] = {
+      {UniqueKernelHandle{OpenFileMappingA(READ_CONTROL, FALSE, NameOf("Memory", 10).c_str())}, kMemoryUse},
+      {UniqueKernelHandle{OpenEventA(READ_CONTROL, FALSE, NameOf("Sender", 10).c_str())}, kEventUse},
+      {UniqueKernelHandle{OpenEventA(READ_CONTROL, FALSE, NameOf("Reciever", 10).c_str())}, kEventUse}};
+  for (const auto& [object, use] : objects) {
+    SCOPED_TRACE(testing::Message() << "rights " << use);
+    ASSERT_TRUE(object);
+    const auto list = AccessListOfObject(object.get());
+    ASSERT_TRUE(list) << "without an access list any account may change who may use it";
+    EXPECT_EQ(list->AllowedTo(kEveryone) & use, use);
+    // The creator's right to change the list, which every owner has, goes with an entry for the owner.
+    EXPECT_EQ(list->AllowedTo(kOwnerRights) & use, use);
+    for (const auto& [account, rights] : list->allowed) {
+      const bool trusted = account == kAdministrators || account == kSystem;
+      EXPECT_EQ(rights & kChangeAccess, trusted ? WRITE_DAC | WRITE_OWNER | DELETE : 0) << account;
+    }
+  }
 }
 
 TEST(JobTime, IsLocalAndCarriesItsOffset) {

@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "base/handles.h"
+#include "base/security.h"
 
 namespace {
 
@@ -28,23 +29,34 @@ struct QueueNames {
   std::string receiver;
 };
 
+// What the writer and the helper do with the three objects, which is all that any account may do with them.
+constexpr DWORD kMemoryUse = FILE_MAP_READ | FILE_MAP_WRITE;
+constexpr DWORD kEventUse = SYNCHRONIZE | EVENT_MODIFY_STATE;
+
+// The helper may run under another account, so every account may use the objects. Only the administrators and the
+// system may change who may: the owner's entry holds their creator to the rights of everyone else.
+CAccessList QueueSecurity(ACCESS_MASK use, ACCESS_MASK all) {
+  const AccessGrant grants[] = {{WinWorldSid, use | READ_CONTROL},
+                                {WinCreatorOwnerRightsSid, use | READ_CONTROL},
+                                {WinBuiltinAdministratorsSid, all},
+                                {WinLocalSystemSid, all}};
+  return CAccessList{grants};
+}
+
 UniqueView MapQueue(HANDLE mapping) {
-  return UniqueView{MapViewOfFile(mapping, FILE_MAP_ALL_ACCESS, 0, 0, sizeof(JobMibQueue))};
+  return UniqueView{MapViewOfFile(mapping, kMemoryUse, 0, 0, sizeof(JobMibQueue))};
 }
 
 bool CreateQueue(const QueueNames& names, DWORD jobID) {
-  // The helper may run under another account.
-  SECURITY_DESCRIPTOR everyone{};
-  InitializeSecurityDescriptor(&everyone, SECURITY_DESCRIPTOR_REVISION);
-  SetSecurityDescriptorDacl(&everyone, TRUE, nullptr, FALSE);
-  SECURITY_ATTRIBUTES security{.nLength = sizeof security, .lpSecurityDescriptor = &everyone};
+  CAccessList memorySecurity = QueueSecurity(SECTION_QUERY | kMemoryUse, SECTION_ALL_ACCESS);
+  CAccessList eventSecurity = QueueSecurity(kEventUse, EVENT_ALL_ACCESS);
 
-  UniqueKernelHandle mapping{CreateFileMappingA(INVALID_HANDLE_VALUE, &security, PAGE_READWRITE, 0, sizeof(JobMibQueue),
-                                                names.memory.c_str())};
+  UniqueKernelHandle mapping{CreateFileMappingA(INVALID_HANDLE_VALUE, memorySecurity.attributes(), PAGE_READWRITE, 0,
+                                                sizeof(JobMibQueue), names.memory.c_str())};
   const UniqueView view = MapQueue(mapping.get());
   if (!view) return false;
-  UniqueKernelHandle sender{CreateEventA(&security, TRUE, TRUE, names.sender.c_str())};
-  UniqueKernelHandle receiver{CreateEventA(&security, TRUE, TRUE, names.receiver.c_str())};
+  UniqueKernelHandle sender{CreateEventA(eventSecurity.attributes(), TRUE, TRUE, names.sender.c_str())};
+  UniqueKernelHandle receiver{CreateEventA(eventSecurity.attributes(), TRUE, TRUE, names.receiver.c_str())};
   if (!sender || !receiver) return false;
 
   // The helper starts later and must still find the three objects, so they stay open until this process ends.
@@ -65,8 +77,8 @@ bool EnqueueJobMibEntry(HANDLE mapping, const QueueNames& names, const JobMibEnt
   const UniqueView view = MapQueue(mapping);
   if (!view) return false;
   auto& queue = *static_cast<JobMibQueue*>(view.get());
-  const UniqueKernelHandle sender{OpenEventA(EVENT_ALL_ACCESS, FALSE, names.sender.c_str())};
-  const UniqueKernelHandle receiver{OpenEventA(EVENT_ALL_ACCESS, FALSE, names.receiver.c_str())};
+  const UniqueKernelHandle sender{OpenEventA(kEventUse, FALSE, names.sender.c_str())};
+  const UniqueKernelHandle receiver{OpenEventA(kEventUse, FALSE, names.receiver.c_str())};
   const ScopeExit wakeReader{[&] { SetEvent(sender.get()); }};
 
   for (int round = 0; round < kRounds; ++round) {
@@ -104,9 +116,7 @@ namespace DDI {
 
 bool CJobmib::PostJobTime(std::string_view printerName, DWORD jobID, const JobMibEntry& time) {
   const QueueNames names{printerName, jobID};
-  const auto open = [&] {
-    return UniqueKernelHandle{OpenFileMappingA(FILE_MAP_ALL_ACCESS, FALSE, names.memory.c_str())};
-  };
+  const auto open = [&] { return UniqueKernelHandle{OpenFileMappingA(kMemoryUse, FALSE, names.memory.c_str())}; };
   UniqueKernelHandle mapping = open();
   if (!mapping && CreateQueue(names, jobID)) mapping = open();
   return mapping && EnqueueJobMibEntry(mapping.get(), names, time);

@@ -1,12 +1,15 @@
 #include "ui/framework/help/help.h"
 
 #include <commctrl.h>
+#include <shlobj.h>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "base/files.h"
+#include "base/security.h"
 #include "host/spooler/model.h"
+#include "tests/support/access_list.h"
 #include "tests/ui/framework/hook_probe.h"
 #include "ui/framework/help/help_cab.h"
 #include "ui/framework/managers/ui_mgr.h"
@@ -15,12 +18,20 @@ namespace {
 
 using testing::ElementsAre;
 using testing::FieldsAre;
+using testing::IsEmpty;
 using testing::UnorderedElementsAre;
 using namespace UIProc;
 
+// What lets an account put other content in a file or a folder, or give itself the right to.
+constexpr ACCESS_MASK kWriteAccess = FILE_WRITE_DATA | FILE_APPEND_DATA | FILE_WRITE_EA | FILE_WRITE_ATTRIBUTES |
+                                     FILE_DELETE_CHILD | DELETE | WRITE_DAC | WRITE_OWNER | GENERIC_WRITE | GENERIC_ALL;
+
 class HelpCache : public testing::Test {
  protected:
-  ~HelpCache() override { host::ForgetDriverState(); }
+  ~HelpCache() override {
+    host::ForgetDriverState();
+    host::RemoveTree(*GetSpecialFolder(CSIDL_LOCAL_APPDATA) + L"\\VORLAQ");
+  }
 
   std::optional<std::wstring> Prepare(LANGID language, HelpCabMode mode = HelpCabMode::kExtractOnce) {
     return CHelpCab::PrepareHelpFile(model.folder(), L"Driver", cabinet, language, mode);
@@ -58,6 +69,50 @@ TEST_F(HelpCache, ReadsAPlainCabinetWhereItIsAndRefusesADamagedOne) {
   EXPECT_FALSE(Prepare(0x407));
   EXPECT_THAT(host::NamesIn(cache), ElementsAre(L"VQ420.0x409.chm"));
   EXPECT_FALSE(CHelpCab::GetHelpFolder(L"..\\Driver"));
+}
+
+// Wine gives a new folder the rights of its Unix mode, whatever it is asked for, so this reads what is asked for.
+TEST(HelpCacheSecurity, OnlyAdministratorsAndTheSystemWriteTheSharedCacheAndWhatIsMadeInIt) {
+  auto security = ::HelpCache::SharedFolderSecurity();
+  const auto list = AccessListOf(security.descriptor());
+  ASSERT_TRUE(list);
+  EXPECT_TRUE(list->protectedFromParent) << "the common folder lets users add files";
+  EXPECT_EQ(list->inherited, list->allowed);
+  EXPECT_EQ(list->AllowedTo(kEveryone) & (FILE_READ_DATA | FILE_EXECUTE), FILE_READ_DATA | FILE_EXECUTE);
+  for (const auto& [account, rights] : list->allowed) {
+    const bool trusted = account == kAdministrators || account == kSystem;
+    EXPECT_EQ(rights & kWriteAccess, trusted ? FILE_ALL_ACCESS & kWriteAccess : 0) << account;
+  }
+}
+
+TEST_F(HelpCache, NeverShowsAFileThatAnotherAccountCouldHaveWritten) {
+  const std::wstring helpFile = cache + L"VQ420.0x407.chm";
+  const auto genuine = ReadWholeFile(Prepare(0x407).value());
+  const auto othersMayWrite = [](const std::wstring& path) {
+    return AccessListOfFile(path).value().AllowedTo(kEveryone) & kWriteAccess;
+  };
+
+  ASSERT_TRUE(ReplaceWholeFile(helpFile, BytesOfText("planted")) && LetEveryoneWrite(helpFile));
+  ASSERT_TRUE(othersMayWrite(helpFile));
+  EXPECT_EQ(Prepare(0x407), helpFile);
+  EXPECT_EQ(ReadWholeFile(helpFile), genuine);
+  EXPECT_FALSE(othersMayWrite(helpFile));
+
+  ASSERT_TRUE(DeleteFileW(helpFile.c_str()));
+  ASSERT_TRUE(ReplaceWholeFile(cache + cabinet, BytesOfText("MSCF planted")) && LetEveryoneWrite(cache + cabinet));
+  EXPECT_EQ(Prepare(0x407), helpFile);
+  EXPECT_EQ(ReadWholeFile(helpFile), genuine);
+
+  // Where anyone may change the shared cache, the user's own takes its place.
+  ASSERT_TRUE(DeleteFileW(helpFile.c_str()));
+  ASSERT_TRUE(LetEveryoneWrite(cache));
+  const std::wstring own = *GetSpecialFolder(CSIDL_LOCAL_APPDATA) + L"\\VORLAQ\\Driver\\HELP\\";
+  EXPECT_EQ(Prepare(0x407), own + L"VQ420.0x407.chm");
+  EXPECT_EQ(ReadWholeFile(own + L"VQ420.0x407.chm"), genuine);
+  EXPECT_THAT(host::NamesIn(cache), ElementsAre(cabinet));
+
+  EXPECT_TRUE(CHelpCab::DeleteHelpFiles(L"Driver", cabinet));
+  EXPECT_THAT(host::NamesIn(own), IsEmpty());
 }
 
 TEST(Help, StaysOnTheScreenAndNamesItsTopic) {

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "base/spooler.h"
 #include "core/xml/xml_core.h"
 #include "host/spooler/printer.h"
 #include "host/ui/user.h"
@@ -91,6 +92,27 @@ TEST(Manager, KnowsItsPortByTheExactName) {
     EXPECT_FALSE(manager.IsAdministrator());
     manager.SetPrinterName(printer.name());
     EXPECT_TRUE(manager.IsAdministrator());
+  }
+}
+
+// Wine gives every user the administer right, so a user who is counted as an administrator here was asked no one.
+TEST(Manager, CountsNoUserAsTheAdministratorOfANetworkPrinter) {
+  const host::Printer printer{host::Model{}, {.sendDriverEvent = false}};
+  for (const bool network : {true, false}) {
+    SCOPED_TRACE(network ? "network printer" : "local printer");
+    const auto stored = GetPrinterInfo2(printer.handle());
+    ASSERT_TRUE(stored);
+    PRINTER_INFO_2W info = *stored;
+    info.Attributes =
+        network ? info.Attributes | PRINTER_ATTRIBUTE_NETWORK : info.Attributes & ~PRINTER_ATTRIBUTE_NETWORK;
+    ASSERT_TRUE(SetPrinterW(printer.handle(), 2, WritableBytesOf(info).data(), 0));
+
+    CUIProcMgr manager{printer.handle(), kMayChange, SheetKind::kDevice};
+    ASSERT_TRUE(manager.Init(nullptr));
+    manager.SetPrinterName(printer.name());
+    EXPECT_TRUE(manager.HasFlag(UIProcFlags::kAdministratorChecked));
+    EXPECT_EQ(manager.IsAdministrator(), !network);
+    EXPECT_EQ(manager.GetCore().GetCurrentItemID(FID_WRITE_RIGHT), network ? kOff : kOn);
   }
 }
 

@@ -8,13 +8,23 @@
 
 #include "base/files.h"
 #include "base/module.h"
+#include "base/security.h"
 #include "base/text.h"
 
 // Where the extracted files are kept: the common application data, then these, with the help's name between them.
+// A user who cannot use that cache has one of the same shape in the user's own application data.
 namespace HelpCache {
 
 constexpr std::wstring_view kMakerFolder = L"VORLAQ";
 constexpr std::wstring_view kFilesFolder = L"HELP";
+
+CAccessList SharedFolderSecurity() {
+  constexpr BYTE kInherited = OBJECT_INHERIT_ACE | CONTAINER_INHERIT_ACE;
+  const AccessGrant grants[] = {{WinLocalSystemSid, FILE_ALL_ACCESS, kInherited},
+                                {WinBuiltinAdministratorsSid, FILE_ALL_ACCESS, kInherited},
+                                {WinWorldSid, FILE_GENERIC_READ | FILE_EXECUTE, kInherited}};
+  return CAccessList{grants};
+}
 
 }  // namespace HelpCache
 
@@ -71,27 +81,60 @@ namespace UIProc {
 
 std::optional<std::wstring> CHelpCab::GetHelpFolder(std::wstring_view name) {
   auto folder = GetSpecialFolder(CSIDL_COMMON_APPDATA);
-  const bool exists = folder && IsBareName(name) && CreateSubDirectory(*folder, HelpCache::kMakerFolder) &&
-                      CreateSubDirectory(*folder, name) && CreateSubDirectory(*folder, HelpCache::kFilesFolder);
-  if (!exists) return std::nullopt;
+  if (!folder || !IsBareName(name) || !CreateSubDirectory(*folder, HelpCache::kMakerFolder) ||
+      !CreateSubDirectory(*folder, name)) {
+    return std::nullopt;
+  }
+  // Every user opens what is in it, so no user may write it.
+  *folder = JoinPath(*folder, HelpCache::kFilesFolder);
+  const bool made = CreateDirectoryW(folder->c_str(), HelpCache::SharedFolderSecurity().attributes());
+  if (!made && GetLastError() != ERROR_ALREADY_EXISTS) return std::nullopt;
+  return *folder + L'\\';
+}
+
+std::optional<std::wstring> CHelpCab::GetUserHelpFolder(std::wstring_view name, bool create) {
+  auto folder = GetSpecialFolder(CSIDL_LOCAL_APPDATA);
+  if (!folder || !IsBareName(name)) return std::nullopt;
+  if (!create) {
+    *folder = JoinPath(JoinPath(JoinPath(*folder, HelpCache::kMakerFolder), name), HelpCache::kFilesFolder);
+    if (!FolderExists(*folder)) return std::nullopt;
+  } else if (!CreateSubDirectory(*folder, HelpCache::kMakerFolder) || !CreateSubDirectory(*folder, name) ||
+             !CreateSubDirectory(*folder, HelpCache::kFilesFolder)) {
+    return std::nullopt;
+  }
   return *folder + L'\\';
 }
 
 std::optional<std::wstring> CHelpCab::PrepareHelpFile(std::wstring_view sourceFolder, std::wstring_view name,
                                                       std::wstring_view cabinet, LANGID language, HelpCabMode mode) {
-  const auto folder = GetHelpFolder(name);
-  std::wstring working = JoinPath(sourceFolder, cabinet);
-  if (!folder || !IsBareName(cabinet) || !FileExists(working)) return std::nullopt;
+  const std::wstring source = JoinPath(sourceFolder, cabinet);
+  if (!IsBareName(name) || !IsBareName(cabinet) || !FileExists(source)) return std::nullopt;
 
-  std::wstring helpFile = *folder + HelpFileName(cabinet, language);
-  if (mode == HelpCabMode::kExtractOnce && FileExists(helpFile)) return helpFile;
+  // HTML Help runs what a help file holds, so a file that another account could have written is never shown. Where
+  // the shared cache is not safe, or this user may not write what it lacks, the user's own folder takes its place.
+  for (const bool shared : {true, false}) {
+    const auto folder = shared ? GetHelpFolder(name) : GetUserHelpFolder(name, true);
+    if (!folder || !OnlyTrustedCanChange(*folder)) continue;
+    if (auto helpFile = PrepareIn(*folder, source, cabinet, language, mode)) return helpFile;
+  }
+  return std::nullopt;
+}
 
-  if (IsTaggedHelpCabinet(working)) {
-    const std::wstring copy = JoinPath(*folder, cabinet);
-    if (!FileExists(copy) && !CopyRestored(working, copy)) return std::nullopt;
+std::optional<std::wstring> CHelpCab::PrepareIn(const std::wstring& folder, const std::wstring& source,
+                                                std::wstring_view cabinet, LANGID language, HelpCabMode mode) {
+  std::wstring helpFile = folder + HelpFileName(cabinet, language);
+  const bool trusted = OnlyTrustedCanChange(helpFile);
+  if (mode == HelpCabMode::kExtractOnce && trusted) return helpFile;
+
+  std::wstring working = source;
+  if (IsTaggedHelpCabinet(source)) {
+    const std::wstring copy = folder + std::wstring{cabinet};
+    if (!OnlyTrustedCanChange(copy) && !CopyRestored(source, copy)) return std::nullopt;
     working = copy;
   }
-  if (IterateCabinet(working, CabinetCallback, &helpFile)) return helpFile;
+  // Written over, a file would keep the access list that someone else gave it.
+  if (!trusted) DeleteFileW(helpFile.c_str());
+  if (IterateCabinet(working, CabinetCallback, &helpFile) && OnlyTrustedCanChange(helpFile)) return helpFile;
   // What a damaged cabinet left would pass for the finished file next time.
   DeleteFileW(helpFile.c_str());
   return std::nullopt;
@@ -108,14 +151,19 @@ UINT CHelpCab::CabinetCallback(void* context, UINT notification, UINT_PTR first,
 bool CHelpCab::DeleteHelpFiles(std::wstring_view name, std::wstring_view cabinet) {
   const auto folder = GetHelpFolder(name);
   if (!folder || !IsBareName(cabinet)) return false;
+  // The caller's own copies go too; those of other users stay where this process cannot reach them.
+  const auto own = GetUserHelpFolder(name, false);
+  return DeleteFilesOf(*folder, cabinet) && (!own || DeleteFilesOf(*own, cabinet));
+}
 
+bool CHelpCab::DeleteFilesOf(const std::wstring& folder, std::wstring_view cabinet) {
   WIN32_FIND_DATAW found{};
   const std::wstring prefix = PrefixOf(cabinet);
-  const UniqueFind search{NullIfInvalid(FindFirstFileW((*folder + prefix + L'*').c_str(), &found))};
+  const UniqueFind search{NullIfInvalid(FindFirstFileW((folder + prefix + L'*').c_str(), &found))};
   bool deleted = true;
   for (bool more = static_cast<bool>(search); more; more = FindNextFileW(search.get(), &found)) {
     // The pattern also matches short names.
-    if (StartsWithNoCase(found.cFileName, prefix) && !DeleteFileW((*folder + found.cFileName).c_str())) deleted = false;
+    if (StartsWithNoCase(found.cFileName, prefix) && !DeleteFileW((folder + found.cFileName).c_str())) deleted = false;
   }
   return deleted;
 }

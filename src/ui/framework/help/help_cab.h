@@ -9,6 +9,15 @@
 
 #include "base/error_trap.h"
 
+class CAccessList;
+
+namespace HelpCache {
+
+// The shared cache's: only the administrators and the system write it, and what is made in it.
+CAccessList SharedFolderSecurity();
+
+}  // namespace HelpCache
+
 namespace UIProc {
 
 enum class HelpCabMode {
@@ -19,15 +28,22 @@ enum class HelpCabMode {
 // `name` is the driver's name, or "demo" without a printer. `cabinet` is a bare file name.
 class CHelpCab : public CErrorTrap {
  public:
-  // The path of the language's help file, extracted from the cabinet in `sourceFolder`.
+  // The path of the language's help file, extracted from the cabinet in `sourceFolder`: never a file that an account
+  // other than this user, the administrators and the system could have written. It is in the shared cache, or in the
+  // user's own where other accounts may change the shared one or this user may not write what it lacks.
   static std::optional<std::wstring> PrepareHelpFile(std::wstring_view sourceFolder, std::wstring_view name,
                                                      std::wstring_view cabinet, LANGID language, HelpCabMode mode);
-  // Created when it is missing. Ends in a backslash.
+  // The shared cache. Created when it is missing. Ends in a backslash.
   static std::optional<std::wstring> GetHelpFolder(std::wstring_view name);
-  // Removes the cached files that came from that cabinet.
+  // The user's own cache, which exists afterwards unless `create` is false and it did not. Ends in a backslash.
+  static std::optional<std::wstring> GetUserHelpFolder(std::wstring_view name, bool create);
+  // Removes the cached files that came from that cabinet, from the shared cache and the caller's own.
   static bool DeleteHelpFiles(std::wstring_view name, std::wstring_view cabinet);
 
  private:
+  static std::optional<std::wstring> PrepareIn(const std::wstring& folder, const std::wstring& source,
+                                               std::wstring_view cabinet, LANGID language, HelpCabMode mode);
+  static bool DeleteFilesOf(const std::wstring& folder, std::wstring_view cabinet);
   static UINT CALLBACK CabinetCallback(void* context, UINT notification, UINT_PTR first, UINT_PTR second) noexcept;
 };
 
