@@ -103,12 +103,13 @@ std::wstring CRegistryReal::GetFirstSubKeyName() const {
   return key_ && RegEnumKeyW(key_.get(), 0, name.data(), name.size()) == ERROR_SUCCESS ? name.data() : L"";
 }
 
-std::wstring CRegistryReal::GetValueName(DWORD index) const {
+std::optional<std::wstring> CRegistryReal::GetValueName(DWORD index) const {
   NameBuffer name{};
   DWORD length = name.size();
   const bool found = key_ && RegEnumValueW(key_.get(), index, name.data(), &length, nullptr, nullptr, nullptr,
                                            nullptr) == ERROR_SUCCESS;
-  return found ? name.data() : L"";
+  if (!found) return std::nullopt;
+  return name.data();
 }
 
 bool CRegistryReal::DeleteTree(const std::wstring& name) {
@@ -168,8 +169,8 @@ bool CRegXbapi4::CreateProtectedKey(std::wstring_view name) {
 
 bool CRegXbapi4::HasValue(std::wstring_view name) const {
   for (DWORD index = 0;; ++index) {
-    const std::wstring found = key_.GetValueName(index);
-    if (found.empty() || found == name) return !found.empty();
+    const auto found = key_.GetValueName(index);
+    if (!found || found == name) return found.has_value();
   }
 }
 

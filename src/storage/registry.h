@@ -3,6 +3,7 @@
 
 #include <windows.h>
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -28,9 +29,10 @@ class CRegistryReal : public CErrorTrap {
   void Close() noexcept { key_.reset(); }
   bool IsOpen() const noexcept { return static_cast<bool>(key_); }
 
-  // Both are empty when there is none.
+  // Empty when there is none.
   std::wstring GetFirstSubKeyName() const;
-  std::wstring GetValueName(DWORD index) const;
+  // Nothing past the last value. The key's default value has an empty name.
+  std::optional<std::wstring> GetValueName(DWORD index) const;
 
   bool DeleteTree(const std::wstring& name);
   bool SetString(const wchar_t* name, const std::wstring& text) noexcept;

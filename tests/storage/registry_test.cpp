@@ -72,7 +72,9 @@ TEST_F(Registry, BidiEntriesKeepTheAdministratorsChoicesAndProtectThePaths) {
   CRegistryReal old;
   old.Create(HKEY_LOCAL_MACHINE, L"SOFTWARE\\VORLAQ\\XBPrinter4\\Vqsmon4", KEY_ALL_ACCESS | KEY_WOW64_32KEY,
              VQREG::CSecurity{}.attributes());
-  ASSERT_TRUE(old.SetDword(L"AllowMonitoring", 1) && old.SetString(L"Path", L"stale"));
+  // The key's default value comes first when its values are listed, and has the empty name that ends the list.
+  ASSERT_TRUE(old.SetString(nullptr, L"default") && old.SetDword(L"AllowMonitoring", 1) &&
+              old.SetDword(L"NotUseMailSlot", 1) && old.SetString(L"Path", L"stale"));
   CFilePagePath locator;
   locator.Init(files.dataFile());
   EXPECT_TRUE(VQREG::CRegXbapi4{locator}.Install());
@@ -88,6 +90,7 @@ TEST_F(Registry, BidiEntriesKeepTheAdministratorsChoicesAndProtectThePaths) {
   }
   EXPECT_EQ(Bidi(L"Vqsmon4\\Env").Value(L"SS_XBRcvCmdTimeOut"), (Bytes{0x40, 0x9C, 0, 0}));
   EXPECT_EQ(Bidi(L"Vqsmon4").Value(L"AllowMonitoring"), (Bytes{1, 0, 0, 0}));
+  EXPECT_EQ(Bidi(L"Vqsmon4").Value(L"NotUseMailSlot"), (Bytes{1, 0, 0, 0}));
   EXPECT_EQ(Bidi(L"Vqsmon4").Value(L"CancelOverRouter"), Bytes(4));
 }
 
