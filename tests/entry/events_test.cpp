@@ -71,13 +71,29 @@ std::wstring CacheFolder(std::wstring_view driver) {
 
 void MakeFolder(const std::wstring& path) { SHCreateDirectoryExW(nullptr, path.c_str(), nullptr); }
 
+constexpr auto kPolicies = L"SOFTWARE\\Microsoft\\Internet Explorer\\Low Rights\\ElevationPolicy";
+
+// The number of programs that may start from the browser without a prompt.
+DWORD PolicyCount() {
+  UniqueRegKey policies;
+  DWORD count = 0;
+  RegOpenKeyExW(HKEY_LOCAL_MACHINE, kPolicies, 0, KEY_READ, policies.put());
+  RegQueryInfoKeyW(policies.get(), nullptr, nullptr, nullptr, &count, nullptr, nullptr, nullptr, nullptr, nullptr,
+                   nullptr, nullptr);
+  return count;
+}
+
 TEST(PrinterLife, FromInstallationToRemoval) {
   const host::Printer printer{host::Model{}, {.name = L"Office", .sendPrinterEvent = false}};
   const std::wstring& driver = printer.driverName();
   EXPECT_EQ(host::NamesIn(CacheFolder(driver)).size(), 11u);
 
+  UniqueRegKey policies;
+  ASSERT_EQ(RegCreateKeyW(HKEY_LOCAL_MACHINE, kPolicies, policies.put()), ERROR_SUCCESS);
+  const ScopeExit noPolicies{[] { RegDeleteTreeW(HKEY_LOCAL_MACHINE, kPolicies); }};
   EXPECT_TRUE(printer.SendPrinterEvent(PRINTER_EVENT_INITIALIZE));
   EXPECT_EQ(printer.Data(L"VQDeviceProperty").size(), 955u);
+  EXPECT_EQ(PolicyCount(), 1U);
 
   host::Devmode wanted = printer.DefaultDevmode();
   wanted->dmOrientation = DMORIENT_LANDSCAPE;
@@ -116,6 +132,7 @@ TEST(PrinterLife, FromInstallationToRemoval) {
   }
   MakeFolder(CacheFolder(driver + L" II"));
   EXPECT_TRUE(printer.SendDriverEvent(DRIVER_EVENT_DELETE));
+  EXPECT_EQ(PolicyCount(), 0U);
   EXPECT_FALSE(FolderExists(CacheFolder(driver)));
   EXPECT_TRUE(FolderExists(CacheFolder(driver + L" II")));
   EXPECT_TRUE(printer.SendDriverEvent(DRIVER_EVENT_DELETE)) << "without a cache to delete";
