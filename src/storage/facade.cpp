@@ -107,8 +107,11 @@ std::wstring CIFAUDF::MakePrinterKeyName(std::wstring_view printer) {
 }
 
 std::optional<std::wstring> CIFAUDF::GetExtFilePath(std::wstring_view driver, std::wstring_view printer) noexcept {
-  return Guarded(std::nullopt, [&] {
-    return StoreKey::Open(StoreKeyPath({driver, MakePrinterKeyName(printer)})).GetText(kExtFolder);
+  return Guarded(std::nullopt, [&]() -> std::optional<std::wstring> {
+    auto folder = StoreKey::Open(StoreKeyPath({driver, MakePrinterKeyName(printer)})).GetText(kExtFolder);
+    // Any account can write the store, and the spooler reads the model from this folder: it must be on this computer.
+    if (!folder || !IsLocalAbsoluteFolder(*folder)) return std::nullopt;
+    return folder;
   });
 }
 
@@ -131,7 +134,9 @@ bool CIFAUDF::DeleteExtFilePaths(std::wstring_view driver, std::wstring_view dat
       const std::wstring path = StoreKeyPath({driver, printer});
       const auto folder = StoreKey::Open(path).GetText(kExtFolder);
       if (!folder) continue;
-      if (const auto revision = revisionIn(*folder); revision && revision == revisionIn(FolderOf(dataFile))) continue;
+      // A folder that is not on this computer is never read, and never used.
+      const auto revision = IsLocalAbsoluteFolder(*folder) ? revisionIn(*folder) : std::nullopt;
+      if (revision && revision == revisionIn(FolderOf(dataFile))) continue;
       auto key = StoreKey::Open(path, KEY_ALL_ACCESS);
       written &= key.DeleteValue(kExtFolder) && key.Close();
     }

@@ -4,6 +4,7 @@
 
 #include "base/error_trap.h"
 #include "base/files.h"
+#include "base/identity.h"
 #include "base/spooler.h"
 #include "base/text.h"
 #include "storage/facade.h"
@@ -187,10 +188,20 @@ bool CVQFile::Delete() {
   return Close() && DeleteFileW(path_.c_str());
 }
 
-CAUDFFile::CAUDFFile(std::wstring_view printerName, std::wstring_view driverName)
-    : keyPath_{PresetDataKeyPath(driverName, printerName)} {}
+CAUDFFile::CAUDFFile(std::wstring_view printerName, std::wstring_view driverName) {
+  // An empty part of a key path is skipped, so without the user's name the key would be shared by everyone whose name
+  // cannot be read. Such a caller has no favourites.
+  const auto user = GetUserNameString();
+  if (user && !user->empty() && !printerName.empty() && !driverName.empty()) {
+    keyPath_ = PresetDataKeyPath(driverName, printerName);
+  }
+}
 
 bool CAUDFFile::Open(const std::wstring&, IFileOpenFlags flags) {
+  if (keyPath_.empty()) {
+    SetLastError(ERROR_FILE_NOT_FOUND);
+    return false;
+  }
   UniqueHandle<AudKeyHandle*, VQAUDFCloseKey> key;
   LSTATUS result = VQAUDFOpenKeyEx(HKEY_LOCAL_MACHINE, keyPath_.c_str(), KEY_ALL_ACCESS, key.put());
   if (result == ERROR_FILE_NOT_FOUND && (flags & kFileCreateNew)) {
@@ -204,6 +215,7 @@ bool CAUDFFile::Open(const std::wstring&, IFileOpenFlags flags) {
 }
 
 size_t CAUDFFile::Read(std::span<BYTE> buffer) {
+  if (keyPath_.empty()) return 0;
   return Guarded(0, [&] {
     const Bytes list = StoreKey::Open(keyPath_).GetBytes(kPresetList, buffer.size()).value_or(Bytes{});
     std::ranges::copy(list, buffer.begin());
@@ -212,11 +224,13 @@ size_t CAUDFFile::Read(std::span<BYTE> buffer) {
 }
 
 size_t CAUDFFile::Write(ByteView bytes) {
+  if (keyPath_.empty()) return 0;
   auto key = StoreKey::Open(keyPath_, KEY_ALL_ACCESS);
   return key.SetBytes(kPresetList, bytes) && key.Close() ? bytes.size() : 0;
 }
 
 DWORD CAUDFFile::GetSize() {
+  if (keyPath_.empty()) return 0;
   return Guarded(0, [&] {
     const auto list = StoreKey::Open(keyPath_).GetBytes(kPresetList);
     return list ? static_cast<DWORD>(list->size()) : 0;

@@ -142,6 +142,13 @@ std::optional<std::wstring> CNamePageAnswer::GetName(DriverInfoIndex index, size
   return CIniFile::GetString(kNameKeys[row], *dataFile, capacity);
 }
 
+bool IsLocalAbsoluteFolder(std::wstring_view folder) noexcept {
+  if (folder.size() < 3) return false;
+  const wchar_t drive = folder[0];
+  const bool isLetter = (drive >= L'A' && drive <= L'Z') || (drive >= L'a' && drive <= L'z');
+  return isLetter && folder[1] == L':' && (folder[2] == L'\\' || folder[2] == L'/');
+}
+
 std::optional<WORD> ReadModelID(const INameAnswer& names) {
   constexpr size_t kCapacity = 32;
   const auto text = names.GetName(DriverInfoIndex::kModelID, kCapacity);

@@ -105,6 +105,10 @@ class CFilePagePath : public UICore::IFilePath, public CErrorTrap {
   int cfgxNum_ = kCfgxFull;
 };
 
+// Whether a folder from the settings store names a place on this computer: a drive letter, a colon and a backslash.
+// Network paths, device paths, every path with a \\?\ or \\.\ prefix and relative paths are refused.
+bool IsLocalAbsoluteFolder(std::wstring_view folder) noexcept;
+
 // Each is named after its key in the data file.
 enum class DriverInfoIndex : unsigned {
   kUserIFModule,

@@ -58,6 +58,30 @@ std::optional<std::wstring> StoredGuid(const StoreKey& marker) {
 
 std::wstring PolicyKeyName(const std::wstring& guid) { return L'{' + guid + L'}'; }
 
+struct PolicyEntry {
+  std::wstring program;
+  std::wstring folder;
+};
+
+// What the registration writes for the driver of this data file.
+std::optional<PolicyEntry> OurPolicyEntry(std::wstring_view printerName, std::wstring_view dataFile) {
+  CFilePagePath locator;
+  locator.InitForPrinter(printerName, dataFile);
+  auto program = CNamePageAnswer{locator}.GetName(DriverInfoIndex::kPreviewJobEditExe);
+  if (!program) return std::nullopt;
+  return PolicyEntry{std::move(*program), locator.GetFolder(ModelFileKind::kDataFile)};
+}
+
+// The marker can name any program's entry, so only one that this driver's registration wrote is ours to delete. A key
+// that is not there counts as ours: there is nothing to delete.
+bool IsOurPolicy(const std::wstring& guid, std::wstring_view dataFile) {
+  const VQREG::CRegistryReal policy{HKEY_LOCAL_MACHINE, kPolicyRoot + PolicyKeyName(guid),
+                                    VQREG::CRegistryReal::IfMissing::kFail};
+  if (!policy.IsOpen()) return true;
+  const auto ours = OurPolicyEntry({}, dataFile);
+  return ours && policy.GetString(L"AppName") == ours->program && policy.GetString(L"AppPath") == ours->folder;
+}
+
 // True when the key is gone afterwards.
 bool DeletePolicyKey(const std::wstring& guid) {
   VQREG::CRegistryReal policies{HKEY_LOCAL_MACHINE, kPolicyRoot, VQREG::CRegistryReal::IfMissing::kCreate};
@@ -103,12 +127,13 @@ std::wstring CRegistryReal::GetFirstSubKeyName() const {
   return key_ && RegEnumKeyW(key_.get(), 0, name.data(), name.size()) == ERROR_SUCCESS ? name.data() : L"";
 }
 
-std::wstring CRegistryReal::GetValueName(DWORD index) const {
+std::optional<std::wstring> CRegistryReal::GetValueName(DWORD index) const {
   NameBuffer name{};
   DWORD length = name.size();
   const bool found = key_ && RegEnumValueW(key_.get(), index, name.data(), &length, nullptr, nullptr, nullptr,
                                            nullptr) == ERROR_SUCCESS;
-  return found ? name.data() : L"";
+  if (!found) return std::nullopt;
+  return name.data();
 }
 
 bool CRegistryReal::DeleteTree(const std::wstring& name) {
@@ -120,6 +145,19 @@ bool CRegistryReal::DeleteTree(const std::wstring& name) {
   }
   doomed.Close();
   return RegDeleteKeyExW(key_.get(), name.c_str(), access_ & KEY_WOW64_RES, 0) == ERROR_SUCCESS;
+}
+
+std::optional<std::wstring> CRegistryReal::GetString(const wchar_t* name) const {
+  DWORD size = 0;
+  if (!key_ || RegGetValueW(key_.get(), nullptr, name, RRF_RT_REG_SZ, nullptr, nullptr, &size) != ERROR_SUCCESS) {
+    return std::nullopt;
+  }
+  std::wstring text(size / sizeof(wchar_t), L'\0');
+  if (RegGetValueW(key_.get(), nullptr, name, RRF_RT_REG_SZ, nullptr, text.data(), &size) != ERROR_SUCCESS) {
+    return std::nullopt;
+  }
+  text.resize(std::wstring_view{text.c_str()}.size());
+  return text;
 }
 
 bool CRegistryReal::SetString(const wchar_t* name, const std::wstring& text) noexcept {
@@ -168,8 +206,8 @@ bool CRegXbapi4::CreateProtectedKey(std::wstring_view name) {
 
 bool CRegXbapi4::HasValue(std::wstring_view name) const {
   for (DWORD index = 0;; ++index) {
-    const std::wstring found = key_.GetValueName(index);
-    if (found.empty() || found == name) return !found.empty();
+    const auto found = key_.GetValueName(index);
+    if (!found || found == name) return found.has_value();
   }
 }
 
@@ -179,10 +217,8 @@ bool RegisterAppElevationPolicy(std::wstring_view printerName, std::wstring_view
                                 std::wstring_view installName) noexcept {
   using VQREG::CRegistryReal;
   return Guarded(false, [&] {
-    CFilePagePath locator;
-    locator.InitForPrinter(printerName, dataFile);
-    const auto program = CNamePageAnswer{locator}.GetName(DriverInfoIndex::kPreviewJobEditExe);
-    if (!program || !CRegistryReal{HKEY_LOCAL_MACHINE, kPolicyRoot, CRegistryReal::IfMissing::kFail}.IsOpen()) {
+    const auto entry = OurPolicyEntry(printerName, dataFile);
+    if (!entry || !CRegistryReal{HKEY_LOCAL_MACHINE, kPolicyRoot, CRegistryReal::IfMissing::kFail}.IsOpen()) {
       return false;
     }
 
@@ -197,8 +233,7 @@ bool RegisterAppElevationPolicy(std::wstring_view printerName, std::wstring_view
     CRegistryReal policy;
     ScopeExit undo{[&] { Attempt([&] { DeletePolicyKey(guid); }); }};
     if (!policy.CreateProtected(HKEY_LOCAL_MACHINE, kPolicyRoot + PolicyKeyName(guid), KEY_ALL_ACCESS) ||
-        !policy.SetString(L"AppName", *program) ||
-        !policy.SetString(L"AppPath", locator.GetFolder(ModelFileKind::kDataFile)) ||
+        !policy.SetString(L"AppName", entry->program) || !policy.SetString(L"AppPath", entry->folder) ||
         !policy.SetDword(L"Policy", kStartWithoutPrompt)) {
       return false;
     }
@@ -209,12 +244,13 @@ bool RegisterAppElevationPolicy(std::wstring_view printerName, std::wstring_view
   });
 }
 
-bool UnregisterAppElevationPolicy(std::wstring_view installName) noexcept {
+bool UnregisterAppElevationPolicy(std::wstring_view installName, std::wstring_view dataFile) noexcept {
   return Guarded(false, [&] {
     const std::wstring markerPath = MarkerKeyPath(installName);
     const auto marker = StoreKey::Open(markerPath);
     if (!marker) return true;
-    if (const auto guid = StoredGuid(marker); guid && !DeletePolicyKey(*guid)) return false;
+    const auto guid = StoredGuid(marker);
+    if (guid && IsOurPolicy(*guid, dataFile) && !DeletePolicyKey(*guid)) return false;
     return VQAUDFDeleteKey(markerPath.c_str()) == ERROR_SUCCESS;
   });
 }

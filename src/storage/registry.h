@@ -3,6 +3,7 @@
 
 #include <windows.h>
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -28,11 +29,14 @@ class CRegistryReal : public CErrorTrap {
   void Close() noexcept { key_.reset(); }
   bool IsOpen() const noexcept { return static_cast<bool>(key_); }
 
-  // Both are empty when there is none.
+  // Empty when there is none.
   std::wstring GetFirstSubKeyName() const;
-  std::wstring GetValueName(DWORD index) const;
+  // Nothing past the last value. The key's default value has an empty name.
+  std::optional<std::wstring> GetValueName(DWORD index) const;
 
   bool DeleteTree(const std::wstring& name);
+  // A REG_SZ value, without its terminator.
+  std::optional<std::wstring> GetString(const wchar_t* name) const;
   bool SetString(const wchar_t* name, const std::wstring& text) noexcept;
   bool SetDword(const wchar_t* name, DWORD value) noexcept;
 
@@ -64,4 +68,5 @@ class CRegXbapi4 : public CErrorTrap {
 // from before. The printer's name may be empty.
 bool RegisterAppElevationPolicy(std::wstring_view printerName, std::wstring_view dataFile,
                                 std::wstring_view installName) noexcept;
-bool UnregisterAppElevationPolicy(std::wstring_view installName) noexcept;
+// Deletes only an entry that names the program and folder that the driver of this data file registers.
+bool UnregisterAppElevationPolicy(std::wstring_view installName, std::wstring_view dataFile) noexcept;

@@ -17,6 +17,7 @@
 #include "printer/core_creator.h"
 #include "printer/driver_devmode.h"
 #include "printer/helper/job_queue.h"
+#include "printer/helper/job_report.h"
 #include "printer/helper/seraph.h"
 #include "storage/key_map.h"
 #include "storage/locator.h"
@@ -71,13 +72,29 @@ std::wstring CacheFolder(std::wstring_view driver) {
 
 void MakeFolder(const std::wstring& path) { SHCreateDirectoryExW(nullptr, path.c_str(), nullptr); }
 
+constexpr auto kPolicies = L"SOFTWARE\\Microsoft\\Internet Explorer\\Low Rights\\ElevationPolicy";
+
+// The number of programs that may start from the browser without a prompt.
+DWORD PolicyCount() {
+  UniqueRegKey policies;
+  DWORD count = 0;
+  RegOpenKeyExW(HKEY_LOCAL_MACHINE, kPolicies, 0, KEY_READ, policies.put());
+  RegQueryInfoKeyW(policies.get(), nullptr, nullptr, nullptr, &count, nullptr, nullptr, nullptr, nullptr, nullptr,
+                   nullptr, nullptr);
+  return count;
+}
+
 TEST(PrinterLife, FromInstallationToRemoval) {
   const host::Printer printer{host::Model{}, {.name = L"Office", .sendPrinterEvent = false}};
   const std::wstring& driver = printer.driverName();
   EXPECT_EQ(host::NamesIn(CacheFolder(driver)).size(), 11u);
 
+  UniqueRegKey policies;
+  ASSERT_EQ(RegCreateKeyW(HKEY_LOCAL_MACHINE, kPolicies, policies.put()), ERROR_SUCCESS);
+  const ScopeExit noPolicies{[] { RegDeleteTreeW(HKEY_LOCAL_MACHINE, kPolicies); }};
   EXPECT_TRUE(printer.SendPrinterEvent(PRINTER_EVENT_INITIALIZE));
   EXPECT_EQ(printer.Data(L"VQDeviceProperty").size(), 955u);
+  EXPECT_EQ(PolicyCount(), 1U);
 
   host::Devmode wanted = printer.DefaultDevmode();
   wanted->dmOrientation = DMORIENT_LANDSCAPE;
@@ -116,6 +133,7 @@ TEST(PrinterLife, FromInstallationToRemoval) {
   }
   MakeFolder(CacheFolder(driver + L" II"));
   EXPECT_TRUE(printer.SendDriverEvent(DRIVER_EVENT_DELETE));
+  EXPECT_EQ(PolicyCount(), 0U);
   EXPECT_FALSE(FolderExists(CacheFolder(driver)));
   EXPECT_TRUE(FolderExists(CacheFolder(driver + L" II")));
   EXPECT_TRUE(printer.SendDriverEvent(DRIVER_EVENT_DELETE)) << "without a cache to delete";
@@ -227,22 +245,59 @@ TEST(DeviceContext, StartsFromThePrintersRecordWhileItIsSound) {
   EXPECT_EQ(fromTheModel.dm.dmDriverVersion, printer.DefaultDevmode()->dmDriverVersion);
 }
 
+void SetDump(const std::wstring& name, const wchar_t* overwrite = L"0") {
+  StoreKey clue = StoreKey::Create(StoreKeyPath({L"VQCLUE"}));
+  EXPECT_TRUE(clue.SetFixedText(L"DEVDUMP", name) && clue.SetFixedText(L"DEVDUMP_OW", overwrite) && clue.Close());
+}
+
 TEST(DeviceContext, IsDumpedWithoutItsPassword) {
   const host::Printer printer;
-  const host::ScratchFolder folder;
+  // The dump goes beside the trace log.
+  const std::wstring dump = JoinPath(*GetStoreFolder(), L"dump.bin");
   const auto dumpTwice = [&](const wchar_t* overwrite) {
-    StoreKey clue = StoreKey::Create(StoreKeyPath({L"VQCLUE"}));
-    EXPECT_TRUE(clue.SetFixedText(L"DEVDUMP", folder / L"dump") && clue.SetFixedText(L"DEVDUMP_OW", overwrite) &&
-                clue.Close());
+    SetDump(L"dump.bin", overwrite);
     for (int i = 0; i < 2; ++i)
       CreateContext(printer, nullptr, [](DriverDevmode& record) { std::memcpy(record.jobPassword, "73917391", 8); });
-    return std::string{CharsOf(ReadWholeFile(folder / L"dump").value())};
+    return std::string{CharsOf(ReadWholeFile(dump).value_or(Bytes{}))};
   };
   const std::string appended = dumpTwice(L"0");
   ASSERT_EQ(appended.size(), 2 * (9 + 4740u));
   EXPECT_EQ(appended.substr(9 + 4740, 9), "PRINTING ");
   EXPECT_EQ(appended.substr(9 + 2192, 8), std::string(8, '\0'));
   EXPECT_EQ(dumpTwice(L"1").size(), 9 + 4740u);
+  DeleteFileW(dump.c_str());
+}
+
+// Any account can name the dump, and whoever prints writes it: it may name no other file.
+TEST(DeviceContext, IsDumpedNowhereElse) {
+  const host::ScratchFolder folder;
+  ASSERT_TRUE(CreateDirectoryW((folder / L"a").c_str(), nullptr));
+  wchar_t previous[MAX_PATH];
+  ASSERT_TRUE(GetCurrentDirectoryW(MAX_PATH, previous) && SetCurrentDirectoryW((folder / L"a").c_str()));
+  const ScopeExit back{[&] { SetCurrentDirectoryW(previous); }};
+  const Bytes record(sizeof(DriverDevmode), 1);
+  for (const auto& [name, where] : {std::pair{folder / L"dump", folder / L"dump"},
+                                    {L"..\\up", folder / L"up"},
+                                    {L"a..b", folder / L"a\\a..b"},
+                                    {L"a\\b", folder / L"a\\a\\b"},
+                                    {L"a/b", folder / L"a\\a\\b"},
+                                    {L"C:\\rooted", L"C:\\rooted"},
+                                    {L"C:drive", folder / L"a\\drive"},
+                                    {L"\\\\server\\share\\dump", L""},
+                                    {L"\\\\.\\NUL", L""},
+                                    {L"NUL", L""},
+                                    {L"con.txt", L""},
+                                    {L"LPT1", L""},
+                                    {L"dump:stream", L""}}) {
+    CreateDirectoryW((folder / L"a\\a").c_str(), nullptr);
+    SetDump(name, L"1");
+    EXPECT_FALSE(DumpDevModeToFile(record)) << name;
+    EXPECT_TRUE(where.empty() || !FileExists(where)) << name;
+    DeleteFileW(where.c_str());
+  }
+  SetDump(L"dump.bin");
+  EXPECT_TRUE(DumpDevModeToFile(record));
+  EXPECT_TRUE(DeleteFileW(JoinPath(*GetStoreFolder(), L"dump.bin").c_str()));
 }
 
 TEST(JobStart, DocumentNameAddsNoSwitch) {

@@ -2,6 +2,7 @@
 
 #include "base/identity.h"
 #include "host/spooler/driver.h"
+#include "storage/locator.h"
 #include "storage/trace.h"
 #include "tests/storage/fixture.h"
 
@@ -73,10 +74,54 @@ TEST_F(Facade, TextsAreBoundedAndTerminated) {
   EXPECT_EQ(StoreKey::Open(kClueKey).GetText(L"VQCLUEFILE"), longest);
   EXPECT_EQ(StoreKey::Open(kClueKey).GetDword(L"VQCLUE"), 1U);
 
-  StoreKey::Create(kBaseKey + L"Drv\\Laser").SetBytes(L"CONFIG_EXTFILE_PATH", Bytes{'C', 0, ':', 0, 'x'}, REG_SZ);
-  EXPECT_EQ(CIFAUDF::GetExtFilePath(L"Drv", L"Laser"), L"C:");
-  PutText(L"Drv\\Laser", L"CONFIG_EXTFILE_PATH", longest + L'p');
+  StoreKey::Create(kBaseKey + L"Drv\\Laser")
+      .SetBytes(L"CONFIG_EXTFILE_PATH", Bytes{'C', 0, ':', 0, '\\', 0, 'x'}, REG_SZ);
+  EXPECT_EQ(CIFAUDF::GetExtFilePath(L"Drv", L"Laser"), L"C:\\");
+  const std::wstring folder = L"C:\\" + longest.substr(3);
+  PutText(L"Drv\\Laser", L"CONFIG_EXTFILE_PATH", folder);
+  EXPECT_EQ(CIFAUDF::GetExtFilePath(L"Drv", L"Laser"), folder);
+  PutText(L"Drv\\Laser", L"CONFIG_EXTFILE_PATH", folder + L'p');
   EXPECT_FALSE(CIFAUDF::GetExtFilePath(L"Drv", L"Laser"));
+}
+
+// The spooler and every user who prints read the model from this folder, and any account can write it.
+TEST_F(Facade, AnExtFolderIsOnlyALocalAbsoluteOne) {
+  files.SetKey(L"ModuleFolder", L"C:\\modules");
+  files.SetKey(L"DriverNameForInstall", L"Drv");
+  const struct {
+    const wchar_t* folder;
+    bool accepted;
+  } cases[] = {
+      {L"C:\\models", true},
+      {L"d:/models/", true},
+      {L"\\\\server\\share\\models", false},
+      {L"//server/share/models", false},
+      {L"\\/server\\share", false},
+      {L"\\\\?\\UNC\\server\\share", false},
+      {L"\\\\.\\UNC\\server\\share", false},
+      {L"\\\\.\\pipe\\models", false},
+      {L"\\\\.\\C:\\models", false},
+      {L"\\\\?\\C:\\models", false},
+      {L"\\??\\C:\\models", false},
+      {L"\\models", false},
+      {L"models", false},
+      {L"..\\models", false},
+      {L"C:models", false},
+      {L"C:", false},
+      {L"1:\\models", false},
+  };
+  for (const auto& [folder, accepted] : cases) {
+    PutText(L"Drv\\Laser", L"CONFIG_EXTFILE_PATH", folder);
+    CFilePagePath locator;
+    locator.InitForPrinter(L"Laser", files.dataFile());
+    if (accepted) {
+      EXPECT_EQ(CIFAUDF::GetExtFilePath(L"Drv", L"Laser"), folder);
+      EXPECT_NE(locator.GetFolder(ModelFileKind::kModelDescription), L"C:\\modules\\") << folder;
+    } else {
+      EXPECT_FALSE(CIFAUDF::GetExtFilePath(L"Drv", L"Laser")) << folder;
+      EXPECT_EQ(locator.GetFolder(ModelFileKind::kModelDescription), L"C:\\modules\\") << folder;
+    }
+  }
 }
 
 TEST_F(Facade, KeepsOnlyExtFoldersOfTheSameRevision) {
@@ -93,8 +138,14 @@ TEST_F(Facade, KeepsOnlyExtFoldersOfTheSameRevision) {
   PutText(L"Drv\\other", L"CONFIG_EXTFILE_PATH", other.path());
   PutText(L"Drv\\broken", L"CONFIG_EXTFILE_PATH", broken.path());
   PutText(L"Drv\\same", L"CONFIG_EXTFILE_PATH", same.path());
+  // The same folder, but named in a form that is never read.
+  wchar_t previous[MAX_PATH];
+  ASSERT_TRUE(GetCurrentDirectoryW(MAX_PATH, previous) && SetCurrentDirectoryW(same.path().c_str()));
+  const ScopeExit back{[&] { SetCurrentDirectoryW(previous); }};
+  PutText(L"Drv\\relative", L"CONFIG_EXTFILE_PATH", L".");
 
   EXPECT_TRUE(CIFAUDF::DeleteExtFilePaths(L"Drv", files.dataFile()));
+  EXPECT_FALSE(StoreKey::Open(kBaseKey + L"Drv\\relative").GetText(L"CONFIG_EXTFILE_PATH"));
   EXPECT_FALSE(CIFAUDF::GetExtFilePath(L"Drv", L"other"));
   EXPECT_FALSE(CIFAUDF::GetExtFilePath(L"Drv", L"broken"));
   EXPECT_EQ(CIFAUDF::GetExtFilePath(L"Drv", L"same"), same.path());

@@ -59,6 +59,7 @@ class Registry : public StorageTest {
   }
   static std::wstring FirstPolicy() { return CRegistryReal{HKEY_LOCAL_MACHINE, kPolicies, kFail}.GetFirstSubKeyName(); }
   bool Register() const { return RegisterAppElevationPolicy({}, files.dataFile(), L"Drv"); }
+  bool Unregister() const { return UnregisterAppElevationPolicy(L"Drv", files.dataFile()); }
 };
 
 // Wine does not keep the access list that a new file or key is given, so this looks at what is handed to it.
@@ -72,7 +73,9 @@ TEST_F(Registry, BidiEntriesKeepTheAdministratorsChoicesAndProtectThePaths) {
   CRegistryReal old;
   old.Create(HKEY_LOCAL_MACHINE, L"SOFTWARE\\VORLAQ\\XBPrinter4\\Vqsmon4", KEY_ALL_ACCESS | KEY_WOW64_32KEY,
              VQREG::CSecurity{}.attributes());
-  ASSERT_TRUE(old.SetDword(L"AllowMonitoring", 1) && old.SetString(L"Path", L"stale"));
+  // The key's default value comes first when its values are listed, and has the empty name that ends the list.
+  ASSERT_TRUE(old.SetString(nullptr, L"default") && old.SetDword(L"AllowMonitoring", 1) &&
+              old.SetDword(L"NotUseMailSlot", 1) && old.SetString(L"Path", L"stale"));
   CFilePagePath locator;
   locator.Init(files.dataFile());
   EXPECT_TRUE(VQREG::CRegXbapi4{locator}.Install());
@@ -88,6 +91,7 @@ TEST_F(Registry, BidiEntriesKeepTheAdministratorsChoicesAndProtectThePaths) {
   }
   EXPECT_EQ(Bidi(L"Vqsmon4\\Env").Value(L"SS_XBRcvCmdTimeOut"), (Bytes{0x40, 0x9C, 0, 0}));
   EXPECT_EQ(Bidi(L"Vqsmon4").Value(L"AllowMonitoring"), (Bytes{1, 0, 0, 0}));
+  EXPECT_EQ(Bidi(L"Vqsmon4").Value(L"NotUseMailSlot"), (Bytes{1, 0, 0, 0}));
   EXPECT_EQ(Bidi(L"Vqsmon4").Value(L"CancelOverRouter"), Bytes(4));
 }
 
@@ -108,10 +112,10 @@ TEST_F(Registry, ElevationPolicyIsRegisteredOnceAndRemovedWithItsTree) {
   EXPECT_THAT(policy.AccessList(), kOnlyAdministratorsWrite);
 
   CRegistryReal{HKEY_LOCAL_MACHINE, path + L"\\deep\\deeper", kCreate};
-  EXPECT_TRUE(UnregisterAppElevationPolicy(L"Drv"));
+  EXPECT_TRUE(Unregister());
   EXPECT_EQ(FirstPolicy(), L"");
   EXPECT_FALSE(StoreKey::Open(kMarker));
-  EXPECT_TRUE(UnregisterAppElevationPolicy(L"Drv"));
+  EXPECT_TRUE(Unregister());
 }
 
 TEST_F(Registry, AFailedRegistrationLeavesNothingBehind) {
@@ -128,9 +132,32 @@ TEST_F(Registry, AFailedRegistrationLeavesNothingBehind) {
 TEST_F(Registry, AForgedMarkerDeletesNoOtherKey) {
   CRegistryReal{HKEY_LOCAL_MACHINE, kPolicies + L"\\{theirs}\\{key}", kCreate};
   StoreKey::Create(kMarker).SetText(L"GUID", L"theirs}\\{key");
-  EXPECT_TRUE(UnregisterAppElevationPolicy(L"Drv"));
+  EXPECT_TRUE(Unregister());
   EXPECT_TRUE(RealKey{kPolicies + L"\\{theirs}\\{key}"}.get());
   EXPECT_FALSE(StoreKey::Open(kMarker));
+}
+
+TEST_F(Registry, AForgedGuidDeletesNoOtherProgramsEntry) {
+  constexpr auto kTheirs = L"0f1e2d3c-4b5a-6978-8796-a5b4c3d2e1f0";
+  const std::wstring theirs = kPolicies + L"\\{" + kTheirs + L'}';
+  const struct {
+    const wchar_t* program;
+    const wchar_t* folder;
+  } entries[] = {{L"browser.exe", L"C:\\Program Files\\Browser\\"},
+                 {L"preview.exe", L"C:\\Program Files\\Browser\\"},
+                 {L"browser.exe", L"C:\\modules\\"},
+                 {L"preview.exe", nullptr}};
+  for (const auto& [program, folder] : entries) {
+    CRegistryReal entry{HKEY_LOCAL_MACHINE, theirs, kCreate};
+    ASSERT_TRUE(entry.SetString(L"AppName", program) && (!folder || entry.SetString(L"AppPath", folder)));
+    CRegistryReal{HKEY_LOCAL_MACHINE, theirs + L"\\settings", kCreate};
+    StoreKey::Create(kMarker).SetText(L"GUID", kTheirs);
+    EXPECT_TRUE(Unregister());
+    EXPECT_EQ(RealKey{theirs}.Text(L"AppName"), program);
+    EXPECT_TRUE(RealKey{theirs + L"\\settings"}.get());
+    EXPECT_FALSE(StoreKey::Open(kMarker));
+    RegDeleteTreeW(HKEY_LOCAL_MACHINE, theirs.c_str());
+  }
 }
 
 }  // namespace

@@ -69,6 +69,41 @@ TEST_F(Streams, FavouritesList) {
   EXPECT_EQ(Take(list, 100), Bytes{0});
 }
 
+// Wine takes the user's name from the environment.
+class WithoutUserName {
+ public:
+  WithoutUserName() : saved_(kRoom, L'\0') {
+    saved_.resize(GetEnvironmentVariableW(kName, saved_.data(), kRoom));
+    SetEnvironmentVariableW(kName, nullptr);
+  }
+  ~WithoutUserName() { SetEnvironmentVariableW(kName, saved_.c_str()); }
+
+ private:
+  static constexpr auto kName = L"WINEUSERNAME";
+  static constexpr DWORD kRoom = 257;
+  std::wstring saved_;
+};
+
+TEST_F(Streams, NoFavouritesListWhereAPartOfItsKeyIsMissing) {
+  const auto tryList = [](std::wstring_view printer, std::wstring_view driver) {
+    VQFILE::CAUDFFile list{printer, driver};
+    EXPECT_FALSE(list.Open({}, kFileWrite | kFileCreateNew));
+    EXPECT_EQ(list.Write(kContent), 0U);
+    EXPECT_EQ(list.GetSize(), 0U);
+  };
+  {
+    const WithoutUserName anonymous;
+    ASSERT_FALSE(GetUserNameString());
+    tryList(L"Laser", L"Drv");
+  }
+  ASSERT_TRUE(GetUserNameString());
+  tryList(L"", L"Drv");
+  tryList(L"Laser", L"");
+  EXPECT_FALSE(StoreKey::Open(kBaseKey + L"Drv\\PresetData\\Laser"));
+  EXPECT_FALSE(StoreKey::Open(kBaseKey + L"Drv\\PresetData\\" + *GetUserNameString()));
+  EXPECT_FALSE(StoreKey::Open(kBaseKey + L"PresetData"));
+}
+
 class PrinterData : public StorageTest {
  protected:
   const host::ModelFiles& Described() {

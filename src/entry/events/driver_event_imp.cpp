@@ -49,8 +49,8 @@ bool LoadModel(UserIF::CCreateUICoreMgr& creator, int cfgxNum, const DriverNames
   return creator.Create(nullptr, cfgxNum, UserIF::kWithoutUserFiles, {.dataFile = driver.dataFile}) && creator.Load();
 }
 
-void DeleteStoredSettings(const std::wstring& driverName) {
-  UnregisterAppElevationPolicy(driverName);
+void DeleteStoredSettings(const std::wstring& driverName, const std::wstring& dataFile) {
+  UnregisterAppElevationPolicy(driverName, dataFile);
   DeleteHideMessages(driverName);
   CIFAUDF::DeleteMultiLanguage(driverName);
   CIFAUDF::DeletePresetData(driverName);
@@ -82,7 +82,7 @@ BOOL CVQPageDrvDriverEventImp::Delete(DWORD level, const BYTE* driverInfo, DWORD
   if (!driverInfo) return FALSE;
   const DriverNames driver{driverInfo};
   // Empty parts of a key path are skipped, so an empty name would reach the keys of a driver named like a sub-key.
-  if (!driver.name.empty()) DeleteStoredSettings(driver.name);
+  if (!driver.name.empty()) DeleteStoredSettings(driver.name, driver.dataFile);
 
   UserIF::CCreateUICoreMgr creator;
   if (!LoadModel(creator, kCfgxEvent, driver)) return FALSE;

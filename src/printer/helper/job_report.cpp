@@ -1,6 +1,9 @@
 #include "printer/helper/job_report.h"
 
 #include <algorithm>
+#include <cwctype>
+#include <iterator>
+#include <string>
 
 #include "base/files.h"
 #include "base/identity.h"
@@ -28,6 +31,20 @@ std::string JobTimeStamp(const JOB_INFO_2W* job, std::wstring_view printerName, 
   const JobMibEntry time = InLocalZone(now);
   return DDI::CJobmib::PostJobTime(WideToAnsiString(printerName), jobID, time) ? DDI::CJobmib::FormatTimeStamp(time)
                                                                                : "";
+}
+
+// A name that stays in the folder it is joined to: no path, drive, stream or device.
+bool IsPlainFileName(std::wstring_view name) {
+  constexpr std::wstring_view kDevices[] = {L"CON", L"PRN", L"AUX", L"NUL", L"CONIN$", L"CONOUT$"};
+  constexpr std::wstring_view kNumberedDevices[] = {L"COM", L"LPT"};
+  if (!IsBareName(name) || name.find(L"..") != name.npos) return false;
+  // Windows drops the extension and any trailing spaces and dots when it looks for a device name.
+  std::wstring stem{name.substr(0, name.find(L'.'))};
+  stem.erase(stem.find_last_not_of(L' ') + 1);
+  CharUpperW(stem.data());
+  if (std::ranges::find(kDevices, stem) != std::end(kDevices)) return false;
+  return !(stem.size() == 4 && std::ranges::find(kNumberedDevices, stem.substr(0, 3)) != std::end(kNumberedDevices) &&
+           std::iswdigit(stem[3]));
 }
 
 }  // namespace
@@ -70,17 +87,20 @@ bool UpdateTempFilePathUser(std::wstring_view printerName, std::wstring_view dat
 bool DumpDevModeToFile(ByteView devmode) {
   if (devmode.empty()) return true;
   StoreKey clue = StoreKey::Open(StoreKeyPath({L"VQCLUE"}));
-  const auto path = clue.GetText(L"DEVDUMP");
+  const auto name = clue.GetText(L"DEVDUMP");
   const bool overwrite = ParseLong(clue.GetText(L"DEVDUMP_OW").value_or(std::wstring{})) == 1;
   clue = {};
-  if (!path) return false;
+  // Any account can write the store, and whoever prints opens the file: it may only be one beside the trace log.
+  const auto folder = GetStoreFolder();
+  if (!name || !folder || !IsPlainFileName(*name)) return false;
+  const std::wstring path = JoinPath(*folder, *name);
 
   Bytes record(devmode.begin(), devmode.end());
   constexpr size_t kPassword = offsetof(DriverDevmode, jobPassword);
   if (record.size() > kPassword) {
     std::fill_n(&record[kPassword], std::min(sizeof DriverDevmode::jobPassword, record.size() - kPassword), 0);
   }
-  const auto file = OpenFileHandle(*path, GENERIC_WRITE, 0, overwrite ? CREATE_ALWAYS : OPEN_ALWAYS);
+  const auto file = OpenFileHandle(path, GENERIC_WRITE, 0, overwrite ? CREATE_ALWAYS : OPEN_ALWAYS);
   return file && SetFilePointerEx(file.get(), {}, nullptr, FILE_END) &&
          WriteAll(file.get(), BytesOfText("PRINTING ")) && WriteAll(file.get(), record);
 }
