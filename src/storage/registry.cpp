@@ -8,6 +8,7 @@
 
 #include "base/bytes.h"
 #include "base/files.h"
+#include "base/text.h"
 #include "storage/key_map.h"
 #include "storage/security.h"
 #include "storage/store_file.h"
@@ -207,7 +208,7 @@ bool CRegXbapi4::CreateProtectedKey(std::wstring_view name) {
 bool CRegXbapi4::HasValue(std::wstring_view name) const {
   for (DWORD index = 0;; ++index) {
     const auto found = key_.GetValueName(index);
-    if (!found || found == name) return found.has_value();
+    if (!found || EqualsNoCase(*found, name)) return found.has_value();
   }
 }
 

@@ -73,8 +73,9 @@ TEST_F(Registry, BidiEntriesKeepTheAdministratorsChoicesAndProtectThePaths) {
   CRegistryReal old;
   old.Create(HKEY_LOCAL_MACHINE, L"SOFTWARE\\VORLAQ\\XBPrinter4\\Vqsmon4", KEY_ALL_ACCESS | KEY_WOW64_32KEY,
              VQREG::CSecurity{}.attributes());
-  // The key's default value comes first when its values are listed, and has the empty name that ends the list.
-  ASSERT_TRUE(old.SetString(nullptr, L"default") && old.SetDword(L"AllowMonitoring", 1) &&
+  // The key's default value comes first when its values are listed, and has the empty name that ends the list. The
+  // registry knows a value's name in any case.
+  ASSERT_TRUE(old.SetString(nullptr, L"default") && old.SetDword(L"allowmonitoring", 1) &&
               old.SetDword(L"NotUseMailSlot", 1) && old.SetString(L"Path", L"stale"));
   CFilePagePath locator;
   locator.Init(files.dataFile());
