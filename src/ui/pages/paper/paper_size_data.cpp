@@ -109,8 +109,8 @@ std::unique_ptr<CUIData::Item> CUIBasePaperSizeData::MakePaperItem(UICore::CUICo
   return paper;
 }
 
-// A user's paper is an item of both lists or of neither: each is in place before either list is saved, and a failed save
-// takes both out again.
+// A user's paper is an item of both lists or of neither: each is in place before either list is saved, and a failed
+// save takes both out again.
 RegisterResult CUIBasePaperSizeData::RegisterUserPaper(const std::wstring& name, bool millimetres, uint32_t width,
                                                        uint32_t height) {
   for (const Item* item : GetItemList()) {
