@@ -261,6 +261,52 @@ TEST_F(PaperPairs, StayInBothListsWhenTheirDeletionIsRefused) {
   reopened.Finish();
 }
 
+TEST_F(PaperPairs, LeftInThePaperSizesAloneByAnOlderRegistrationCanBeDeleted) {
+  const host::Printer printer{model_};
+  {
+    host::DocumentSheet sheet{printer};
+    const host::Dialog dialog = OpenUserSizes(sheet);
+    dialog[IDC_PAPER_NAME].Type(L"Card");
+    dialog[IDC_PAPER_SAVE].Click();
+    dialog.Cancel();
+    sheet.Cancel();
+    sheet.Finish();
+  }
+  // The user's papers are kept in the printer's data under the name of their file. The output papers lose theirs.
+  std::wstring name = printer.files().Key(L"UCFX");
+  DWORD type = 0;
+  DWORD size = 0;
+  GetPrinterDataW(printer.handle(), name.data(), &type, nullptr, 0, &size);
+  std::string document(size, '\0');
+  ASSERT_EQ(
+      GetPrinterDataW(printer.handle(), name.data(), &type, reinterpret_cast<BYTE*>(document.data()), size, &size),
+      ERROR_SUCCESS);
+  const size_t output = document.rfind("<F", document.find(R"( a="203")"));
+  const size_t end = document.find("</F>", output);
+  ASSERT_TRUE(output != std::string::npos && end != std::string::npos);
+  document.erase(output, end + 4 - output);
+  ASSERT_EQ(SetPrinterDataW(printer.handle(), name.data(), type, reinterpret_cast<BYTE*>(document.data()),
+                            static_cast<DWORD>(document.size())),
+            ERROR_SUCCESS);
+  {
+    host::DocumentSheet sheet{printer};
+    ASSERT_THAT(sheet[IDC_OUTPUT_SIZE].Items(), Not(Contains(L"Card")));
+    const host::Dialog dialog = OpenUserSizes(sheet);
+    dialog[IDC_PAPER_NAME].Type(L"Card");
+    dialog[IDC_PAPER_DELETE].Click();
+    sheet.user().AnswerMessage(dialog, IDYES);
+    EXPECT_THAT(dialog[IDC_PAPER_LIST].Items(), ElementsAre(L"Custom size"));
+    dialog.Cancel();
+    ExpectListedInBoth(sheet, L"Card", false);
+    sheet.Cancel();
+    sheet.Finish();
+  }
+  host::DocumentSheet reopened{printer};
+  ExpectListedInBoth(reopened, L"Card", false);
+  reopened.Cancel();
+  reopened.Finish();
+}
+
 // Lengths go through whole dots of the printer, so a length that goes there and back may move by a step.
 TEST(PaperUnits, ConvertThroughDotsAndRoundHalfAwayFromZero) {
   struct Case {
