@@ -14,6 +14,7 @@ fixed_strings({
     7002: ("Enter a name for the paper size.", "Geben Sie einen Namen für das Papierformat ein."),
     # Also when a colour setting of the user takes the name of one of the printer's.
     7003: ("This name is taken already. Choose another.", "Dieser Name ist bereits vergeben. Wählen Sie einen anderen."),
+    7015: ("The paper sizes could not be saved.", "Die Papierformate ließen sich nicht speichern."),
     60085: ("Scale:", "Skalierung:"),  # before the zoom rate in the summary picture
 })
 

@@ -24,6 +24,16 @@ using testing::HasSubstr;
 using testing::Not;
 
 constexpr auto kStandard = L"Standard";
+constexpr auto kNotSaved = L"The favourites could not be saved. They are as they were.";
+
+// Another program holds the settings store open and lets nobody write it, while it lives.
+UniqueKernelHandle HoldStore() {
+  const std::wstring store = *GetSpecialFolder(CSIDL_COMMON_APPDATA) + L"\\VORLAQ\\PRINTER\\VQAUDL01.AUD";
+  UniqueKernelHandle holder{
+      CreateFileW(store.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr)};
+  EXPECT_NE(holder.get(), INVALID_HANDLE_VALUE);
+  return holder;
+}
 
 class Favorites : public testing::Test {
  protected:
@@ -186,18 +196,16 @@ TEST_F(Favorites, AreNotLostWhileTheStoreCannotBeWritten) {
   }
   host::DocumentSheet sheet{printer_};
   {
-    // Another program holds the store open and lets nobody write it.
-    const std::wstring store = *GetSpecialFolder(CSIDL_COMMON_APPDATA) + L"\\VORLAQ\\PRINTER\\VQAUDL01.AUD";
-    const UniqueKernelHandle holder{
-        CreateFileW(store.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr)};
-    ASSERT_NE(holder.get(), INVALID_HANDLE_VALUE);
+    const UniqueKernelHandle holder = HoldStore();
     sheet[IDC_COPIES_EDIT].Enter(L"4");
     const host::Dialog dialog = OpenSaveDialog(sheet);
     dialog[IDC_FAVORITE_NAME].Type(L"Kept");
     dialog[IDC_FAVORITE_SAVE].Click();
     sheet.user().AnswerMessage(dialog, IDYES);
+    EXPECT_EQ(sheet.user().AnswerMessage(dialog, IDOK), kNotSaved);
     dialog[IDC_FAVORITE_NAME].Type(L"New");
     dialog[IDC_FAVORITE_SAVE].Click();
+    EXPECT_EQ(sheet.user().AnswerMessage(dialog, IDOK), kNotSaved);
     EXPECT_EQ(dialog[IDC_FAVORITE_NAME].Text(), L"New") << "what was typed stays for another try";
     dialog.Cancel();
     EXPECT_THAT(UserFavorites(sheet), ElementsAre(L"Kept"));
@@ -206,6 +214,39 @@ TEST_F(Favorites, AreNotLostWhileTheStoreCannotBeWritten) {
   EXPECT_TRUE(sheet[IDC_DUPLEX].Checked());
   EXPECT_EQ(sheet[IDC_COPIES_EDIT].Text(), L"1");
   sheet.Accept();
+}
+
+TEST_F(Favorites, AreNeitherMovedNorDeletedWhileTheirListCannotBeSaved) {
+  {
+    host::DocumentSheet sheet{printer_};
+    sheet[IDC_DUPLEX].Check();
+    Save(sheet, L"First");
+    Save(sheet, L"Second");
+    sheet.Accept();
+  }
+  host::DocumentSheet sheet{printer_};
+  const host::Control list = sheet[IDC_FAVORITE_LIST];
+  const std::vector<std::wstring> order = list.Items();
+  list.Select(L"First");
+  {
+    const UniqueKernelHandle holder = HoldStore();
+    sheet[IDC_FAVORITE_TOP].Click();
+    EXPECT_EQ(sheet.user().AnswerMessage(sheet, IDOK), kNotSaved);
+    EXPECT_EQ(list.Items(), order);
+    sheet[IDC_FAVORITE_DELETE].Click();
+    sheet.user().AnswerMessage(sheet, IDYES);
+    EXPECT_EQ(sheet.user().AnswerMessage(sheet, IDOK), kNotSaved);
+    EXPECT_EQ(list.Items(), order);
+    EXPECT_EQ(list.SelectedText(), L"First");
+    EXPECT_TRUE(sheet[IDC_DUPLEX].Checked()) << "the settings stay those of the favourite";
+  }
+  sheet.Accept();
+
+  host::DocumentSheet reopened{printer_};
+  EXPECT_EQ(reopened[IDC_FAVORITE_LIST].Items(), order);
+  reopened[IDC_FAVORITE_LIST].Select(L"First");
+  EXPECT_TRUE(reopened[IDC_DUPLEX].Checked()) << "the settings were kept with the entry";
+  reopened.Accept();
 }
 
 TEST_F(Favorites, WhoseStoredSettingsHaveAnotherSizeRestoreNothing) {
@@ -253,26 +294,60 @@ TEST(FavoriteFileNames, LeaveOutWhatAFileNameCannotHold) {
   EXPECT_EQ(UIProc::RemoveInvalidFileNameChars(L"\\*?\"<>|Größe ½"), L"Größe ½");
 }
 
+std::unique_ptr<UIProc::FavoriteExportRecord> Named(const wchar_t* name) {
+  auto record = std::make_unique<UIProc::FavoriteExportRecord>();
+  SetFieldText(record->name, name);
+  return record;
+}
+
+std::wstring NameIn(const std::wstring& path) {
+  const auto record = UIProc::ReadFavoriteFile(path);
+  return record ? std::wstring{FieldText(record->name)} : std::wstring{};
+}
+
 TEST(FavoriteFileWrites, LeaveAnEarlierFileAsItWasUntilTheNewOneIsWhole) {
   const host::ScratchFolder folder;
   const std::wstring path = folder / L"kept.vqc";
-  const auto named = [](const wchar_t* name) {
-    auto record = std::make_unique<UIProc::FavoriteExportRecord>();
-    SetFieldText(record->name, name);
-    return record;
-  };
-  ASSERT_TRUE(UIProc::WriteFavoriteFile(path, *named(L"First")));
+  ASSERT_TRUE(UIProc::WriteFavoriteFile(path, *Named(L"First")));
+  {
+    // Another program has the file open and lets nobody replace it.
+    const UniqueKernelHandle holder{
+        CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr)};
+    ASSERT_NE(holder.get(), INVALID_HANDLE_VALUE);
+    EXPECT_FALSE(UIProc::WriteFavoriteFile(path, *Named(L"Second")));
+  }
+  EXPECT_EQ(NameIn(path), L"First");
+  EXPECT_TRUE(UIProc::WriteFavoriteFile(path, *Named(L"Second")));
+  EXPECT_EQ(NameIn(path), L"Second");
+}
 
-  // A folder in the place of the new file makes its write fail.
-  const std::wstring temporary = path + L".new";
-  ASSERT_TRUE(CreateDirectoryW(temporary.c_str(), nullptr));
-  EXPECT_FALSE(UIProc::WriteFavoriteFile(path, *named(L"Second")));
-  EXPECT_EQ(FieldText(UIProc::ReadFavoriteFile(path).value().name), L"First");
-
-  ASSERT_TRUE(RemoveDirectoryW(temporary.c_str()));
-  EXPECT_TRUE(UIProc::WriteFavoriteFile(path, *named(L"Second")));
-  EXPECT_EQ(FieldText(UIProc::ReadFavoriteFile(path).value().name), L"Second");
-  EXPECT_EQ(GetFileAttributesW(temporary.c_str()), INVALID_FILE_ATTRIBUTES);
+TEST(FavoriteFileWrites, TouchNoOtherFileOfTheFolderAndTakeTheLongestPaths) {
+  const host::ScratchFolder folder;
+  const std::wstring path = folder / L"kept.vqc";
+  // Files of the user's own, under names that a file next to the chosen one could be given.
+  const std::string mine = "the user's own";
+  for (const auto* suffix : {L".new", L".tmp", L"~"}) ASSERT_TRUE(ReplaceWholeFile(path + suffix, BytesOfText(mine)));
+  ASSERT_TRUE(UIProc::WriteFavoriteFile(path, *Named(L"First")));
+  for (const auto* suffix : {L".new", L".tmp", L"~"}) {
+    EXPECT_EQ(ReadWholeFile(path + suffix), Bytes(mine.begin(), mine.end())) << suffix;
+  }
+  // Up to the longest path that a file can have.
+  for (const size_t length : {size_t{256}, size_t{259}}) {
+    const std::wstring stem = folder / L"";
+    ASSERT_LT(stem.size() + 4, length);
+    const std::wstring longest = stem + std::wstring(length - stem.size() - 4, L'x') + L".vqc";
+    ASSERT_EQ(longest.size(), length);
+    EXPECT_TRUE(UIProc::WriteFavoriteFile(longest, *Named(L"Long"))) << length;
+    EXPECT_EQ(NameIn(longest), L"Long") << length;
+  }
+  // And nothing else is left behind.
+  size_t files = 0;
+  WIN32_FIND_DATAW found{};
+  const UniqueFind search{FindFirstFileW((folder / L"*").c_str(), &found)};
+  for (bool more = search.get() != INVALID_HANDLE_VALUE; more; more = FindNextFileW(search.get(), &found)) {
+    files += (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+  }
+  EXPECT_EQ(files, 6u);
 }
 
 TEST_F(FavoriteFiles, CarryAFavouriteWithItsSettingsAndAskBeforeAClash) {
@@ -319,17 +394,78 @@ TEST_F(FavoriteFiles, ThatCannotBeStoredAreNotListed) {
   const std::wstring path = folder_ / L"carried.vqc";
   ChooseFile(sheet, IDC_FAVORITE_EXPORT, path);
   {
-    const std::wstring store = *GetSpecialFolder(CSIDL_COMMON_APPDATA) + L"\\VORLAQ\\PRINTER\\VQAUDL01.AUD";
-    const UniqueKernelHandle holder{
-        CreateFileW(store.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr)};
-    ASSERT_NE(holder.get(), INVALID_HANDLE_VALUE);
+    const UniqueKernelHandle holder = HoldStore();
     ChooseFile(sheet, IDC_FAVORITE_IMPORT, path);
     sheet.user().AnswerMessage(sheet, IDYES);
+    EXPECT_EQ(sheet.user().AnswerMessage(sheet, IDOK), kNotSaved);
     EXPECT_THAT(UserFavorites(sheet), ElementsAre(L"Carried"));
   }
   sheet.Accept();
   host::DocumentSheet reopened{printer_};
   EXPECT_THAT(UserFavorites(reopened), ElementsAre(L"Carried"));
+}
+
+TEST_F(FavoriteFiles, AreNeitherListedNorStoredAloneWhenTheListCannotBeWritten) {
+  const std::wstring path = folder_ / L"carried.vqc";
+  {
+    host::DocumentSheet sheet{printer_};
+    sheet[IDC_DUPLEX].Check();
+    Save(sheet, L"Carried");
+    sheet[IDC_FAVORITE_LIST].Select(L"Carried");
+    ChooseFile(sheet, IDC_FAVORITE_EXPORT, path);
+    sheet.Accept();
+  }
+  // The stored list is a document of another kind, into which no favourite can be written. The settings of the
+  // favourite that it no longer lists are still stored.
+  const std::wstring key = PresetDataKeyPath(printer_.driverName(), printer_.name());
+  const auto stored = StoreKey::Open(key).GetBytes(L"1000");
+  ASSERT_TRUE(stored);
+  {
+    StoreKey store = StoreKey::Create(key);
+    ASSERT_TRUE(store.SetBytes(L"PRESETLIST", BytesOfText(std::string_view{R"(<?xml version="1.0"?><list/>)"})) &&
+                store.Close());
+  }
+  host::DocumentSheet sheet{printer_};
+  ASSERT_THAT(UserFavorites(sheet), ElementsAre());
+  sheet[IDC_COPIES_EDIT].Enter(L"2");
+  {
+    const host::Dialog dialog = OpenSaveDialog(sheet);
+    dialog[IDC_FAVORITE_NAME].Type(L"Lost");
+    dialog[IDC_FAVORITE_SAVE].Click();
+    EXPECT_EQ(sheet.user().AnswerMessage(dialog, IDOK), kNotSaved);
+    EXPECT_THAT(dialog[IDC_FAVORITE_USER_LIST].Items(), ElementsAre());
+    dialog.Cancel();
+  }
+  ChooseFile(sheet, IDC_FAVORITE_IMPORT, path);
+  EXPECT_EQ(sheet.user().AnswerMessage(sheet, IDOK), kNotSaved);
+  EXPECT_THAT(UserFavorites(sheet), ElementsAre());
+  EXPECT_EQ(StoreKey::Open(key).GetBytes(L"1000"), stored) << "the settings under the number that both tried";
+  EXPECT_FALSE(StoreKey::Open(key).GetBytes(L"1001"));
+  sheet.Accept();
+}
+
+TEST_F(FavoriteFiles, ThatCannotBeWrittenAreReportedAndLeaveTheEarlierFile) {
+  host::DocumentSheet sheet{printer_};
+  Save(sheet, L"Held");
+  sheet[IDC_FAVORITE_LIST].Select(L"Held");
+  const std::wstring path = folder_ / L"held.vqc";
+  const std::string earlier = "an earlier file";
+  ASSERT_TRUE(ReplaceWholeFile(path, BytesOfText(earlier)));
+  {
+    // Another program has the file open and lets nobody replace it.
+    const UniqueKernelHandle holder{
+        CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr)};
+    ASSERT_NE(holder.get(), INVALID_HANDLE_VALUE);
+    const host::Dialog files = sheet[IDC_FAVORITE_EXPORT].Open();
+    HWND box = GetDlgItem(files.hwnd(), 0x47C);
+    if (HWND edit = FindWindowExW(box, nullptr, L"Edit", nullptr)) box = edit;
+    SendMessageW(box, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(path.c_str()));
+    files.Answer(IDOK);
+    sheet.user().AnswerMessage(files, IDYES);
+    EXPECT_EQ(sheet.user().AnswerMessage(sheet, IDOK), L"The favourite could not be written to the file.");
+  }
+  EXPECT_EQ(ReadWholeFile(path), Bytes(earlier.begin(), earlier.end()));
+  sheet.Accept();
 }
 
 TEST_F(FavoriteFiles, ThatAreDamagedImportNothingHarmful) {

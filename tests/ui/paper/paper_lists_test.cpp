@@ -185,6 +185,128 @@ TEST(PaperListsOfAModel, RefuseASizeBeyondTheirRoomAndKeepTheDialog) {
   sheet.Finish();
 }
 
+// A paper size of the user's is in the paper sizes and the output papers together, or in neither.
+class PaperPairs : public testing::Test {
+ protected:
+  static host::Dialog OpenUserSizes(host::DocumentSheet& sheet) {
+    sheet[IDC_PAPER_SIZE].Select(L"Custom size...");
+    return sheet.user().Above(sheet);
+  }
+
+  static void ExpectListedInBoth(host::DocumentSheet& sheet, const std::wstring& name, bool listed) {
+    for (const int list : {IDC_PAPER_SIZE, IDC_OUTPUT_SIZE}) {
+      EXPECT_EQ(std::ranges::count(sheet[list].Items(), name), listed ? 1 : 0) << list;
+    }
+  }
+
+  static constexpr auto kNotSaved = L"The paper sizes could not be saved.";
+  host::Model model_;
+};
+
+TEST_F(PaperPairs, AreNotRegisteredInOneListAloneAndTheUserIsTold) {
+  // The output papers have no user-defined size from which a new one is made.
+  model_.Replace(L"CFGX",
+                 R"(<E a="256" j="34638" c="2100" D="2970" I="9441" F="13551" Y="0" J="0" an="1" N="0" M="-1" )"
+                 R"(t="256" bf="1"/>)",
+                 "");
+  const host::Printer printer{model_};
+  {
+    host::DocumentSheet sheet{printer};
+    const host::Dialog dialog = OpenUserSizes(sheet);
+    dialog[IDC_PAPER_NAME].Type(L"Card");
+    // A second try meets no half-registered paper whose name is taken.
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+      dialog[IDC_PAPER_SAVE].Click();
+      EXPECT_EQ(sheet.user().AnswerMessage(dialog, IDOK), kNotSaved) << attempt;
+    }
+    EXPECT_THAT(dialog[IDC_PAPER_LIST].Items(), ElementsAre(L"Custom size"));
+    dialog.Cancel();
+    ExpectListedInBoth(sheet, L"Card", false);
+    sheet.Cancel();
+    sheet.Finish();
+  }
+  host::DocumentSheet reopened{printer};
+  ExpectListedInBoth(reopened, L"Card", false);
+  reopened.Cancel();
+  reopened.Finish();
+}
+
+TEST_F(PaperPairs, StayInBothListsWhenTheirDeletionIsRefused) {
+  // The paper that follows a deleted current one does not say whether it needs an output paper.
+  model_.Replace(L"CFGX", R"(J="0" an="1" N="0" M="1" t="9"/>)", R"(J="0" an="1" M="1" t="9"/>)");
+  const host::Printer printer{model_};
+  host::DocumentSheet sheet{printer};
+  {
+    const host::Dialog dialog = OpenUserSizes(sheet);
+    dialog[IDC_PAPER_NAME].Type(L"Card");
+    dialog[IDC_PAPER_SAVE].Click();
+    dialog.Ok();
+  }
+  ASSERT_EQ(sheet[IDC_PAPER_SIZE].SelectedText(), L"Card");
+
+  const host::Dialog dialog = OpenUserSizes(sheet);
+  dialog[IDC_PAPER_NAME].Type(L"Card");
+  dialog[IDC_PAPER_DELETE].Click();
+  sheet.user().AnswerMessage(dialog, IDYES);
+  EXPECT_EQ(sheet.user().AnswerMessage(dialog, IDOK), kNotSaved);
+  EXPECT_THAT(dialog[IDC_PAPER_LIST].Items(), ElementsAre(L"Custom size", L"Card"));
+  dialog.Cancel();
+  ExpectListedInBoth(sheet, L"Card", true);
+  sheet.Cancel();
+  sheet.Finish();
+
+  host::DocumentSheet reopened{printer};
+  ExpectListedInBoth(reopened, L"Card", true);
+  reopened.Cancel();
+  reopened.Finish();
+}
+
+TEST_F(PaperPairs, LeftInThePaperSizesAloneByAnOlderRegistrationCanBeDeleted) {
+  const host::Printer printer{model_};
+  {
+    host::DocumentSheet sheet{printer};
+    const host::Dialog dialog = OpenUserSizes(sheet);
+    dialog[IDC_PAPER_NAME].Type(L"Card");
+    dialog[IDC_PAPER_SAVE].Click();
+    dialog.Cancel();
+    sheet.Cancel();
+    sheet.Finish();
+  }
+  // The user's papers are kept in the printer's data under the name of their file. The output papers lose theirs.
+  std::wstring name = printer.files().Key(L"UCFX");
+  DWORD type = 0;
+  DWORD size = 0;
+  GetPrinterDataW(printer.handle(), name.data(), &type, nullptr, 0, &size);
+  std::string document(size, '\0');
+  ASSERT_EQ(
+      GetPrinterDataW(printer.handle(), name.data(), &type, reinterpret_cast<BYTE*>(document.data()), size, &size),
+      ERROR_SUCCESS);
+  const size_t output = document.rfind("<F", document.find(R"( a="203")"));
+  const size_t end = document.find("</F>", output);
+  ASSERT_TRUE(output != std::string::npos && end != std::string::npos);
+  document.erase(output, end + 4 - output);
+  ASSERT_EQ(SetPrinterDataW(printer.handle(), name.data(), type, reinterpret_cast<BYTE*>(document.data()),
+                            static_cast<DWORD>(document.size())),
+            ERROR_SUCCESS);
+  {
+    host::DocumentSheet sheet{printer};
+    ASSERT_THAT(sheet[IDC_OUTPUT_SIZE].Items(), Not(Contains(L"Card")));
+    const host::Dialog dialog = OpenUserSizes(sheet);
+    dialog[IDC_PAPER_NAME].Type(L"Card");
+    dialog[IDC_PAPER_DELETE].Click();
+    sheet.user().AnswerMessage(dialog, IDYES);
+    EXPECT_THAT(dialog[IDC_PAPER_LIST].Items(), ElementsAre(L"Custom size"));
+    dialog.Cancel();
+    ExpectListedInBoth(sheet, L"Card", false);
+    sheet.Cancel();
+    sheet.Finish();
+  }
+  host::DocumentSheet reopened{printer};
+  ExpectListedInBoth(reopened, L"Card", false);
+  reopened.Cancel();
+  reopened.Finish();
+}
+
 // Lengths go through whole dots of the printer, so a length that goes there and back may move by a step.
 TEST(PaperUnits, ConvertThroughDotsAndRoundHalfAwayFromZero) {
   struct Case {

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstring>
 
+#include "base/files.h"
 #include "base/text.h"
 #include "core/xml/xml_core.h"
 #include "storage/file_streams.h"
@@ -99,15 +100,21 @@ std::optional<FavoriteExportRecord> BuildFavoriteExportRecord(const CComCtrl& co
   return record;
 }
 
+// The record is written under a name of its own in the chosen folder and then put in the place of the chosen file, so
+// that an earlier file stays whole until the new one is, and no other file of the user's is touched.
 bool WriteFavoriteFile(const std::wstring& path, const FavoriteExportRecord& record) {
-  const std::wstring temporary = path + L".new";
+  std::wstring folder{FolderOf(path)};
+  if (folder.empty()) folder = L".";
+  std::array<wchar_t, MAX_PATH> temporary{};
+  if (GetTempFileNameW(folder.c_str(), kExtension, 0, temporary.data()) == 0) return false;
   VQFILE::CVQFile file;
-  bool written = file.Open(temporary, kFileWrite | kFileCreateAlways) && file.Write(BytesOf(record)) == sizeof record;
+  bool written =
+      file.Open(temporary.data(), kFileWrite | kFileCreateAlways) && file.Write(BytesOf(record)) == sizeof record;
   written = file.Close() && written;
-  if (written && MoveFileExW(temporary.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+  if (written && MoveFileExW(temporary.data(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
     return true;
   }
-  DeleteFileW(temporary.c_str());
+  DeleteFileW(temporary.data());
   return false;
 }
 
@@ -152,7 +159,8 @@ CtrlState CExportButton::FilterState(CtrlState /*state*/) { return EnabledIf(IsU
 bool CExportButton::OnClick() {
   const std::optional<FavoriteExportRecord> record = BuildFavoriteExportRecord(*this);
   if (record) {
-    if (const auto path = ShowExportFileDialog(*this, SelectedFavoriteName(*this))) WriteFavoriteFile(*path, *record);
+    const auto path = ShowExportFileDialog(*this, SelectedFavoriteName(*this));
+    if (path && !WriteFavoriteFile(*path, *record)) ShowRefusal(page_, IDS_FAVORITE_NOT_EXPORTED);
   }
   return CButton::OnClick();
 }

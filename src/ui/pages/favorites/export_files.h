@@ -45,8 +45,8 @@ bool ValidateImportedFavorite(const CComCtrl& control, FavoriteExportRecord& rec
 // Adds the favourite with its settings, and makes it current. False when nothing could be added.
 bool AddImportedFavorite(const CComCtrl& control, FavoriteExportRecord& record);
 
-// Writes the record next to the file first and then puts it in the file's place, so that a failed export leaves an
-// earlier file as it was.
+// Writes the record under a new name of its own in the file's folder first and then puts it in the file's place, so
+// that a failed export leaves an earlier file, and every other file, as it was.
 bool WriteFavoriteFile(const std::wstring& path, const FavoriteExportRecord& record);
 // Nothing unless the file has exactly the size of a record.
 std::optional<FavoriteExportRecord> ReadFavoriteFile(const std::wstring& path);

@@ -137,9 +137,8 @@ void CFavoriteIconList::MoveSelected(MoveDirection direction) {
   const auto to = PositionOf(items, target >= 0 && target < count ? GetEntryItem(target) : std::nullopt);
   if (!from || !to || *from < 1 || *to < 1 || *to == *from) return;
 
-  core.MoveItem(function, core.GetItem(function, *item), *to - *from);
+  MoveFavorite(page_, function, *item, *to - *from);
   ShowValue();
-  core.SaveItemList(function);
 }
 
 void CFavoriteUserIconList::Init() {

@@ -73,15 +73,53 @@ UINT ChosenIcon(CUICore& core) {
   return icon ? icon->GetAttributeInt(attr::kPictureId).value_or(0) : 0;
 }
 
-// Puts the favourite into the list: in place of the one with its ItemID, or else right behind FAVORITE_ITEM_CHANGED.
-bool ListFavorite(CUICore& core, std::unique_ptr<CCoreItemInfo> favorite, bool replacing) {
+// Puts the favourite into the list, in place of the one with its ItemID or else right behind FAVORITE_ITEM_CHANGED, and
+// saves the list. When the save fails the list is put back as it was.
+bool ListFavorite(CUICore& core, std::unique_ptr<CCoreItemInfo> favorite) {
   const ItemID item = favorite->GetID().value_or(0);
+  const CCoreItemInfo* old = core.GetItem(FID_FAVORITE, item);
+  std::unique_ptr<CCoreItemInfo> replaced = old ? CCoreItemInfo::CopyOf(*old) : nullptr;
   if (!core.InsertItemNode(FID_FAVORITE, FAVORITE_ITEM_CHANGED, std::move(favorite), kUserItem, kNoSave)) return false;
-  CCoreItemInfo* listed = core.GetItem(FID_FAVORITE, item);
-  if (!replacing) core.MoveItem(FID_FAVORITE, listed, +1);
-  core.SetItem(FID_FAVORITE, listed);
+  if (!replaced) core.MoveItem(FID_FAVORITE, core.GetItem(FID_FAVORITE, item), +1);
+  if (!core.SaveItemList(FID_FAVORITE)) {
+    if (replaced) {
+      core.InsertItemNode(FID_FAVORITE, FAVORITE_ITEM_CHANGED, std::move(replaced), kUserItem, kNoSave);
+    } else {
+      core.DeleteItem(FID_FAVORITE, item, kNoSave);
+    }
+    return false;
+  }
+  core.SetItem(FID_FAVORITE, core.GetItem(FID_FAVORITE, item));
   core.SetModifiedFlag(false);
   return true;
+}
+
+// Stores the record and lists the favourite; or leaves every favourite, and any record that its ItemID had, as they
+// were, and says so.
+bool KeepFavorite(CPsDlgObj& page, std::unique_ptr<CCoreItemInfo> favorite, const DriverDevmode& devmode) {
+  CUICore& core = CoreOf(page);
+  const ItemID item = favorite->GetID().value_or(0);
+  const std::unique_ptr<DriverDevmode> replaced = LoadFavoriteDevmode(item, page);
+  if (!SaveFavoriteDevmode(page, item, devmode)) {
+    ShowRefusal(page, IDS_FAVORITES_NOT_SAVED);
+    return false;
+  }
+  if (ListFavorite(core, std::move(favorite))) return true;
+  if (replaced) {
+    static_cast<void>(SaveFavoriteDevmode(page, item, *replaced));
+  } else {
+    DeleteFavoriteDevmode(page, item);
+  }
+  ShowRefusal(page, IDS_FAVORITES_NOT_SAVED);
+  return false;
+}
+
+// Where an item stands in the function's list.
+std::optional<ptrdiff_t> PositionOf(CUICore& core, ItemID item) {
+  const std::vector<ItemID> items = core.GetItemIDList(FID_FAVORITE);
+  const auto found = std::ranges::find(items, item);
+  if (found == items.end()) return std::nullopt;
+  return found - items.begin();
 }
 
 }  // namespace
@@ -182,20 +220,11 @@ bool SaveCurrentAsFavorite(CPsDlgObj& dialog, const CUIData& names, std::wstring
   if (decision.check == NameCheck::kRefused) return false;
 
   CUIProcMgr& manager = dialog.GetManager();
-  CUICore& core = manager.GetUICore();
   // The record is taken as if the favourite were current already, so that it names the favourite.
   DriverDevmode devmode = manager.DevmodeConverter().GetDEVMODE(manager.GetCore(), kFromCurrent);
   devmode.favorite = static_cast<WORD>(decision.item);
   devmode.ClearTransientFlags();
-  if (!SaveFavoriteDevmode(dialog, decision.item, devmode)) return false;
-
-  const bool replacing = decision.check == NameCheck::kReplace;
-  if (!ListFavorite(core, MakeFavoriteItem(decision.item, name, comment, ChosenIcon(core)), replacing)) {
-    if (!replacing) DeleteFavoriteDevmode(dialog, decision.item);
-    return false;
-  }
-  core.SaveItemList(FID_FAVORITE);
-  return true;
+  return KeepFavorite(dialog, MakeFavoriteItem(decision.item, name, comment, ChosenIcon(manager.GetUICore())), devmode);
 }
 
 bool ApplyUserFavorite(CPsDlgObj& page, ItemID item) {
@@ -212,11 +241,25 @@ bool DeleteCurrentFavorite(CPsDlgObj& page) {
   CUICore& core = CoreOf(page);
   const FunctionID function = GetCtrlFunction(page, IDC_FAVORITE_USER_LIST);
   const auto item = core.GetCurrentItemID(function ? function : FID_FAVORITE);
-  if (!item || !IsUserFavorite(*item)) return false;
+  const CCoreItemInfo* node = item && IsUserFavorite(*item) ? core.GetItem(FID_FAVORITE, *item) : nullptr;
+  const auto position = item ? PositionOf(core, *item) : std::nullopt;
+  if (!node || !position) return false;
 
-  // The entry goes first: a value that outlives it is harmless, and a new favourite of its ItemID replaces it.
+  // The entry goes first, and its settings only once the list without it is saved: a value that outlives its entry is
+  // harmless, and a new favourite of its ItemID replaces it.
+  std::unique_ptr<CCoreItemInfo> kept = CCoreItemInfo::CopyOf(*node);
+  const bool wasCurrent = core.GetCurrentItemID(FID_FAVORITE) == item;
   if (!core.DeleteItem(FID_FAVORITE, *item, kNoSave)) return false;
-  core.SaveItemList(FID_FAVORITE);
+  if (!core.SaveItemList(FID_FAVORITE)) {
+    if (core.InsertItemNode(FID_FAVORITE, FAVORITE_ITEM_CHANGED, std::move(kept), kUserItem, kNoSave)) {
+      if (const auto now = PositionOf(core, *item)) {
+        core.MoveItem(FID_FAVORITE, core.GetItem(FID_FAVORITE, *item), static_cast<int>(*position - *now));
+      }
+      if (wasCurrent) core.SetCurrentItemID(FID_FAVORITE, *item);
+    }
+    ShowRefusal(page, IDS_FAVORITES_NOT_SAVED);
+    return false;
+  }
   DeleteFavoriteDevmode(page, *item);
   core.SetCurrentItemID(FID_FAVORITE, FAVORITE_ITEM_STANDARD);
   ResetMarkedSettings(page);
@@ -226,16 +269,19 @@ bool DeleteCurrentFavorite(CPsDlgObj& page) {
 
 std::optional<ItemID> AddUserFavorite(CPsDlgObj& page, std::wstring_view name, std::wstring_view comment, UINT icon,
                                       DriverDevmode& devmode) {
-  CUICore& core = CoreOf(page);
   const ItemID item = GetNextUserFavoriteID(page);
   devmode.favorite = static_cast<WORD>(item);
-  if (!SaveFavoriteDevmode(page, item, devmode)) return std::nullopt;
-  if (!ListFavorite(core, MakeFavoriteItem(item, name, comment, icon), /*replacing=*/false)) {
-    DeleteFavoriteDevmode(page, item);
-    return std::nullopt;
-  }
-  core.SaveItemList(FID_FAVORITE);
+  if (!KeepFavorite(page, MakeFavoriteItem(item, name, comment, icon), devmode)) return std::nullopt;
   return item;
+}
+
+bool MoveFavorite(CPsDlgObj& page, FunctionID function, ItemID item, int offset) {
+  CUICore& core = CoreOf(page);
+  if (!core.MoveItem(function, core.GetItem(function, item), offset)) return false;
+  if (core.SaveItemList(function)) return true;
+  core.MoveItem(function, core.GetItem(function, item), -offset);
+  ShowRefusal(page, IDS_FAVORITES_NOT_SAVED);
+  return false;
 }
 
 }  // namespace UIProc

@@ -32,6 +32,8 @@ inline constexpr UINT IDS_FAVORITE_NAME_TAKEN = 5023;
 inline constexpr UINT IDS_TOO_MANY_FAVORITES = 7019;
 inline constexpr UINT IDS_FAVORITE_NAME_INVALID = 7020;
 inline constexpr UINT IDS_NO_ROOM_TO_IMPORT = 7023;
+inline constexpr UINT IDS_FAVORITES_NOT_SAVED = 7021;
+inline constexpr UINT IDS_FAVORITE_NOT_EXPORTED = 7022;
 
 constexpr bool IsUserFavorite(ItemID item) noexcept { return item >= FAVORITE_FIRST_USER; }
 
@@ -72,15 +74,19 @@ void ApplyFavoriteDevmode(CPsDlgObj& page, DriverDevmode devmode);
 // What the buttons and lists do. Each leaves the refresh of the controls to its caller.
 
 // Saves the current settings under the name: a new favourite, or after the user agrees the one of that name. The
-// settings are stored before the list changes, so a failure of the store leaves every favourite as it was.
+// settings are stored and then the list; a failure of either leaves every favourite as it was, and the user is told.
 bool SaveCurrentAsFavorite(CPsDlgObj& dialog, const CUIData& names, std::wstring_view name, std::wstring_view comment);
 // False when the favourite has no stored settings: then nothing changes.
 bool ApplyUserFavorite(CPsDlgObj& page, ItemID item);
-// Asks first. False when the user declined.
+// Asks first. False when the user declined, or when the list without it could not be saved: then it stays, and the
+// user is told.
 bool DeleteCurrentFavorite(CPsDlgObj& page);
+// Moves the item by `offset` places and saves the order; when the save fails, the item goes back and the user is told.
+bool MoveFavorite(CPsDlgObj& page, FunctionID function, ItemID item, int offset);
 
 // Adds a favourite with its stored settings right behind FAVORITE_ITEM_CHANGED, and makes it current. `devmode` gets
-// the new ItemID. Nothing is listed when the settings cannot be stored.
+// the new ItemID. Nothing is listed or stored when either the settings or the list cannot be saved, and the user is
+// told.
 std::optional<ItemID> AddUserFavorite(CPsDlgObj& page, std::wstring_view name, std::wstring_view comment, UINT icon,
                                       DriverDevmode& devmode);
 

@@ -16,8 +16,14 @@ namespace {
 constexpr INT_PTR kPaperChanged = 1001;
 // The longest name that a paper item holds.
 constexpr size_t kMaxPaperName = 31;
+// A paper size that could not be saved, changed or deleted.
+constexpr UINT IDS_PAPER_NOT_SAVED = 7015;
 
 bool IsUserPaper(int item) { return item >= static_cast<int>(kFirstUserPaper); }
+
+void ShowNotSaved(CPsDlgObj& dialog) {
+  MessageBoxFromResource(dialog, IDS_PAPER_NOT_SAVED, IDS_ERROR_CAPTION, MB_ICONEXCLAMATION);
+}
 
 std::wstring RangeCaption(uint32_t minimum, uint32_t maximum) {
   wchar_t text[256];
@@ -213,6 +219,7 @@ bool CPaperSaveButton::RegisterNew() {
       MessageBoxFromResource(page_, IDS_PAPER_NAME_TAKEN, IDS_ERROR_CAPTION, MB_ICONEXCLAMATION);
       return false;
     case RegisterResult::kFailed:
+      ShowNotSaved(page_);
       return false;
     case RegisterResult::kRegistered:
       break;
@@ -234,6 +241,7 @@ bool CPaperSaveButton::OnClick() {
     const std::wstring name = dialog.GetName();
     if (!dialog.GetBinding().UpdateUserPaper(static_cast<ItemID>(dialog.GetSelected()), &name, dialog.IsMillimetres(),
                                              size.width, size.height)) {
+      ShowNotSaved(page_);
       return false;
     }
   }
@@ -258,7 +266,9 @@ bool CPaperDeleteButton::OnClick() {
   bool needsOutputPaper = false;
   if (IsUserPaper(selected) &&
       !dialog.GetBinding().DeleteUserPaper(static_cast<ItemID>(selected), &wasCurrent, &needsOutputPaper)) {
-    return false;
+    ShowNotSaved(page_);
+    // A paper that has left the lists, though they were not saved, is gone from the dialog too.
+    if (dialog.GetBinding().GetItem(static_cast<ItemID>(selected))) return false;
   }
   auto* ok = page_.FindControl<CFreeSizeOKButton>(IDOK);
   auto* cancel = page_.FindControl<CFreeSizeCancelButton>(IDCANCEL);

@@ -109,22 +109,43 @@ std::unique_ptr<CUIData::Item> CUIBasePaperSizeData::MakePaperItem(UICore::CUICo
   return paper;
 }
 
+// A user's paper is an item of both lists or of neither: each is in place before either list is saved, and a failed
+// save takes both out again.
 RegisterResult CUIBasePaperSizeData::RegisterUserPaper(const std::wstring& name, bool millimetres, uint32_t width,
                                                        uint32_t height) {
   for (const Item* item : GetItemList()) {
     if (GetItemText(*item) == name) return RegisterResult::kNameTaken;
   }
+  const FunctionID paperFunction = GetPaperFunction();
+  const FunctionID outputFunction = GetOutputFunction();
+  const ItemID id = nextUserItem_;
   const PaperItemMode mode = millimetres ? PaperItemMode::kMillimetres : PaperItemMode::kInches;
-  auto paper = MakePaperItem(core_, nextUserItem_, &name, width, height, mode);
-  if (!paper || !core_.InsertItemNode(GetPaperFunction(), kUserDefinedPaper, std::move(paper), kUserItem, kSave)) {
+  auto paper = MakePaperItem(core_, id, &name, width, height, mode);
+  auto output = MakePaperItem(core_, id, &name, width, height, PaperItemMode::kOutput);
+  if (!paper || !output || !core_.HasFunction(outputFunction)) return RegisterResult::kFailed;
+
+  if (!core_.InsertItemNode(paperFunction, kUserDefinedPaper, std::move(paper), kUserItem, kNoSave)) {
     return RegisterResult::kFailed;
   }
-  auto output = MakePaperItem(core_, nextUserItem_, &name, width, height, PaperItemMode::kOutput);
-  if (!output || !core_.InsertItemNode(GetOutputFunction(), kUserDefinedPaper, std::move(output), kUserItem, kSave)) {
+  if (!core_.InsertItemNode(outputFunction, kUserDefinedPaper, std::move(output), kUserItem, kNoSave)) {
+    core_.DeleteItem(paperFunction, id, kNoSave);
+    return RegisterResult::kFailed;
+  }
+  if (!SaveBothLists()) {
+    core_.DeleteItem(paperFunction, id, kNoSave);
+    core_.DeleteItem(outputFunction, id, kNoSave);
+    SaveBothLists();
     return RegisterResult::kFailed;
   }
   FindNextUserItemID();
   return RegisterResult::kRegistered;
+}
+
+// Both lists are written into the document whatever the first save gave, so that the document holds them in step.
+bool CUIBasePaperSizeData::SaveBothLists() {
+  const bool paperSaved = core_.SaveUserItems(GetPaperFunction());
+  const bool outputSaved = core_.SaveUserItems(GetOutputFunction());
+  return paperSaved && outputSaved;
 }
 
 bool CUIBasePaperSizeData::UpdateUserPaper(ItemID item, const std::wstring* name, bool millimetres, uint32_t width,
@@ -140,12 +161,18 @@ bool CUIBasePaperSizeData::UpdateUserPaper(ItemID item, const std::wstring* name
   paper->SetAttributeInt(attr::kUnit, millimetres);
   // The user-defined size lives in the selection alone.
   if (item == kUserDefinedPaper) return true;
-  return core_.SaveUserItems(GetPaperFunction()) && core_.SaveUserItems(GetOutputFunction());
+  return SaveBothLists();
 }
 
+// Every step that may be refused comes before either list loses the paper, which then leaves both at once. A paper
+// that only the paper size lists, as an older registration could leave one, goes from there alone.
 bool CUIBasePaperSizeData::DeleteUserPaper(ItemID item, bool* wasCurrent, bool* needsOutputPaper) {
   const FunctionID paperFunction = GetPaperFunction();
   const FunctionID outputFunction = GetOutputFunction();
+  const Item* paper = core_.GetItem(paperFunction, item);
+  const Item* output = core_.GetItem(outputFunction, item);
+  if (!paper || !paper->IsUserItem() || (output && !output->IsUserItem())) return false;
+
   bool current = false;
   if (wasCurrent) {
     current = core_.GetCurrentItemID(paperFunction) == item || core_.GetCurrentItemID(outputFunction) == item;
@@ -155,18 +182,16 @@ bool CUIBasePaperSizeData::DeleteUserPaper(ItemID item, bool* wasCurrent, bool* 
     }
     *wasCurrent = current;
   }
-  if (!core_.DeleteItem(paperFunction, item, kSave)) return false;
-
   if (current) {
     const Item* now = core_.GetCurrentItem(paperFunction);
     const auto flags = now ? now->GetAttributeInt(attr::kPaperFlags) : std::nullopt;
     if (!flags) return false;
     if ((*flags & kNeedsOutputPaper) == 0) {
-      const ItemID paper = now->GetID().value_or(0);
+      const ItemID fallback = now->GetID().value_or(0);
       if (!SetCtrlItemID(page_, controls_[kZoomCtrl], kOff, kNoPropagate)) return false;
-      if (!core_.SetItemByID(outputFunction, paper)) return false;
-      if (const Item* output = core_.GetCurrentItem(outputFunction)) {
-        if (const auto sheetClass = output->GetAttributeInt(attr::kPaperLink)) {
+      if (!core_.SetItemByID(outputFunction, fallback)) return false;
+      if (const Item* chosen = core_.GetCurrentItem(outputFunction)) {
+        if (const auto sheetClass = chosen->GetAttributeInt(attr::kPaperLink)) {
           if (!core_.SetItemByID(FID_996, *sheetClass) || !core_.SetItemByID(FID_995, *sheetClass)) return false;
         }
       }
@@ -176,9 +201,11 @@ bool CUIBasePaperSizeData::DeleteUserPaper(ItemID item, bool* wasCurrent, bool* 
       *needsOutputPaper = true;
     }
   }
-  if (!core_.DeleteItem(outputFunction, item, kSave)) return false;
+  // Neither can be refused now: both are items of the user's.
+  core_.DeleteItem(paperFunction, item, kNoSave);
+  if (output) core_.DeleteItem(outputFunction, item, kNoSave);
   FindNextUserItemID();
-  return true;
+  return SaveBothLists();
 }
 
 bool CUIBasePaperSizeData::GetPaperRange(PaperLength& minimum, PaperLength& maximum, bool millimetres) const {

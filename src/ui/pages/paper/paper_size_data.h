@@ -97,9 +97,13 @@ class CUIBasePaperSizeData : public CUINameRegistData, public UserIF::CConvUnit 
   void Bind();
   // Chooses a paper with all that goes with it: the output paper or the zoom, the sheet class and the fit scale.
   bool SetPaperWithChecks(HWND owner, ItemID item, ConfirmCallback confirm, void* argument, bool force);
+  // Into the paper size and the output paper together, or into neither. A model whose output paper has no
+  // user-defined size to copy, or no output paper at all, takes none.
   RegisterResult RegisterUserPaper(const std::wstring& name, bool millimetres, uint32_t width, uint32_t height);
   // Changes a user's paper, or the user-defined size (whose name stays).
   bool UpdateUserPaper(ItemID item, const std::wstring* name, bool millimetres, uint32_t width, uint32_t height);
+  // False when a step was refused, and then the paper is still in both lists; or when the lists could not be saved,
+  // and then it has left both for now and is back at the next opening.
   bool DeleteUserPaper(ItemID item, bool* wasCurrent, bool* needsOutputPaper);
   bool GetPaperRange(PaperLength& minimum, PaperLength& maximum, bool millimetres) const;
   std::unique_ptr<Item> MakePaperItem(UICore::CUICore& core, ItemID item, const std::wstring* name, uint32_t width,
@@ -120,6 +124,7 @@ class CUIBasePaperSizeData : public CUINameRegistData, public UserIF::CConvUnit 
 
  private:
   void FindNextUserItemID();
+  bool SaveBothLists();
   bool SetOutputAndClass(HWND owner, ItemID item, const class SavedSelection& saved);
   bool SelectWithRefusal(HWND owner, FunctionID function, ItemID item);
 
