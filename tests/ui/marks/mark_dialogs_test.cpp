@@ -40,11 +40,15 @@ class MarkDialogs : public testing::Test {
   host::Printer printer_;
 };
 
-TEST_F(MarkDialogs, ATiledNewOneIsRegisteredWithItsFirstThreeLinesAndKeepsItsSettings) {
+TEST_F(MarkDialogs, ANewTiledTintBlockIsRegisteredWithItsFirstThreeLinesAndDefaultsToThem) {
   host::Devmode accepted = [&] {
     host::DocumentSheet sheet{printer_};
     const host::Dialog security = sheet[IDC_SECURITY].Open();
+    // A new one starts from the model's template, whatever the job had.
+    security[IDC_TINT_BLOCK].Select(L"Void");
     const host::Dialog designer = security[IDC_TINT_ADD].Open();
+    EXPECT_EQ(designer[IDC_TINT_POSITION].SelectedText(), L"Rows");
+    EXPECT_EQ(designer[IDC_TINT_MOTTLE].SelectedText(), L"None");
     // A mark that is being designed has nothing to go back to.
     EXPECT_FALSE(designer[IDC_DEFAULT].Visible());
     designer[IDC_TINT_NAME].Enter(L"Four lines");
@@ -61,16 +65,30 @@ TEST_F(MarkDialogs, ATiledNewOneIsRegisteredWithItsFirstThreeLinesAndKeepsItsSet
     // Another mark brings its own settings, and the new one its recorded settings back.
     security[IDC_TINT_BLOCK].Select(L"Void");
     security[IDC_TINT_BLOCK].Select(L"Four lines");
+    {
+      const host::Dialog editor = security[IDC_TINT_SETTINGS].Open();
+      EXPECT_EQ(editor[IDC_TINT_NAME_LIST].SelectedText(), L"Four lines");
+      EXPECT_EQ(editor[IDC_TINT_TEXT].Text(), kThreeLines);
+      EXPECT_EQ(editor[IDC_TINT_POSITION].SelectedText(), L"Tiles");
+      EXPECT_EQ(editor[IDC_TINT_MOTTLE].SelectedText(), L"Lattice");
+      EXPECT_TRUE(editor[IDC_TINT_821_3].Checked());
+      EXPECT_EQ(editor[IDC_TINT_ANGLE].Position(), -90);
+      EXPECT_TRUE(editor[IDC_TINT_DELETE].Usable());
+      // A later edit is registered too.
+      editor[IDC_TINT_MOTTLE].Select(L"Rings");
+      editor[IDC_TINT_821_1].Click();
+      Close(sheet, editor);
+    }
     const host::Dialog editor = security[IDC_TINT_SETTINGS].Open();
+    EXPECT_EQ(editor[IDC_TINT_MOTTLE].SelectedText(), L"Rings");
+    EXPECT_TRUE(editor[IDC_TINT_821_1].Checked());
+    // Defaults go back to the settings with which it was first registered.
+    editor[IDC_DEFAULT].Click();
     EXPECT_EQ(editor[IDC_TINT_NAME_LIST].SelectedText(), L"Four lines");
-    EXPECT_EQ(editor[IDC_TINT_TEXT].Text(), kThreeLines);
-    EXPECT_EQ(editor[IDC_TINT_POSITION].SelectedText(), L"Tiles");
     EXPECT_EQ(editor[IDC_TINT_MOTTLE].SelectedText(), L"Lattice");
     EXPECT_TRUE(editor[IDC_TINT_821_3].Checked());
-    EXPECT_EQ(editor[IDC_TINT_ANGLE].Position(), -90);
-    EXPECT_TRUE(editor[IDC_DEFAULT].Usable());
-    EXPECT_TRUE(editor[IDC_TINT_DELETE].Usable());
-    editor.Cancel();
+    EXPECT_EQ(editor[IDC_TINT_POSITION].SelectedText(), L"Tiles");
+    Close(sheet, editor);
     Ok(sheet, security);
     return sheet.Accept();
   }();
@@ -91,18 +109,25 @@ TEST_F(MarkDialogs, ATiledNewOneIsRegisteredWithItsFirstThreeLinesAndKeepsItsSet
   security.Cancel();
 }
 
-TEST_F(MarkDialogs, DefaultsBringAModelTintBlockBackAsTheModelHasIt) {
+TEST_F(MarkDialogs, DefaultsBringAModelTintBlockBackAsTheModelHasItEvenAfterAnEdit) {
   host::DocumentSheet sheet{printer_};
   const host::Dialog security = sheet[IDC_SECURITY].Open();
   security[IDC_TINT_BLOCK].Select(L"Void");
-  const host::Dialog editor = security[IDC_TINT_SETTINGS].Open();
-  editor[IDC_TINT_821_1].Click();
-  editor[IDC_TINT_POSITION].Select(L"Rows");
-  editor[IDC_TINT_MOTTLE].Select(L"Rings");
-  editor[IDC_TINT_823_1].Click();
-  editor[IDC_TINT_ANGLE].Slide(0);
-  ASSERT_EQ(editor[IDC_TINT_POSITION].SelectedText(), L"Rows");
+  host::Picture original = [&] {
+    const host::Dialog editor = security[IDC_TINT_SETTINGS].Open();
+    host::Picture shown = editor[IDC_TINT_PREVIEW].Capture();
+    editor[IDC_TINT_821_1].Click();
+    editor[IDC_TINT_POSITION].Select(L"Rows");
+    editor[IDC_TINT_MOTTLE].Select(L"Rings");
+    editor[IDC_TINT_823_1].Click();
+    editor[IDC_TINT_ANGLE].Slide(0);
+    Close(sheet, editor);
+    return shown;
+  }();
 
+  const host::Dialog editor = security[IDC_TINT_SETTINGS].Open();
+  ASSERT_EQ(editor[IDC_TINT_POSITION].SelectedText(), L"Rows");
+  EXPECT_NE(editor[IDC_TINT_PREVIEW].Capture(), original);
   editor[IDC_DEFAULT].Click();
   EXPECT_EQ(editor[IDC_TINT_NAME_LIST].SelectedText(), L"Void");
   EXPECT_EQ(editor[IDC_TINT_TEXT].Text(), L"VOID");
@@ -111,6 +136,7 @@ TEST_F(MarkDialogs, DefaultsBringAModelTintBlockBackAsTheModelHasIt) {
   EXPECT_TRUE(editor[IDC_TINT_821_2].Checked());
   EXPECT_TRUE(editor[IDC_TINT_823_2].Checked());
   EXPECT_EQ(editor[IDC_TINT_ANGLE].Position(), 45);
+  EXPECT_EQ(editor[IDC_TINT_PREVIEW].Capture(), original);
   // The model's marks stay the model's.
   EXPECT_FALSE(editor[IDC_TINT_DELETE].Enabled());
   Close(sheet, editor);
@@ -166,12 +192,14 @@ TEST_F(MarkDialogs, DefaultsBringAModelStampBackAsTheModelHasIt) {
   const host::Dialog security = sheet[IDC_SECURITY].Open();
   security[IDC_STAMP].Select(L"Draft");
   const host::Dialog editor = security[IDC_STAMP_SETTINGS].Open();
+  const host::Picture original = editor[IDC_STAMP_PREVIEW].Capture();
   editor[IDC_STAMP_POSITION].Select(L"Top left");
   editor[IDC_STAMP_ANGLE].Slide(90);
   editor[IDC_STAMP_404].Slide(40);
   editor[IDC_STAMP_814_2].Click();
   editor[IDC_STAMP_SETTING_510].Check();
   editor[IDC_STAMP_COLOR].Select(L"Green");
+  EXPECT_NE(editor[IDC_STAMP_PREVIEW].Capture(), original);
 
   editor[IDC_DEFAULT].Click();
   EXPECT_EQ(editor[IDC_STAMP_NAME_LIST].SelectedText(), L"Draft");
@@ -182,6 +210,7 @@ TEST_F(MarkDialogs, DefaultsBringAModelStampBackAsTheModelHasIt) {
   EXPECT_TRUE(editor[IDC_STAMP_814_1].Checked());
   EXPECT_FALSE(editor[IDC_STAMP_SETTING_510].Checked());
   EXPECT_EQ(editor[IDC_STAMP_COLOR].SelectedText(), L"Blue");
+  EXPECT_EQ(editor[IDC_STAMP_PREVIEW].Capture(), original);
   EXPECT_FALSE(editor[IDC_STAMP_DELETE].Enabled());
   editor.Cancel();
   security.Cancel();
