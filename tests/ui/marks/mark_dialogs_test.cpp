@@ -216,7 +216,6 @@ TEST_F(MarkDialogs, DefaultsBringAModelStampBackAsTheModelHasIt) {
   security.Cancel();
 }
 
-
 TEST_F(MarkDialogs, TheTintBlockLockKeepsTintBlocksAsTheAdministratorSetThemAndStampsFree) {
   {
     host::DeviceSheet device{printer_};

@@ -76,7 +76,6 @@ TEST(JobPreview, StartsWithTheQuotedProgramAndOneArgument) {
             L"\"C:\\a b\\p.exe\" \"d!1,p!2,u\"");
 }
 
-
 // The trace log that every process of the driver writes, where the version dialog finds it.
 class TraceLog : public testing::Test {
  protected:

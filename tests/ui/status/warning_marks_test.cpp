@@ -37,14 +37,16 @@ char MarkShown(const host::Control& mark) {
 
 class WarningMarks : public testing::Test {
  protected:
+  WarningMarks() : daily_{AskingDaily(printer_)} {}
+
   // A job that asks the printer once a day, so that a sheet takes the answer that the store keeps.
-  WarningMarks() : daily_{[&] {
-                     host::DocumentSheet sheet{printer_};
-                     const host::Dialog consumables = sheet[IDC_CONSUMABLES_INFO].Open();
-                     consumables[IDC_TONER_REFRESH_INTERVAL].Select(L"Every day");
-                     consumables.Ok();
-                     return sheet.Accept();
-                   }()} {}
+  static host::Devmode AskingDaily(const host::Printer& printer) {
+    host::DocumentSheet sheet{printer};
+    const host::Dialog consumables = sheet[IDC_CONSUMABLES_INFO].Open();
+    consumables[IDC_TONER_REFRESH_INTERVAL].Select(L"Every day");
+    consumables.Ok();
+    return sheet.Accept();
+  }
 
   // Keeps an answer of the printer's from now, as the status service does.
   void Answered(WORD flags, WORD model, BYTE extra) const {
