@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "base/bytes.h"
+#include "host/spooler/host.h"
 #include "host/spooler/printer.h"
 #include "host/spooler/runs.h"
 #include "host/ui/sheets.h"
@@ -35,6 +36,23 @@ char MarkShown(const host::Control& mark) {
   return a ? 'A' : 'B';
 }
 
+// A sheet asks the printer afresh in a new month, so an answer kept in the last moments of one would not be drawn.
+// Waits until the month has longer left than a sheet may take to open.
+void WaitForMonthAhead() {
+  constexpr ULONGLONG kTicksPerMillisecond = 10'000;
+  const auto ticks = [](const SYSTEMTIME& time) {
+    FILETIME file{};
+    SystemTimeToFileTime(&time, &file);
+    return ULONGLONG{file.dwHighDateTime} << 32 | file.dwLowDateTime;
+  };
+  SYSTEMTIME now{};
+  GetLocalTime(&now);
+  SYSTEMTIME next{.wYear = now.wYear, .wMonth = static_cast<WORD>(now.wMonth % 12 + 1), .wDay = 1};
+  if (now.wMonth == 12) ++next.wYear;
+  const ULONGLONG left = (ticks(next) - ticks(now)) / kTicksPerMillisecond;
+  if (left < 4 * host::kPatience) Sleep(static_cast<DWORD>(left) + 1'000);
+}
+
 class WarningMarks : public testing::Test {
  protected:
   WarningMarks() : daily_{AskingDaily(printer_)} {}
@@ -50,6 +68,7 @@ class WarningMarks : public testing::Test {
 
   // Keeps an answer of the printer's from now, as the status service does.
   void Answered(WORD flags, WORD model, BYTE extra) const {
+    WaitForMonthAhead();
     ConsumableStatusRecord record{};
     GetLocalTime(&record.queried);
     record.toner = {50, 50, 50, 50};
