@@ -87,11 +87,18 @@ TEST(JobQueue, GivesUpOnASilentReader) {
 TEST(JobQueue, EveryAccountMayUseTheQueueButOnlyAdministratorsSayWhoMay) {
   const Reader reader{10};
   constexpr ACCESS_MASK kChangeAccess = WRITE_DAC | WRITE_OWNER | DELETE | GENERIC_ALL | GENERIC_WRITE;
-  const std::pair<UniqueKernelHandle, DWORD> objects[] = {
-      {UniqueKernelHandle{OpenFileMappingA(READ_CONTROL, FALSE, NameOf("Memory", 10).c_str())}, kMemoryUse},
-      {UniqueKernelHandle{OpenEventA(READ_CONTROL, FALSE, NameOf("Sender", 10).c_str())}, kEventUse},
-      {UniqueKernelHandle{OpenEventA(READ_CONTROL, FALSE, NameOf("Reciever", 10).c_str())}, kEventUse}};
-  for (const auto& [object, use] : objects) {
+  const struct {
+    UniqueKernelHandle object;
+    DWORD use;
+    // What everyone and the owner are given, and what the administrators and the system are.
+    ACCESS_MASK shared, all;
+  } objects[] = {{UniqueKernelHandle{OpenFileMappingA(READ_CONTROL, FALSE, NameOf("Memory", 10).c_str())}, kMemoryUse,
+                  SECTION_QUERY | FILE_MAP_READ | FILE_MAP_WRITE | READ_CONTROL, SECTION_ALL_ACCESS},
+                 {UniqueKernelHandle{OpenEventA(READ_CONTROL, FALSE, NameOf("Sender", 10).c_str())}, kEventUse,
+                  SYNCHRONIZE | EVENT_MODIFY_STATE | READ_CONTROL, EVENT_ALL_ACCESS},
+                 {UniqueKernelHandle{OpenEventA(READ_CONTROL, FALSE, NameOf("Reciever", 10).c_str())}, kEventUse,
+                  SYNCHRONIZE | EVENT_MODIFY_STATE | READ_CONTROL, EVENT_ALL_ACCESS}};
+  for (const auto& [object, use, shared, all] : objects) {
     SCOPED_TRACE(testing::Message() << "rights " << use);
     ASSERT_TRUE(object);
     const auto list = AccessListOfObject(object.get());
@@ -103,6 +110,10 @@ TEST(JobQueue, EveryAccountMayUseTheQueueButOnlyAdministratorsSayWhoMay) {
       const bool trusted = account == kAdministrators || account == kSystem;
       EXPECT_EQ(rights & kChangeAccess, trusted ? WRITE_DAC | WRITE_OWNER | DELETE : 0) << account;
     }
+    const std::map<std::wstring, ACCESS_MASK> expected{
+        {kEveryone, shared}, {kOwnerRights, shared}, {kAdministrators, all}, {kSystem, all}};
+    EXPECT_EQ(list->allowed, expected);
+    EXPECT_TRUE(list->protectedFromParent);
   }
 }
 

@@ -25,7 +25,8 @@ std::optional<AccessList> AccessListOf(PSECURITY_DESCRIPTOR descriptor) {
     if (!ConvertSidToStringSidW(const_cast<DWORD*>(&ace.SidStart), &text)) return std::nullopt;
     const UniqueLocal<wchar_t*> account{text};
     if (!(ace.Header.AceFlags & INHERIT_ONLY_ACE)) list.allowed[account.get()] |= ace.Mask;
-    if (ace.Header.AceFlags & (OBJECT_INHERIT_ACE | CONTAINER_INHERIT_ACE)) list.inherited[account.get()] |= ace.Mask;
+    if (ace.Header.AceFlags & OBJECT_INHERIT_ACE) list.inheritedByFiles[account.get()] |= ace.Mask;
+    if (ace.Header.AceFlags & CONTAINER_INHERIT_ACE) list.inheritedByFolders[account.get()] |= ace.Mask;
   }
   return list;
 }

@@ -16,9 +16,10 @@ inline constexpr auto kAdministrators = L"S-1-5-32-544";
 inline constexpr auto kUsers = L"S-1-5-32-545";
 
 struct AccessList {
-  // What each account is allowed, for the object itself and for what is made inside it.
+  // What each account is allowed, for the object itself and for the files and the folders made inside it.
   std::map<std::wstring, ACCESS_MASK> allowed;
-  std::map<std::wstring, ACCESS_MASK> inherited;
+  std::map<std::wstring, ACCESS_MASK> inheritedByFiles;
+  std::map<std::wstring, ACCESS_MASK> inheritedByFolders;
   bool protectedFromParent = false;
 
   ACCESS_MASK AllowedTo(const std::wstring& account) const {

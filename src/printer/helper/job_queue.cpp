@@ -6,7 +6,7 @@
 #include <tuple>
 
 #include "base/handles.h"
-#include "base/security.h"
+#include "storage/security.h"
 
 namespace {
 
@@ -33,23 +33,15 @@ struct QueueNames {
 constexpr DWORD kMemoryUse = FILE_MAP_READ | FILE_MAP_WRITE;
 constexpr DWORD kEventUse = SYNCHRONIZE | EVENT_MODIFY_STATE;
 
-// The helper may run under another account, so every account may use the objects. Only the administrators and the
-// system may change who may: the owner's entry holds their creator to the rights of everyone else.
-CAccessList QueueSecurity(ACCESS_MASK use, ACCESS_MASK all) {
-  const AccessGrant grants[] = {{WinWorldSid, use | READ_CONTROL},
-                                {WinCreatorOwnerRightsSid, use | READ_CONTROL},
-                                {WinBuiltinAdministratorsSid, all},
-                                {WinLocalSystemSid, all}};
-  return CAccessList{grants};
-}
-
 UniqueView MapQueue(HANDLE mapping) {
   return UniqueView{MapViewOfFile(mapping, kMemoryUse, 0, 0, sizeof(JobMibQueue))};
 }
 
 bool CreateQueue(const QueueNames& names, DWORD jobID) {
-  CAccessList memorySecurity = QueueSecurity(SECTION_QUERY | kMemoryUse, SECTION_ALL_ACCESS);
-  CAccessList eventSecurity = QueueSecurity(kEventUse, EVENT_ALL_ACCESS);
+  // The helper may run under another account, so every account may use the objects, but only the administrators and
+  // the system may change who may.
+  VQREG::CSecurity memorySecurity{VQREG::kEveryoneUsesMemory};
+  VQREG::CSecurity eventSecurity{VQREG::kEveryoneUsesEvent};
 
   UniqueKernelHandle mapping{CreateFileMappingA(INVALID_HANDLE_VALUE, memorySecurity.attributes(), PAGE_READWRITE, 0,
                                                 sizeof(JobMibQueue), names.memory.c_str())};

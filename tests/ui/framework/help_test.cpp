@@ -7,8 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "base/files.h"
-#include "base/security.h"
 #include "host/spooler/model.h"
+#include "storage/security.h"
 #include "tests/support/access_list.h"
 #include "tests/ui/framework/hook_probe.h"
 #include "ui/framework/help/help_cab.h"
@@ -73,12 +73,15 @@ TEST_F(HelpCache, ReadsAPlainCabinetWhereItIsAndRefusesADamagedOne) {
 
 // Wine gives a new folder the rights of its Unix mode, whatever it is asked for, so this reads what is asked for.
 TEST(HelpCacheSecurity, OnlyAdministratorsAndTheSystemWriteTheSharedCacheAndWhatIsMadeInIt) {
-  auto security = ::HelpCache::SharedFolderSecurity();
+  const VQREG::CSecurity security{VQREG::kAdministratorsWriteFolder};
   const auto list = AccessListOf(security.descriptor());
   ASSERT_TRUE(list);
   EXPECT_TRUE(list->protectedFromParent) << "the common folder lets users add files";
-  EXPECT_EQ(list->inherited, list->allowed);
-  EXPECT_EQ(list->AllowedTo(kEveryone) & (FILE_READ_DATA | FILE_EXECUTE), FILE_READ_DATA | FILE_EXECUTE);
+  const std::map<std::wstring, ACCESS_MASK> expected{
+      {kSystem, FILE_ALL_ACCESS}, {kAdministrators, FILE_ALL_ACCESS}, {kEveryone, FILE_GENERIC_READ | FILE_EXECUTE}};
+  EXPECT_EQ(list->allowed, expected);
+  EXPECT_EQ(list->inheritedByFiles, expected);
+  EXPECT_EQ(list->inheritedByFolders, expected);
   for (const auto& [account, rights] : list->allowed) {
     const bool trusted = account == kAdministrators || account == kSystem;
     EXPECT_EQ(rights & kWriteAccess, trusted ? FILE_ALL_ACCESS & kWriteAccess : 0) << account;

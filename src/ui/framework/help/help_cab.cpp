@@ -8,8 +8,8 @@
 
 #include "base/files.h"
 #include "base/module.h"
-#include "base/security.h"
 #include "base/text.h"
+#include "storage/security.h"
 
 // Where the extracted files are kept: the common application data, then these, with the help's name between them.
 // A user who cannot use that cache has one of the same shape in the user's own application data.
@@ -17,14 +17,6 @@ namespace HelpCache {
 
 constexpr std::wstring_view kMakerFolder = L"VORLAQ";
 constexpr std::wstring_view kFilesFolder = L"HELP";
-
-CAccessList SharedFolderSecurity() {
-  constexpr BYTE kInherited = OBJECT_INHERIT_ACE | CONTAINER_INHERIT_ACE;
-  const AccessGrant grants[] = {{WinLocalSystemSid, FILE_ALL_ACCESS, kInherited},
-                                {WinBuiltinAdministratorsSid, FILE_ALL_ACCESS, kInherited},
-                                {WinWorldSid, FILE_GENERIC_READ | FILE_EXECUTE, kInherited}};
-  return CAccessList{grants};
-}
 
 }  // namespace HelpCache
 
@@ -87,7 +79,7 @@ std::optional<std::wstring> CHelpCab::GetHelpFolder(std::wstring_view name) {
   }
   // Every user opens what is in it, so no user may write it.
   *folder = JoinPath(*folder, HelpCache::kFilesFolder);
-  const bool made = CreateDirectoryW(folder->c_str(), HelpCache::SharedFolderSecurity().attributes());
+  const bool made = CreateDirectoryW(folder->c_str(), VQREG::CSecurity{VQREG::kAdministratorsWriteFolder}.attributes());
   if (!made && GetLastError() != ERROR_ALREADY_EXISTS) return std::nullopt;
   return *folder + L'\\';
 }
@@ -114,7 +106,7 @@ std::optional<std::wstring> CHelpCab::PrepareHelpFile(std::wstring_view sourceFo
   // the shared cache is not safe, or this user may not write what it lacks, the user's own folder takes its place.
   for (const bool shared : {true, false}) {
     const auto folder = shared ? GetHelpFolder(name) : GetUserHelpFolder(name, true);
-    if (!folder || !OnlyTrustedCanChange(*folder)) continue;
+    if (!folder || !VQREG::OnlyTrustedCanChange(*folder)) continue;
     if (auto helpFile = PrepareIn(*folder, source, cabinet, language, mode)) return helpFile;
   }
   return std::nullopt;
@@ -123,18 +115,18 @@ std::optional<std::wstring> CHelpCab::PrepareHelpFile(std::wstring_view sourceFo
 std::optional<std::wstring> CHelpCab::PrepareIn(const std::wstring& folder, const std::wstring& source,
                                                 std::wstring_view cabinet, LANGID language, HelpCabMode mode) {
   std::wstring helpFile = folder + HelpFileName(cabinet, language);
-  const bool trusted = OnlyTrustedCanChange(helpFile);
+  const bool trusted = VQREG::OnlyTrustedCanChange(helpFile);
   if (mode == HelpCabMode::kExtractOnce && trusted) return helpFile;
 
   std::wstring working = source;
   if (IsTaggedHelpCabinet(source)) {
     const std::wstring copy = folder + std::wstring{cabinet};
-    if (!OnlyTrustedCanChange(copy) && !CopyRestored(source, copy)) return std::nullopt;
+    if (!VQREG::OnlyTrustedCanChange(copy) && !CopyRestored(source, copy)) return std::nullopt;
     working = copy;
   }
   // Written over, a file would keep the access list that someone else gave it.
   if (!trusted) DeleteFileW(helpFile.c_str());
-  if (IterateCabinet(working, CabinetCallback, &helpFile) && OnlyTrustedCanChange(helpFile)) return helpFile;
+  if (IterateCabinet(working, CabinetCallback, &helpFile) && VQREG::OnlyTrustedCanChange(helpFile)) return helpFile;
   // What a damaged cabinet left would pass for the finished file next time.
   DeleteFileW(helpFile.c_str());
   return std::nullopt;

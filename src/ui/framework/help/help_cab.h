@@ -9,15 +9,6 @@
 
 #include "base/error_trap.h"
 
-class CAccessList;
-
-namespace HelpCache {
-
-// The shared cache's: only the administrators and the system write it, and what is made in it.
-CAccessList SharedFolderSecurity();
-
-}  // namespace HelpCache
-
 namespace UIProc {
 
 enum class HelpCabMode {

@@ -1,4 +1,4 @@
-#include "base/security.h"
+#include "storage/security.h"
 
 #include <sddl.h>
 
@@ -10,6 +10,9 @@
 #include "tests/support/access_list.h"
 
 namespace {
+
+using VQREG::kFileChangeRights;
+using VQREG::OnlyTrustedCanChange;
 
 std::wstring CurrentUser() {
   HANDLE opened = nullptr;
