@@ -141,7 +141,7 @@ TEST_F(TraceLog, IsSavedAsAFileOfTheUsersChoiceWithATextExtension) {
   SaveAs(about, folder_ / L"none.txt");
   EXPECT_EQ(GetFileAttributesW((folder_ / L"none.txt").c_str()), INVALID_FILE_ATTRIBUTES);
   EXPECT_EQ(sheet.user().OpenDialogs(), 2U);
-  about[IDC_ABOUT_OK].Click();
+  about[IDOK].Click();
   sheet.Cancel();
   sheet.Finish();
 }
@@ -164,7 +164,7 @@ TEST_F(TraceLog, IsDeletedOnlyWhenTheUserSaysYes) {
   sheet.user().AnswerMessage(about, IDYES);
   EXPECT_EQ(sheet.user().AnswerMessage(about), L"The trace log could not be deleted.");
   EXPECT_TRUE(about.Exists());
-  about[IDC_ABOUT_OK].Click();
+  about[IDOK].Click();
   sheet.Cancel();
   sheet.Finish();
 }
