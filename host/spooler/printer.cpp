@@ -2,6 +2,8 @@
 
 #include <winspool.h>
 
+#include <algorithm>
+
 #include "base/files.h"
 #include "base/spooler.h"
 
@@ -29,7 +31,8 @@ size_t NameLength(WORD capability) {
 Printer::Printer(const ModelFiles& model, PrinterOptions options)
     : options_{std::move(options)},
       driverName_{model.Key(L"DriverNameForInstall")},
-      files_{JoinPath(DriverFolder(), FileNameOf(model.dataFile()))} {
+      files_{JoinPath(DriverFolder(), FileNameOf(model.dataFile()))},
+      keptFiles_{NamesIn(files_.folder())} {
   if (options_.name.empty()) options_.name = driverName_;
   ScopeExit undo{[this] { Uninstall(); }};
   InstallDriver(model);
@@ -93,7 +96,10 @@ void Printer::Uninstall() noexcept {
   handle_.reset();
   driver_.reset();
   DeletePrinterDriverExW(nullptr, nullptr, driverName_.data(), 0, 0);
-  for (const auto& name : NamesIn(files_.folder())) RemoveTree(files_.folder() + name);
+  // The folder is the spooler's: Wine's own driver lies there too, which renders every printer's device contexts.
+  for (const auto& name : NamesIn(files_.folder())) {
+    if (std::ranges::find(keptFiles_, name) == keptFiles_.end()) RemoveTree(files_.folder() + name);
+  }
   ForgetDriverState();
 }
 

@@ -103,6 +103,8 @@ class Printer {
   PrinterOptions options_;
   std::wstring driverName_;
   ModelFiles files_;
+  // What the driver folder held before, other drivers' files among them, which stays there.
+  std::vector<std::wstring> keptFiles_;
   std::optional<Driver> driver_;
   UniquePrinter handle_;
 };

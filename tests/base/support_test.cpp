@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/com.h"
 #include "base/handles.h"
 #include "tests/support/leaks.h"
 #include "tests/support/mutator.h"
@@ -24,6 +25,20 @@ TEST(LeakCounters, SeeEachKindOfLeak) {
   EXPECT_TRUE(SeesLeakOf([] { return UniqueKernelHandle{CreateEventW(nullptr, FALSE, FALSE, nullptr)}; }));
   EXPECT_TRUE(SeesLeakOf([] { return UniqueBrush{CreateSolidBrush(0)}; }));
   EXPECT_TRUE(SeesLeakOf([] { return UniqueHandle<DWORD, TlsFree>{TlsAlloc()}; }));
+  EXPECT_TRUE(SeesLeakOf([] { return MakeBstr(L"kept"); }));
+}
+
+// The platform keeps freed strings for reuse, up to six of each size, so work that holds several at once would leave
+// blocks behind that nobody leaked.
+TEST(LeakCounters, CountNoFreedString) {
+  constexpr int kAtOnce = 6;
+  constexpr UINT kSizeStep = 8;
+  UINT length = 100;
+  EXPECT_TRUE(LeaksNothing(20, [&] {
+    length += kSizeStep;
+    std::vector<UniqueBstr> strings;
+    for (int count = 0; count < kAtOnce; ++count) strings.emplace_back(SysAllocStringLen(nullptr, length));
+  }));
 }
 
 TEST(Mutator, VariesWithTheSeedAlone) {

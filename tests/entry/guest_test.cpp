@@ -41,9 +41,6 @@ constexpr auto kOffice = L"Office";
 constexpr auto kMemory = L"Memory";  // Its jobs need no job monitor.
 constexpr int kThreads = 4;
 constexpr int kLoads = 8;
-// Under a loaded machine Wine's heap keeps a few more blocks now and then, fewer than one for every two loads; a leak
-// costs a block or more on every load, so enough loads tell the two apart.
-constexpr int kCountedLoads = 12;
 constexpr auto kWrittenKey = L"Guests";
 
 // Failures of the worker threads, which the test reports from its own.
@@ -274,7 +271,7 @@ std::vector<std::string> PlayGuest(const std::wstring& role) {
   };
   for (int loads = 0; loads < kLoads / 2; ++loads) round();
   sheets = false;
-  const auto leaks = LeaksNothing(kCountedLoads, round);
+  const auto leaks = LeaksNothing(kLoads, round);
   StoreKey key = StoreKey::Create(StoreKeyPath({kWrittenKey}));
   faults.Check(key.SetDword(role.c_str(), load) && key.Close(), "a store write");
   auto found = faults.Take();

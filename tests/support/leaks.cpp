@@ -116,6 +116,16 @@ void MendStaticControls() {
   original = reinterpret_cast<WNDPROC>(SetClassLongPtrW(any.get(), GCLP_WNDPROC, reinterpret_cast<LONG_PTR>(mended)));
 }
 
+// The platform keeps freed strings for reuse, up to six of each size: as many as were alive at once, which on threads
+// that race is a matter of timing. Without the cache each freed string is freed, and one that is not still counts.
+bool TurnOffStringCache() {
+  using TurnOff = void WINAPI();
+  static auto* const turnOff = reinterpret_cast<TurnOff*>(
+      reinterpret_cast<void*>(GetProcAddress(LoadLibraryW(L"oleaut32.dll"), "SetOaNoCache")));
+  if (turnOff) turnOff();
+  return turnOff != nullptr;
+}
+
 // Wine keeps up to 64 device contexts for windows, and makes them as more windows draw at one time.
 void FillDeviceContextCache() {
   constexpr int kCacheSize = 64;
@@ -137,6 +147,7 @@ Holdings Holdings::Now() {
 testing::AssertionResult LeaksNothing(int rounds, const std::function<void()>& work) {
   constexpr int kWarmUp = 3;
   MendStaticControls();
+  if (!TurnOffStringCache()) return testing::AssertionFailure() << "the platform's string cache stays on";
   for (int round = 0; round < kWarmUp; ++round) work();
   const Holdings before = Holdings::Now();
   for (int round = 0; round < rounds; ++round) work();

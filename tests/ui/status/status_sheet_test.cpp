@@ -97,4 +97,18 @@ TEST(StatusSheetThroughDriver, LeavesTheSettingsAlone) {
   EXPECT_NE(job.find("Supplies Status Sheet"), std::string::npos) << job.substr(0, 400);
 }
 
+// Removing a printer leaves the spooler's other drivers, among them the one that renders this printer's sheets.
+TEST(StatusSheetThroughDriver, IsPrintedAfterAnotherPrinterWasRemoved) {
+  RegisterPrintProcessor();
+  { const host::Printer earlier{host::Model{}, {.name = L"Earlier"}}; }
+  const host::Printer printer{host::Model{}, {.port = kPort}};
+  UIProc::CUIProcMgr manager{printer.handle(), UIProc::kReadOnly, UIProc::SheetKind::kDevice};
+  ASSERT_TRUE(manager.Init(nullptr));
+  DeleteFileW(kPort);
+  EXPECT_TRUE(UIProc::PrintStatusSheetThroughDriver(&manager.GetUICore(), manager.DevmodeConverter(), printer.name(),
+                                                    StatusSheetKind::kConfiguration, -1));
+  const std::string job = JobOnThePort();
+  EXPECT_NE(job.find("Configuration Status Sheet"), std::string::npos) << job.substr(0, 400);
+}
+
 }  // namespace
