@@ -114,9 +114,10 @@ void Control::ClickAt(int x, int y) const {
       SendMessageW(window, WM_LBUTTONUP, 0, point);
     });
   }
-  // Code cannot run in another program, but a button presses and releases itself there.
+  // Code cannot run in another program, but a button presses and releases itself there. Sent without waiting, the
+  // click comes before the messages that settle.
   if (EqualsNoCase(ClassName(), WC_BUTTONW)) {
-    PostMessageW(window_, BM_CLICK, 0, 0);
+    SendNotifyMessageW(window_, BM_CLICK, 0, 0);
   } else {
     PostMessageW(window_, WM_LBUTTONDOWN, MK_LBUTTON, point);
     PostMessageW(window_, WM_LBUTTONUP, 0, point);
