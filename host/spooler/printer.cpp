@@ -2,6 +2,8 @@
 
 #include <winspool.h>
 
+#include <algorithm>
+
 #include "base/files.h"
 #include "base/spooler.h"
 
@@ -93,7 +95,9 @@ void Printer::Uninstall() noexcept {
   handle_.reset();
   driver_.reset();
   DeletePrinterDriverExW(nullptr, nullptr, driverName_.data(), 0, 0);
-  for (const auto& name : NamesIn(files_.folder())) RemoveTree(files_.folder() + name);
+  for (const auto& name : NamesIn(files_.folder())) {
+    if (std::ranges::find(foundInDriverFolder_, name) == foundInDriverFolder_.end()) RemoveTree(files_.folder() + name);
+  }
   ForgetDriverState();
 }
 

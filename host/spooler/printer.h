@@ -9,6 +9,7 @@
 
 #include "base/bytes.h"
 #include "host/spooler/driver.h"
+#include "host/spooler/host.h"
 #include "host/spooler/model.h"
 
 namespace host {
@@ -103,6 +104,9 @@ class Printer {
   PrinterOptions options_;
   std::wstring driverName_;
   ModelFiles files_;
+  // The driver folder is the spooler's, and Wine keeps its own driver there, which it falls back to for a device
+  // context: the uninstall takes away only what came after these.
+  std::vector<std::wstring> foundInDriverFolder_ = NamesIn(files_.folder());
   std::optional<Driver> driver_;
   UniquePrinter handle_;
 };

@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include "base/files.h"
 #include "base/handles.h"
+#include "host/spooler/printer.h"
 #include "host/ui/user.h"
 
 namespace {
@@ -97,6 +99,26 @@ TEST(User, ClickIsNotLostToAWindowThatComesToTheFront) {
   ASSERT_TRUE(user.Finished()) << "the click was lost";
   user.Finish();
   EXPECT_EQ(answer, IDOK);
+}
+
+// The driver folder is the spooler's: Wine keeps its own driver there, without which it makes no device context for a
+// printer, so a printer that goes takes only its own files along.
+TEST(Printer, LeavesTheFilesOfOthersInTheDriverFolder) {
+  std::wstring folder;
+  {
+    const host::Printer first;
+    folder = first.files().folder();
+  }
+  const std::wstring others = folder + L"others.drv";
+  ASSERT_TRUE(ReplaceWholeFile(others, BytesOfText("another driver")));
+  const auto before = host::NamesIn(folder);
+  {
+    const host::Printer printer;
+    EXPECT_TRUE(FileExists(printer.files().dataFile()));
+  }
+  EXPECT_TRUE(FileExists(others));
+  EXPECT_EQ(host::NamesIn(folder), before);
+  DeleteFileW(others.c_str());
 }
 
 TEST(User, ClosesWhatATestLeavesOpen) {
