@@ -105,8 +105,23 @@ void Control::Click() const {
 
 void Control::ClickAt(int x, int y) const {
   RequireUsable();
-  PostMessageW(window_, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
-  PostMessageW(window_, WM_LBUTTONUP, 0, MAKELPARAM(x, y));
+  // Press and release reach the control with no message between them. A window that comes to the front in between,
+  // such as another program's, takes the focus and with it the capture, and a button then drops the click.
+  const LPARAM point = MAKELPARAM(x, y);
+  if (!user_->Remote()) {
+    return user_->Do([window = window_, point] {
+      SendMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, point);
+      SendMessageW(window, WM_LBUTTONUP, 0, point);
+    });
+  }
+  // Code cannot run in another program, but a button presses and releases itself there. Sent without waiting, the
+  // click comes before the messages that settle.
+  if (EqualsNoCase(ClassName(), WC_BUTTONW)) {
+    SendNotifyMessageW(window_, BM_CLICK, 0, 0);
+  } else {
+    PostMessageW(window_, WM_LBUTTONDOWN, MK_LBUTTON, point);
+    PostMessageW(window_, WM_LBUTTONUP, 0, point);
+  }
   user_->Settle();
 }
 

@@ -1,10 +1,79 @@
 // The host must really click and answer, or the dialog tests would show nothing.
 
+#include <windows.h>
+
+#include <functional>
+#include <thread>
+
 #include <gtest/gtest.h>
 
+#include "base/files.h"
+#include "base/handles.h"
+#include "host/spooler/host.h"
+#include "host/spooler/printer.h"
 #include "host/ui/user.h"
 
 namespace {
+
+// A window of another thread that comes to the front when it is told to, as another program's dialog would.
+class Rival {
+ public:
+  Rival()
+      : thread_{[this] {
+          const HANDLE orders[] = {come_.get(), leave_.get()};
+          if (WaitForMultipleObjects(2, orders, FALSE, INFINITE) != WAIT_OBJECT_0) return;
+          const UniqueWindow window{CreateWindowExW(0, L"STATIC", L"Rival", WS_POPUP | WS_VISIBLE, 0, 0, 100, 100,
+                                                    nullptr, nullptr, nullptr, nullptr)};
+          // The window in front now is told by a message that it has lost the activation.
+          SetForegroundWindow(window.get());
+          SetEvent(came_.get());
+          const HANDLE leave = leave_.get();
+          while (MsgWaitForMultipleObjects(1, &leave, FALSE, INFINITE, QS_ALLINPUT) != WAIT_OBJECT_0) {
+            MSG message{};
+            while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+          }
+        }} {}
+  Rival(const Rival&) = delete;
+  Rival& operator=(const Rival&) = delete;
+  ~Rival() {
+    SetEvent(leave_.get());
+    thread_.join();
+  }
+
+  // Comes to the front, and returns once the window that was there has been told.
+  void ComeToTheFront() const {
+    SetEvent(come_.get());
+    WaitForSingleObject(came_.get(), host::kPatience);
+  }
+
+ private:
+  UniqueKernelHandle come_{CreateEventW(nullptr, FALSE, FALSE, nullptr)};
+  UniqueKernelHandle came_{CreateEventW(nullptr, TRUE, FALSE, nullptr)};
+  UniqueKernelHandle leave_{CreateEventW(nullptr, TRUE, FALSE, nullptr)};
+  std::thread thread_;
+};
+
+// Runs `whileDown` once, on the button's thread, when the button has taken the mouse button's press.
+class HeldButton {
+ public:
+  static void Watch(host::User& user, const host::Control& button, std::function<void()> whileDown) {
+    whileDown_ = std::move(whileDown);
+    user.Do([window = button.hwnd()] {
+      original_ = reinterpret_cast<WNDPROC>(
+          SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&HeldButton::Procedure)));
+    });
+  }
+
+ private:
+  static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    const LRESULT result = CallWindowProcW(original_, window, message, wParam, lParam);
+    if (message == WM_LBUTTONDOWN && whileDown_) std::exchange(whileDown_, nullptr)();
+    return result;
+  }
+
+  static inline WNDPROC original_ = nullptr;
+  static inline std::function<void()> whileDown_;
+};
 
 TEST(User, ReadsAndAnswersAMessageBox) {
   int answer = 0;
@@ -16,6 +85,41 @@ TEST(User, ReadsAndAnswersAMessageBox) {
   box.Answer(IDYES);
   user.Finish();
   EXPECT_EQ(answer, IDYES);
+}
+
+// Another program's window may come to the front at any moment, even while a button is held down, when it takes the
+// focus and the button drops the click. A click of the host is whole: nothing comes between press and release.
+TEST(User, ClickIsNotLostToAWindowThatComesToTheFront) {
+  const Rival rival;
+  int answer = 0;
+  host::User user{[&] { answer = MessageBoxW(nullptr, L"Go on?", L"Question", MB_OKCANCEL); }};
+  const host::Dialog box = user.Top();
+  host::WaitUntil([&] { return GetForegroundWindow() == box.hwnd(); }, L"the message box to come to the front");
+  HeldButton::Watch(user, box[IDOK], [&] { rival.ComeToTheFront(); });
+  box.Ok();
+  ASSERT_TRUE(user.Finished()) << "the click was lost";
+  user.Finish();
+  EXPECT_EQ(answer, IDOK);
+}
+
+// The driver folder is the spooler's: Wine keeps its own driver there, without which it makes no device context for a
+// printer, so a printer that goes takes only its own files along.
+TEST(Printer, LeavesTheFilesOfOthersInTheDriverFolder) {
+  std::wstring folder;
+  {
+    const host::Printer first;
+    folder = first.files().folder();
+  }
+  const std::wstring others = folder + L"others.drv";
+  ASSERT_TRUE(ReplaceWholeFile(others, BytesOfText("another driver")));
+  const auto before = host::NamesIn(folder);
+  {
+    const host::Printer printer;
+    EXPECT_TRUE(FileExists(printer.files().dataFile()));
+  }
+  EXPECT_TRUE(FileExists(others));
+  EXPECT_EQ(host::NamesIn(folder), before);
+  DeleteFileW(others.c_str());
 }
 
 TEST(User, ClosesWhatATestLeavesOpen) {
