@@ -1,5 +1,7 @@
 // The host must really click and answer, or the dialog tests would show nothing.
 
+#include "host/spooler/host.h"
+
 #include <windows.h>
 
 #include <functional>
@@ -9,7 +11,6 @@
 
 #include "base/files.h"
 #include "base/handles.h"
-#include "host/spooler/host.h"
 #include "host/spooler/printer.h"
 #include "host/ui/user.h"
 
