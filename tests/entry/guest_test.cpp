@@ -3,6 +3,8 @@
 
 #include <windows.h>
 
+#include <pthread.h>
+
 #include <array>
 #include <atomic>
 #include <functional>
@@ -235,9 +237,20 @@ class Crew {
     for (auto& thread : threads_) thread.join();
   }
 
-  void Round() {
+  // Tells of a thread that has ended in the middle of a round, which would otherwise be waited for forever.
+  std::string Round() {
     for (const auto& start : starts_) SetEvent(start.get());
-    for (const auto& end : ends_) WaitForSingleObject(end.get(), INFINITE);
+    std::string lost;
+    for (size_t member = 0; member < threads_.size(); ++member) {
+      const HANDLE thread = pthread_gethandle(threads_[member].native_handle());
+      const HANDLE either[] = {ends_[member].get(), thread};
+      if (WaitForMultipleObjects(2, either, FALSE, INFINITE) == WAIT_OBJECT_0) continue;
+      DWORD code = 0;
+      GetExitCodeThread(thread, &code);
+      if (std::exchange(lost_[member], true)) continue;
+      lost += "thread " + std::to_string(member) + " ended in a round with code " + std::to_string(code) + "; ";
+    }
+    return lost;
   }
 
  private:
@@ -245,6 +258,7 @@ class Crew {
   std::vector<UniqueKernelHandle> starts_;
   std::vector<UniqueKernelHandle> ends_;
   std::atomic<bool> leaving_{};
+  std::array<bool, kThreads> lost_{};
   std::vector<std::thread> threads_;
 };
 
@@ -264,7 +278,8 @@ std::vector<std::string> PlayGuest(const std::wstring& role) {
   }};
   const auto round = [&] {
     driver.emplace();
-    crew.Round();
+    const std::string lost = crew.Round();
+    faults.Check(lost.empty(), lost);
     driver.reset();
     faults.Check(GetModuleHandleW(L"vqui.dll") == nullptr, "the DLL stays loaded");
     ++load;
