@@ -1,5 +1,6 @@
 #include "storage/store_file.h"
 
+#include <atomic>
 #include <string>
 #include <utility>
 
@@ -14,6 +15,8 @@ constexpr auto kMutexName = L"Global\\VQMUTEX_VQAUDFSR0105_VQAUDL01";
 constexpr DWORD kLockTimeoutMs = 100'000;
 constexpr DWORD kWaitStepMs = 10;
 constexpr DWORD kLongestWaitMs = 200;
+
+std::atomic<StoreFileWaitObserver> waitObserver{nullptr};
 
 StoreLock TakeLock(VQREG::CSecurity& security) {
   UniqueKernelHandle mutex{CreateMutexW(security.attributes(), FALSE, kMutexName)};
@@ -39,6 +42,7 @@ auto RetryWhile(bool (*curable)(DWORD), Step step) {
   for (DWORD wait = kWaitStepMs;; wait += kWaitStepMs) {
     auto result = step();
     if (result || wait > kLongestWaitMs || !curable(GetLastError())) return result;
+    if (const auto observer = waitObserver.load()) observer();
     Sleep(wait);
   }
 }
@@ -53,6 +57,8 @@ void RemoveDrafts(const std::wstring& folder) {
 }
 
 }  // namespace
+
+void ObserveStoreFileWaits(StoreFileWaitObserver observer) noexcept { waitObserver.store(observer); }
 
 void ReleaseStoreLock(HANDLE mutex) noexcept {
   ReleaseMutex(mutex);

@@ -8,6 +8,11 @@
 #include "base/bytes.h"
 #include "base/handles.h"
 
+// Called in the waiting thread each time the store finds its file in use and is about to wait before it tries again,
+// so that a test can see the wait and end it. None is called by default.
+using StoreFileWaitObserver = void (*)();
+void ObserveStoreFileWaits(StoreFileWaitObserver observer) noexcept;
+
 // Releases an owned mutex and closes its handle.
 void ReleaseStoreLock(HANDLE mutex) noexcept;
 using StoreLock = UniqueHandle<HANDLE, ReleaseStoreLock>;

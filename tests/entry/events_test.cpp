@@ -4,6 +4,9 @@
 
 #include <shlobj.h>
 
+#include <atomic>
+#include <thread>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -350,16 +353,22 @@ TEST(JobStart, GoesOnWithoutAMonitor) {
 }
 
 // A job's queue as a reader that has gone wrong leaves it: damaged indexes, or a receiver event that stays unsignalled.
+// The writer takes the sender event down after each wait for the reader and puts it up when it leaves the queue; the
+// reader here answers as soon as the sender has moved from where the test set it, so a writer that waited for it once
+// more would be let in, and would write into the room that the silent queue has.
 TEST(JobStart, ADamagedOrSilentQueueHoldsNoJobUp) {
   const host::Printer printer{host::Model{}, {.name = L"Office"}};
   const struct {
     DWORD job;
     WORD readIndex, writeIndex;
-    BOOL readerReady;
+    BOOL readerReady, senderUp;
     bool timed;
     DWORD leastMs;
-  } cases[] = {{5001, 0xFFFF, 0xFFFF, TRUE, false, 0}, {5002, 11, 3, TRUE, false, 0}, {5003, 0, 0, FALSE, true, 2900}};
-  for (const auto& [job, readIndex, writeIndex, readerReady, timed, leastMs] : cases) {
+  } cases[] = {{5001, 0xFFFF, 0xFFFF, TRUE, TRUE, false, 0},
+               {5002, 11, 3, TRUE, TRUE, false, 0},
+               {5003, 0, 0, FALSE, TRUE, true, 2900},
+               {5004, 0, 0, FALSE, FALSE, true, 2900}};
+  for (const auto& [job, readIndex, writeIndex, readerReady, senderUp, timed, leastMs] : cases) {
     SCOPED_TRACE(job);
     const std::string tail = "X000" + std::to_string(job);
     const UniqueKernelHandle mapping{CreateFileMappingA(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0,
@@ -373,18 +382,25 @@ TEST(JobStart, ADamagedOrSilentQueueHoldsNoJobUp) {
     queue.readIndex = readIndex;
     queue.writeIndex = writeIndex;
     const JobMibQueue before = queue;
-    const UniqueKernelHandle sender{CreateEventA(nullptr, TRUE, TRUE, ("Global\\OfficeSharedSender" + tail).c_str())};
+    const UniqueKernelHandle sender{
+        CreateEventA(nullptr, TRUE, senderUp, ("Global\\OfficeSharedSender" + tail).c_str())};
     const UniqueKernelHandle receiver{
         CreateEventA(nullptr, TRUE, readerReady, ("Global\\OfficeSharedReciever" + tail).c_str())};
 
     EXPECT_EQ(Send(printer, DOCUMENTEVENT_STARTDOC), 1);
+    std::atomic<bool> posted{false};
+    std::thread lateReader{[&] {
+      while (!posted && (WaitForSingleObject(sender.get(), 0) == WAIT_OBJECT_0) == (senderUp != FALSE)) Sleep(1);
+      SetEvent(receiver.get());
+    }};
     DWORD id = job;
     const ULONGLONG start = GetTickCount64();
     EXPECT_EQ(Send(printer, DOCUMENTEVENT_STARTDOCPOST, &id), 1);
-    const ULONGLONG took = GetTickCount64() - start;
-    EXPECT_GE(took, leastMs);
-    EXPECT_LT(took, leastMs + 2000) << "one wait for the reader at most";
-    EXPECT_EQ(std::memcmp(&queue, &before, sizeof queue), 0) << "nothing is written into a queue without room";
+    EXPECT_GE(GetTickCount64() - start, leastMs) << "the writer waits for a silent reader";
+    posted = true;
+    lateReader.join();
+    EXPECT_EQ(std::memcmp(&queue, &before, sizeof queue), 0) << "nothing is written into a queue without room, "
+                                                                "nor after a wait for the reader has timed out";
     const std::string details = host::TakeRun(kHelper).details;
     EXPECT_THAT(details, HasSubstr("/BI \"" + std::to_string(job) + "\"\n"));
     EXPECT_EQ(details.find("/BTM \"\"") == details.npos, timed);

@@ -1,9 +1,8 @@
 #include "storage/store.h"
 
-#include <thread>
-
 #include "host/spooler/runs.h"
 #include "storage/facade.h"
+#include "storage/store_file.h"
 #include "storage/store_key.h"
 #include "tests/storage/fixture.h"
 #include "tests/support/leaks.h"
@@ -25,6 +24,35 @@ bool Put(const std::wstring& path, const std::wstring& name, const Bytes& data, 
   auto key = StoreKey::Create(path);
   return key.SetBytes(name.c_str(), data, type) && key.Close();
 }
+
+// Counts the store's waits for its file while it lives. With a holder, that holder keeps the file open (as a scanner
+// does, sharing nothing) until the store has waited for it `holdFor` times.
+class StoreWaits {
+ public:
+  StoreWaits() : StoreWaits{{}, 0} {}
+  StoreWaits(UniqueKernelHandle holder, int holdFor) : holder_{std::move(holder)}, holdFor_{holdFor} {
+    watched = this;
+    ObserveStoreFileWaits([] {
+      if (++watched->count_ == watched->holdFor_) watched->holder_.reset();
+    });
+  }
+  ~StoreWaits() {
+    ObserveStoreFileWaits(nullptr);
+    watched = nullptr;
+  }
+  StoreWaits(const StoreWaits&) = delete;
+  StoreWaits& operator=(const StoreWaits&) = delete;
+
+  int count() const { return count_; }
+
+ private:
+  static inline StoreWaits* watched = nullptr;
+  UniqueKernelHandle holder_;
+  int holdFor_;
+  int count_ = 0;
+};
+
+UniqueKernelHandle OpenAsAScanner() { return OpenFileHandle(StorePath(), GENERIC_READ, 0, OPEN_EXISTING); }
 
 // clang-format off
 const Bytes kSmallStore = {
@@ -64,9 +92,9 @@ TEST_F(Store, OpensByPathAndAccess) {
   // A store that does not exist, in a folder that does not or does, is no file in use: it is not waited for.
   for (int round = 0; round < 2; ++round) {
     DeleteFileW(StorePath().c_str());
-    const ULONGLONG start = GetTickCount64();
+    const StoreWaits waits;
     EXPECT_EQ(TryOpen(L"A"), ERROR_INVALID_DATA);
-    EXPECT_LT(GetTickCount64() - start, 1000U) << round;
+    EXPECT_EQ(waits.count(), 0) << round;
   }
   EXPECT_EQ(TryOpen(L"A", KEY_WRITE), ERROR_FILE_NOT_FOUND);
   EXPECT_EQ(ReadWholeFile(StorePath()), Bytes{});
@@ -135,10 +163,19 @@ TEST_F(Store, NestedHandlesLoseNothing) {
 
 TEST_F(Store, WaitsForAFileInUseAndReportsAWriteThatFails) {
   Install(kSmallStore);
-  auto scanner = OpenFileHandle(StorePath(), GENERIC_READ, 0, OPEN_EXISTING);
-  std::thread release{[&] { Sleep(100), scanner.reset(); }};
-  EXPECT_EQ(TryOpen(L"A"), ERROR_SUCCESS);
-  release.join();
+  // A scanner that lets go while the store waits, at its first wait or a later one, delays the open, and one that holds
+  // on fails it, after the store has waited more often than it takes the first scanners to let go.
+  constexpr int kLaterWait = 5;
+  for (const int holdFor : {1, kLaterWait}) {
+    const StoreWaits waits{OpenAsAScanner(), holdFor};
+    EXPECT_EQ(TryOpen(L"A"), ERROR_SUCCESS) << holdFor;
+    EXPECT_EQ(waits.count(), holdFor);
+  }
+  {
+    const StoreWaits waits{OpenAsAScanner(), 1'000};
+    EXPECT_EQ(TryOpen(L"A"), ERROR_INVALID_DATA);
+    EXPECT_GT(waits.count(), kLaterWait);
+  }
 
   const auto pin = PinStoreFile();
   EXPECT_TRUE(StoreKey::Open(L"A", KEY_ALL_ACCESS).Close()) << "a handle that only read writes nothing";
