@@ -217,8 +217,9 @@ class Guest {
 };
 
 // What a crew thread was doing when it ended in the middle of a round: the stack from which it ended, as this program's
-// thread-detach callback sees it, and the exceptions that the process raised. A thread that Wine ends without
-// ExitThread, as on a stack overflow that leaves no room for the exception, leaves no stack here.
+// thread-detach callback sees it, and the exceptions that the process raised. Any other unhandled exception ends the
+// whole process, but Wine ends a thread that overflows its stack by itself, with code 0 and no ExitThread: that one
+// leaves no stack here, only its exception 0xC00000FD and the place where it was raised.
 struct ThreadEnd {
   std::atomic<DWORD> thread{};
   std::atomic<bool> working{};
