@@ -3,10 +3,12 @@
 
 #include <windows.h>
 
+#include <psapi.h>
 #include <pthread.h>
 
 #include <array>
 #include <atomic>
+#include <cstdio>
 #include <functional>
 #include <mutex>
 #include <optional>
@@ -214,6 +216,120 @@ class Guest {
   host::Devmode defaults_{Bytes(kDevmodeSize)};
 };
 
+// What a crew thread was doing when it ended in the middle of a round: the stack from which it ended, as this program's
+// thread-detach callback sees it, and the exceptions that the process raised. Any other unhandled exception ends the
+// whole process, but Wine ends a thread that overflows its stack by itself, with code 0 and no ExitThread: that one
+// leaves no stack here, only its exception 0xC00000FD and the place where it was raised.
+struct ThreadEnd {
+  std::atomic<DWORD> thread{};
+  std::atomic<bool> working{};
+  std::atomic<USHORT> frames{};
+  std::array<void*, 62> stack{};
+};
+std::array<ThreadEnd, kThreads> threadEnds;
+
+struct RaisedException {
+  DWORD thread;
+  DWORD code;
+  void* address;
+};
+std::array<RaisedException, 64> raised;
+std::atomic<size_t> raisedCount{};
+
+// The address range of the loaded DLL, which the test names for the time after it is unloaded too.
+std::atomic<uintptr_t> driverStart{};
+std::atomic<uintptr_t> driverEnd{};
+
+bool InDriver(uintptr_t address) { return address >= driverStart && address < driverEnd; }
+
+LONG CALLBACK NoteException(EXCEPTION_POINTERS* pointers) {
+  constexpr DWORD kCppThrow = 0x20474343;
+  constexpr DWORD kThreadName = 0x406D1388;
+  const DWORD code = pointers->ExceptionRecord->ExceptionCode;
+  if (code == kCppThrow || code == kThreadName || code == DBG_PRINTEXCEPTION_C || code == DBG_PRINTEXCEPTION_WIDE_C) {
+    return EXCEPTION_CONTINUE_SEARCH;
+  }
+  if (const size_t at = raisedCount++; at < raised.size()) {
+    raised[at] = {GetCurrentThreadId(), code, pointers->ExceptionRecord->ExceptionAddress};
+  }
+  return EXCEPTION_CONTINUE_SEARCH;
+}
+
+void NTAPI NoteThreadEnd(void*, DWORD reason, void*) {
+  if (reason != DLL_THREAD_DETACH) return;
+  for (auto& end : threadEnds) {
+    if (end.thread == GetCurrentThreadId() && end.working) {
+      end.frames = RtlCaptureStackBackTrace(0, end.stack.size(), end.stack.data(), nullptr);
+    }
+  }
+}
+extern "C" __attribute__((section(".CRT$XLY"), used)) const PIMAGE_TLS_CALLBACK guestThreadEndCallback = NoteThreadEnd;
+
+std::string PlaceOf(const void* address) {
+  const auto at = reinterpret_cast<uintptr_t>(address);
+  char text[MAX_PATH + 32];
+  if (InDriver(at)) {
+    std::snprintf(text, sizeof text, "vqui.dll+0x%llx", static_cast<unsigned long long>(at - driverStart));
+    return text;
+  }
+  HMODULE module = nullptr;
+  char name[MAX_PATH];
+  if (!GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                          static_cast<const char*>(address), &module) ||
+      !GetModuleFileNameA(module, name, MAX_PATH)) {
+    std::snprintf(text, sizeof text, "0x%llx", static_cast<unsigned long long>(at));
+    return text;
+  }
+  std::snprintf(text, sizeof text, "%s+0x%llx", name,
+                static_cast<unsigned long long>(at - reinterpret_cast<uintptr_t>(module)));
+  return text;
+}
+
+std::string HowThreadEnded(size_t member) {
+  std::string text = "; it ended from:";
+  const ThreadEnd& end = threadEnds[member];
+  if (end.frames == 0) text += " (no ExitThread)";
+  for (USHORT frame = 0; frame < end.frames; ++frame) text += " " + PlaceOf(end.stack[frame]);
+  text += "; exceptions:";
+  for (size_t at = 0; at < std::min(raisedCount.load(), raised.size()); ++at) {
+    char line[64];
+    std::snprintf(line, sizeof line, " 0x%lx on thread %lu at ", raised[at].code, raised[at].thread);
+    text += line + PlaceOf(raised[at].address);
+  }
+  return text;
+}
+
+// The windows that a crew thread keeps after the DLL is gone, top-level and message-only, whose procedure lies where
+// the DLL was: a message to one would run code that is no longer there.
+std::vector<std::string> WindowsLeftToTheDriver() {
+  std::vector<std::string> found;
+  const auto check = [&](HWND window) {
+    const DWORD owner = GetWindowThreadProcessId(window, nullptr);
+    if (std::ranges::none_of(threadEnds, [&](const ThreadEnd& end) { return end.thread == owner; })) return;
+    const auto windowProcedure = static_cast<uintptr_t>(GetWindowLongPtrW(window, GWLP_WNDPROC));
+    for (const uintptr_t procedure : {windowProcedure, uintptr_t{GetClassLongPtrW(window, GCLP_WNDPROC)}}) {
+      if (!InDriver(procedure)) continue;
+      char name[256] = "?";
+      GetClassNameA(window, name, sizeof name);
+      found.emplace_back(name);
+    }
+  };
+  for (const auto& end : threadEnds) {
+    EnumThreadWindows(
+        end.thread,
+        [](HWND window, LPARAM context) {
+          (*reinterpret_cast<decltype(check)*>(context))(window);
+          return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&check));
+  }
+  for (HWND window = FindWindowExW(HWND_MESSAGE, nullptr, nullptr, nullptr); window;
+       window = FindWindowExW(HWND_MESSAGE, window, nullptr, nullptr)) {
+    check(window);
+  }
+  return found;
+}
+
 // Threads that outlive the loads of the DLL, as a host's own threads do. Each round runs `work` on all of them at once.
 class Crew {
  public:
@@ -222,8 +338,11 @@ class Crew {
       starts_.emplace_back(CreateEventW(nullptr, FALSE, FALSE, nullptr));
       ends_.emplace_back(CreateEventW(nullptr, FALSE, FALSE, nullptr));
       threads_.emplace_back([this, member] {
+        threadEnds[member].thread = GetCurrentThreadId();
         while (WaitForSingleObject(starts_[member].get(), INFINITE) == WAIT_OBJECT_0 && !leaving_) {
+          threadEnds[member].working = true;
           work_(member);
+          threadEnds[member].working = false;
           SetEvent(ends_[member].get());
         }
       });
@@ -248,7 +367,8 @@ class Crew {
       DWORD code = 0;
       GetExitCodeThread(thread, &code);
       if (std::exchange(lost_[member], true)) continue;
-      lost += "thread " + std::to_string(member) + " ended in a round with code " + std::to_string(code) + "; ";
+      lost += "thread " + std::to_string(member) + " ended in a round with code " + std::to_string(code) +
+              HowThreadEnded(member) + "\n";
     }
     return lost;
   }
@@ -278,10 +398,17 @@ std::vector<std::string> PlayGuest(const std::wstring& role) {
   }};
   const auto round = [&] {
     driver.emplace();
+    MODULEINFO image{};
+    GetModuleInformation(GetCurrentProcess(), driver->module(), &image, sizeof image);
+    driverStart = reinterpret_cast<uintptr_t>(image.lpBaseOfDll);
+    driverEnd = driverStart + image.SizeOfImage;
     const std::string lost = crew.Round();
     faults.Check(lost.empty(), lost);
     driver.reset();
     faults.Check(GetModuleHandleW(L"vqui.dll") == nullptr, "the DLL stays loaded");
+    for (const auto& window : WindowsLeftToTheDriver()) {
+      faults.Check(false, "a crew thread keeps a window of class " + window + " whose procedure was in the DLL");
+    }
     ++load;
   };
   for (int loads = 0; loads < kLoads / 2; ++loads) round();
@@ -297,6 +424,7 @@ std::vector<std::string> PlayGuest(const std::wstring& role) {
 bool PlayRole() {
   const std::wstring role = host::EnvironmentValue(kRole);
   if (role.empty()) return false;
+  AddVectoredExceptionHandler(TRUE, NoteException);
   const auto faults = PlayGuest(role);
   for (const auto& fault : faults) std::printf("%s\n", fault.c_str());
   ExitProcess(faults.empty() ? 0 : 1);
