@@ -30,8 +30,8 @@ TEST(LeakCounters, SeeEachKindOfLeak) {
   EXPECT_TRUE(SeesLeakOf([] { return MakeBstr(L"kept"); }));
 }
 
-// A failure names each handle that is new: its number, type and name, and for a thread where it started and whether it
-// still runs.
+// A failure names each handle that is new: its number, type and name, for a thread where it started and whether it
+// still runs, and for an event its kind and state.
 TEST(LeakCounters, SayWhatEachNewHandleIs) {
   const UniqueKernelHandle stop{CreateEventW(nullptr, TRUE, FALSE, nullptr)};
   std::vector<UniqueKernelHandle> events;
@@ -47,7 +47,7 @@ TEST(LeakCounters, SayWhatEachNewHandleIs) {
   const std::string message = result.message();
   const std::string list = message.substr(message.find("; new handles: ") + 2);
   const std::regex each{
-      R"((0x[0-9a-f]+ Event "[^"]*\\BaseNamedObjects\\KeptByTheLeakTest")|)"
+      R"((0x[0-9a-f]+ Event "[^"]*\\BaseNamedObjects\\KeptByTheLeakTest" \(auto-reset, not set\))|)"
       R"((0x[0-9a-f]+ Thread "" \(thread [0-9]+, running, starting at [0-9A-Fa-fx]+ in test_base\.exe\)))"};
   EXPECT_THAT(message, testing::HasSubstr("2 rounds left"));
   EXPECT_EQ(std::regex_replace(list, each, "HANDLE"), "new handles: HANDLE, HANDLE, HANDLE, HANDLE") << message;

@@ -171,6 +171,21 @@ std::string DescribeThread(HANDLE thread) {
   return text + WideToUtf8(path.substr(path.find_last_of(L'\\') + 1)) + ')';
 }
 
+// Of an event: whether it resets itself, and whether it is set.
+std::string DescribeEvent(HANDLE event) {
+  using QueryEvent = NTSTATUS WINAPI(HANDLE, ULONG, void*, ULONG, ULONG*);
+  static auto* const query = reinterpret_cast<QueryEvent*>(
+      reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"ntdll"), "NtQueryEvent")));
+  constexpr ULONG kSynchronizationEvent = 1;
+  struct {
+    ULONG type;
+    LONG state;
+  } basic{};
+  if (!query || query(event, 0, &basic, sizeof basic, nullptr) != 0) return {};
+  return std::string{basic.type == kSynchronizationEvent ? " (auto-reset, " : " (manual-reset, "} +
+         (basic.state ? "set)" : "not set)");
+}
+
 // The handles held after that were not held before, by number, type and name.
 std::string DescribeNewHandles(const Holdings& before, const Holdings& after) {
   std::string text;
@@ -185,6 +200,7 @@ std::string DescribeNewHandles(const Holdings& before, const Holdings& after) {
     const std::wstring_view kind = QueryObjectText(handle, kObjectTypeInformation, type);
     text += number + WideToUtf8(kind) + " \"" + WideToUtf8(QueryObjectText(handle, kObjectNameInformation, name)) + '"';
     if (kind == L"Thread") text += DescribeThread(handle);
+    if (kind == L"Event") text += DescribeEvent(handle);
   }
   return text;
 }
