@@ -1,9 +1,11 @@
 // The tools that other tests lean on must be able to fail.
 
 #include <memory>
+#include <regex>
 #include <set>
 #include <vector>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "base/com.h"
@@ -26,6 +28,29 @@ TEST(LeakCounters, SeeEachKindOfLeak) {
   EXPECT_TRUE(SeesLeakOf([] { return UniqueBrush{CreateSolidBrush(0)}; }));
   EXPECT_TRUE(SeesLeakOf([] { return UniqueHandle<DWORD, TlsFree>{TlsAlloc()}; }));
   EXPECT_TRUE(SeesLeakOf([] { return MakeBstr(L"kept"); }));
+}
+
+// A failure names each handle that is new: its number, type and name, for a thread where it started and whether it
+// still runs, and for an event its kind and state.
+TEST(LeakCounters, SayWhatEachNewHandleIs) {
+  const UniqueKernelHandle stop{CreateEventW(nullptr, TRUE, FALSE, nullptr)};
+  std::vector<UniqueKernelHandle> events;
+  std::vector<UniqueKernelHandle> threads;
+  const testing::AssertionResult result = LeaksNothing(2, [&] {
+    events.emplace_back(CreateEventW(nullptr, FALSE, FALSE, L"KeptByTheLeakTest"));
+    threads.emplace_back(CreateThread(
+        nullptr, 0, [](void* event) -> DWORD { return WaitForSingleObject(event, INFINITE); }, stop.get(), 0, nullptr));
+  });
+  SetEvent(stop.get());
+  for (const auto& thread : threads) WaitForSingleObject(thread.get(), INFINITE);
+  // Two rounds, each an event and a thread, and nothing else.
+  const std::string message = result.message();
+  const std::string list = message.substr(message.find("; new handles: ") + 2);
+  const std::regex each{
+      R"((0x[0-9a-f]+ Event "[^"]*\\BaseNamedObjects\\KeptByTheLeakTest" \(auto-reset, not set\))|)"
+      R"((0x[0-9a-f]+ Thread "" \(thread [0-9]+, running, starting at [0-9A-Fa-fx]+ in test_base\.exe\)))"};
+  EXPECT_THAT(message, testing::HasSubstr("2 rounds left"));
+  EXPECT_EQ(std::regex_replace(list, each, "HANDLE"), "new handles: HANDLE, HANDLE, HANDLE, HANDLE") << message;
 }
 
 // The platform keeps freed strings for reuse, up to six of each size, so work that holds several at once would leave

@@ -5,8 +5,10 @@
 #include <winternl.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <list>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -54,28 +56,41 @@ void CountHeaps(Holdings& holdings) {
   }
 }
 
-// Wine makes a named section and two events for memory that its processes share, once, when it first needs them.
-bool IsWinesSharedMemory(HANDLE handle) {
-  using QueryObject = NTSTATUS WINAPI(HANDLE, OBJECT_INFORMATION_CLASS, void*, ULONG, ULONG*);
+using QueryObject = NTSTATUS WINAPI(HANDLE, OBJECT_INFORMATION_CLASS, void*, ULONG, ULONG*);
+
+// What NtQueryObject says of a handle in one of the classes that answer with a string: its name (1) or its type (2).
+// The answer stays in `buffer`, so that a count takes nothing from the heap.
+std::wstring_view QueryObjectText(HANDLE handle, ULONG type, std::span<BYTE> buffer) {
   static auto* const query = reinterpret_cast<QueryObject*>(
       reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"ntdll"), "NtQueryObject")));
-  constexpr auto kObjectNameInformation = static_cast<OBJECT_INFORMATION_CLASS>(1);
-  alignas(UNICODE_STRING) BYTE buffer[1024]{};
-  if (!query || query(handle, kObjectNameInformation, buffer, sizeof buffer, nullptr) != 0) return false;
-  const auto& name = *reinterpret_cast<const UNICODE_STRING*>(buffer);
-  return std::wstring_view{name.Buffer, name.Length / sizeof(wchar_t)}.starts_with(L"\\BaseNamedObjects\\MemoryShared");
+  if (!query || query(handle, static_cast<OBJECT_INFORMATION_CLASS>(type), buffer.data(),
+                      static_cast<ULONG>(buffer.size()), nullptr) != 0) {
+    return L"?";
+  }
+  const auto& text = *reinterpret_cast<const UNICODE_STRING*>(buffer.data());
+  return text.Buffer ? std::wstring_view{text.Buffer, text.Length / sizeof(wchar_t)} : std::wstring_view{};
 }
 
-int64_t CountKernelHandles() {
+constexpr ULONG kObjectNameInformation = 1;
+constexpr ULONG kObjectTypeInformation = 2;
+
+// Wine makes a named section and two events for memory that its processes share, once, when it first needs them.
+bool IsWinesSharedMemory(HANDLE handle) {
+  alignas(UNICODE_STRING) BYTE buffer[1024];
+  return QueryObjectText(handle, kObjectNameInformation, buffer).starts_with(L"\\BaseNamedObjects\\MemoryShared");
+}
+
+void CountKernelHandles(Holdings& holdings) {
   constexpr int kGapAtEnd = 512;  // Handles are given out lowest first.
-  int64_t count = 0;
   DWORD flags = 0;
-  for (ULONG_PTR handle = 4, gap = 0; gap < kGapAtEnd; handle += 4, ++gap) {
-    if (!GetHandleInformation(reinterpret_cast<HANDLE>(handle), &flags)) continue;
+  for (ULONG_PTR value = 4, gap = 0; gap < kGapAtEnd; value += 4, ++gap) {
+    const auto handle = reinterpret_cast<HANDLE>(value);
+    if (!GetHandleInformation(handle, &flags)) continue;
     gap = 0;
-    if (!IsWinesSharedMemory(reinterpret_cast<HANDLE>(handle))) ++count;
+    if (IsWinesSharedMemory(handle)) continue;
+    ++holdings.kernelHandles;
+    if (value / 4 < holdings.handles.size()) holdings.handles.set(value / 4);
   }
-  return count;
 }
 
 int64_t CountGdiObjects() {
@@ -134,12 +149,68 @@ void FillDeviceContextCache() {
   for (int count = 0; count < kCacheSize; ++count) held.emplace_back(window.get());
 }
 
+// Of a thread: its number, whether it still runs, and where it started.
+std::string DescribeThread(HANDLE thread) {
+  using QueryThread = NTSTATUS WINAPI(HANDLE, ULONG, void*, ULONG, ULONG*);
+  static auto* const query = reinterpret_cast<QueryThread*>(
+      reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"ntdll"), "NtQueryInformationThread")));
+  constexpr ULONG kThreadQuerySetWin32StartAddress = 9;
+  void* start = nullptr;
+  wchar_t module[MAX_PATH] = L"?";
+  HMODULE owner = nullptr;
+  if (query && query(thread, kThreadQuerySetWin32StartAddress, &start, sizeof start, nullptr) == 0 &&
+      GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                         static_cast<LPCWSTR>(start), &owner)) {
+    GetModuleFileNameW(owner, module, MAX_PATH);
+  }
+  const bool ended = WaitForSingleObject(thread, 0) == WAIT_OBJECT_0;
+  char text[64];
+  std::snprintf(text, sizeof text, " (thread %lu, %s, starting at %p in ", GetThreadId(thread),
+                ended ? "ended" : "running", start);
+  const std::wstring_view path{module};
+  return text + WideToUtf8(path.substr(path.find_last_of(L'\\') + 1)) + ')';
+}
+
+// Of an event: whether it resets itself, and whether it is set.
+std::string DescribeEvent(HANDLE event) {
+  using QueryEvent = NTSTATUS WINAPI(HANDLE, ULONG, void*, ULONG, ULONG*);
+  static auto* const query = reinterpret_cast<QueryEvent*>(
+      reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"ntdll"), "NtQueryEvent")));
+  constexpr ULONG kSynchronizationEvent = 1;
+  struct {
+    ULONG type;
+    LONG state;
+  } basic{};
+  if (!query || query(event, 0, &basic, sizeof basic, nullptr) != 0) return {};
+  return std::string{basic.type == kSynchronizationEvent ? " (auto-reset, " : " (manual-reset, "} +
+         (basic.state ? "set)" : "not set)");
+}
+
+// The handles held after that were not held before, by number, type and name.
+std::string DescribeNewHandles(const Holdings& before, const Holdings& after) {
+  std::string text;
+  for (size_t slot = 1; slot < after.handles.size(); ++slot) {
+    if (!after.handles.test(slot) || before.handles.test(slot)) continue;
+    const auto handle = reinterpret_cast<HANDLE>(slot * 4);
+    alignas(UNICODE_STRING) BYTE type[1024];
+    alignas(UNICODE_STRING) BYTE name[2048];
+    char number[24];
+    std::snprintf(number, sizeof number, " %#llx ", static_cast<unsigned long long>(slot * 4));
+    text += (text.empty() ? "; new handles:" : ",");
+    const std::wstring_view kind = QueryObjectText(handle, kObjectTypeInformation, type);
+    text += number + WideToUtf8(kind) + " \"" + WideToUtf8(QueryObjectText(handle, kObjectNameInformation, name)) + '"';
+    if (kind == L"Thread") text += DescribeThread(handle);
+    if (kind == L"Event") text += DescribeEvent(handle);
+  }
+  return text;
+}
+
 }  // namespace
 
 Holdings Holdings::Now() {
   FillDeviceContextCache();
-  Holdings holdings{
-      .kernelHandles = CountKernelHandles(), .gdiObjects = CountGdiObjects(), .tlsSlots = CountTlsSlots()};
+  Holdings holdings{.gdiObjects = CountGdiObjects(), .tlsSlots = CountTlsSlots()};
+  CountKernelHandles(holdings);
   CountHeaps(holdings);
   return holdings;
 }
@@ -163,5 +234,6 @@ testing::AssertionResult LeaksNothing(int rounds, const std::function<void()>& w
   return testing::AssertionFailure() << rounds << " rounds left " << blocks << " heap blocks of " << bytes << " bytes, "
                                      << after.kernelHandles - before.kernelHandles << " handles, "
                                      << after.gdiObjects - before.gdiObjects << " GDI objects and "
-                                     << after.tlsSlots - before.tlsSlots << " TLS slots";
+                                     << after.tlsSlots - before.tlsSlots << " TLS slots"
+                                     << DescribeNewHandles(before, after);
 }

@@ -1,6 +1,7 @@
 // Counts what the process holds. Wine's GetGuiResources and GetProcessHandleCount always answer 0, so these look.
 #pragma once
 
+#include <bitset>
 #include <cstdint>
 #include <functional>
 
@@ -12,6 +13,8 @@ struct Holdings {
   int64_t kernelHandles = 0;
   int64_t gdiObjects = 0;
   int64_t tlsSlots = 0;
+  // Which of the first handle numbers are held, each a quarter of the number, as handles go up by four.
+  std::bitset<16384> handles;
 
   static Holdings Now();
 };
