@@ -286,7 +286,13 @@ void Dialog::Answer(int button) const {
 
 // User
 
-User::User(std::function<void()> showWindows) : thread_{[this, call = std::move(showWindows)] { RunCall(call); }} {
+User::User(std::function<void()> showWindows) : call_{std::move(showWindows)} {
+  const LPTHREAD_START_ROUTINE run = [](void* user) -> DWORD {
+    static_cast<User*>(user)->RunCall(static_cast<User*>(user)->call_);
+    return 0;
+  };
+  thread_.reset(CreateThread(nullptr, 0, run, this, 0, nullptr));
+  Require(thread_.get() != nullptr, L"the windows' thread could not start");
   WaitUntil([&] { return mailbox_ || finished_; }, L"the windows' thread");
 }
 
@@ -312,7 +318,7 @@ User::~User() {
     std::fflush(nullptr);
     TerminateProcess(GetCurrentProcess(), 1);
   }
-  thread_.join();
+  WaitForSingleObject(thread_.get(), INFINITE);
 }
 
 bool User::Finished() const { return Remote() ? WaitForSingleObject(process_, 0) == WAIT_OBJECT_0 : finished_.load(); }

@@ -172,7 +172,10 @@ class User {
   // Posted actions stay here, as the windows' thread may end without having seen them.
   std::list<std::function<void()>> letters_;
   UniqueKernelHandle settled_{CreateEventW(nullptr, FALSE, FALSE, nullptr)};
-  std::thread thread_;
+  std::function<void()> call_;
+  // A thread of the platform's own: the runtime's threads keep an event once their lock is first contended, which a
+  // leak count would take for one of ours.
+  UniqueKernelHandle thread_;
 };
 
 }  // namespace host
