@@ -3,10 +3,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "base/bytes.h"
 #include "host/spooler/printer.h"
 #include "host/spooler/runs.h"
 #include "host/ui/sheets.h"
 #include "host/ui/user.h"
+#include "printer/device_property.h"
 #include "storage/facade.h"
 #include "ui/framework/ids/control_ids.h"
 
@@ -14,6 +16,8 @@ namespace {
 
 constexpr COLORREF kBlackToner = RGB(0x20, 0x20, 0x20);
 constexpr COLORREF kCyanToner = RGB(0x00, 0xA0, 0xE0);
+constexpr COLORREF kMagentaToner = RGB(0xE0, 0x30, 0x8C);
+constexpr COLORREF kYellowToner = RGB(0xF0, 0xD0, 0x00);
 constexpr COLORREF kDrum = RGB(0x3C, 0x9A, 0x50);
 
 // How many pixels of the gauge's middle row, inside its border, have the colour.
@@ -92,6 +96,49 @@ TEST(ConsumablesDialog, AsksNowOrForgetsTheLevels) {
   EXPECT_FALSE(Cached(printer)) << "the levels are not shown, so they are not kept";
   consumables.Cancel();
   sheet.Cancel();
+}
+
+// The printer says which toners it has in the device-property block.
+void FitBlackToner(const host::Printer& printer, WORD flags) {
+  auto block = RecordFrom<DeviceProperty>(printer.Data(L"VQDeviceProperty"));
+  ASSERT_TRUE(block);
+  constexpr WORD kBlackOnly = 0x40, kFourBlack = 0x80;
+  block->optionFlags = static_cast<WORD>((block->optionFlags & ~(kBlackOnly | kFourBlack)) | flags);
+  ASSERT_EQ(SetPrinterDataW(printer.handle(), const_cast<wchar_t*>(L"VQDeviceProperty"), REG_BINARY,
+                            reinterpret_cast<BYTE*>(&*block), sizeof *block),
+            static_cast<DWORD>(ERROR_SUCCESS));
+}
+
+TEST(BlackTonerGauges, ShowTheFirstTonerAloneOrBlackInEveryCartridge) {
+  const host::Printer printer;
+  const host::ScopedEnvironment levels{L"VQUI_BIDI_LEVELS", L"80 60 40 20 90 75 50 25"};
+  const int percent[] = {80, 60, 40, 20};
+  const int gauges[] = {IDC_TONER_1, IDC_TONER_2, IDC_TONER_3, IDC_TONER_4};
+  const COLORREF colours[] = {kBlackToner, kCyanToner, kMagentaToner, kYellowToner};
+  {
+    FitBlackToner(printer, 0x40);
+    host::DocumentSheet sheet{printer};
+    const host::Control first = sheet[IDC_TONER_1];
+    EXPECT_EQ(FilledWidth(first, kBlackToner), InnerWidth(first) * percent[0] / 100);
+    for (int n = 1; n < 4; ++n) {
+      const host::Control gauge = sheet[gauges[n]];
+      EXPECT_EQ(FilledWidth(gauge, colours[n]), 0) << n;
+      EXPECT_EQ(FilledWidth(gauge, kBlackToner), 0) << n;
+    }
+    sheet.Cancel();
+  }
+  {
+    FitBlackToner(printer, 0x40 | 0x80);
+    host::DocumentSheet sheet{printer};
+    for (int n = 0; n < 4; ++n) {
+      const host::Control gauge = sheet[gauges[n]];
+      EXPECT_EQ(FilledWidth(gauge, kBlackToner), InnerWidth(gauge) * percent[n] / 100) << n;
+      if (n > 0) {
+        EXPECT_EQ(FilledWidth(gauge, colours[n]), 0) << n;
+      }
+    }
+    sheet.Cancel();
+  }
 }
 
 }  // namespace

@@ -1,5 +1,4 @@
-// The main page's warning marks, drawn from the printer's last answer, and the gauges of a printer with black toner
-// alone.
+// The main page's warning marks, drawn from the printer's last answer.
 
 #include <string>
 
@@ -10,7 +9,6 @@
 #include "host/spooler/printer.h"
 #include "host/spooler/runs.h"
 #include "host/ui/sheets.h"
-#include "printer/device_property.h"
 #include "storage/facade.h"
 #include "ui/framework/ids/control_ids.h"
 
@@ -19,10 +17,6 @@ namespace {
 // The fill of mark A, a triangle, and of mark B, a disc.
 constexpr COLORREF kMarkA = RGB(0xF2, 0xC1, 0x2E);
 constexpr COLORREF kMarkB = RGB(0xD2, 0x3C, 0x32);
-constexpr COLORREF kBlackToner = RGB(0x20, 0x20, 0x20);
-constexpr COLORREF kCyanToner = RGB(0x00, 0xA0, 0xE0);
-constexpr COLORREF kMagentaToner = RGB(0xE0, 0x30, 0x8C);
-constexpr COLORREF kYellowToner = RGB(0xF0, 0xD0, 0x00);
 
 constexpr UINT kMarks[] = {IDC_WARNING_MARK_1, IDC_WARNING_MARK_2, IDC_WARNING_MARK_3, IDC_WARNING_MARK_4,
                            IDC_WARNING_MARK_5};
@@ -119,62 +113,6 @@ TEST_F(WarningMarks, FollowTheFlagsAndTheModelsOwnFlags) {
   for (const Case& c : cases) {
     Answered(c.flags, c.model, c.extra);
     EXPECT_EQ(Shown(), c.shown) << "flags " << c.flags << ", model " << c.model << ", extra " << int{c.extra};
-  }
-}
-
-// The printer says which toners it has in the device-property block.
-void FitBlackToner(const host::Printer& printer, WORD flags) {
-  auto block = RecordFrom<DeviceProperty>(printer.Data(L"VQDeviceProperty"));
-  ASSERT_TRUE(block);
-  constexpr WORD kBlackOnly = 0x40, kFourBlack = 0x80;
-  block->optionFlags = static_cast<WORD>((block->optionFlags & ~(kBlackOnly | kFourBlack)) | flags);
-  ASSERT_EQ(SetPrinterDataW(printer.handle(), const_cast<wchar_t*>(L"VQDeviceProperty"), REG_BINARY,
-                            reinterpret_cast<BYTE*>(&*block), sizeof *block),
-            static_cast<DWORD>(ERROR_SUCCESS));
-}
-
-int FilledWidth(const host::Control& gauge, COLORREF colour) {
-  const host::Picture picture = gauge.Capture();
-  int filled = 0;
-  for (int x = 0; x < picture.width(); ++x) filled += picture.At(x, picture.height() / 2) == colour;
-  return filled;
-}
-
-int InnerWidth(const host::Control& gauge) {
-  RECT client{};
-  GetClientRect(gauge.hwnd(), &client);
-  return client.right;
-}
-
-TEST(BlackTonerGauges, ShowTheFirstTonerAloneOrBlackInEveryCartridge) {
-  const host::Printer printer;
-  const host::ScopedEnvironment levels{L"VQUI_BIDI_LEVELS", L"80 60 40 20 90 75 50 25"};
-  const int percent[] = {80, 60, 40, 20};
-  const int gauges[] = {IDC_TONER_1, IDC_TONER_2, IDC_TONER_3, IDC_TONER_4};
-  const COLORREF colours[] = {kBlackToner, kCyanToner, kMagentaToner, kYellowToner};
-  {
-    FitBlackToner(printer, 0x40);
-    host::DocumentSheet sheet{printer};
-    const host::Control first = sheet[IDC_TONER_1];
-    EXPECT_EQ(FilledWidth(first, kBlackToner), InnerWidth(first) * percent[0] / 100);
-    for (int n = 1; n < 4; ++n) {
-      const host::Control gauge = sheet[gauges[n]];
-      EXPECT_EQ(FilledWidth(gauge, colours[n]), 0) << n;
-      EXPECT_EQ(FilledWidth(gauge, kBlackToner), 0) << n;
-    }
-    sheet.Cancel();
-  }
-  {
-    FitBlackToner(printer, 0x40 | 0x80);
-    host::DocumentSheet sheet{printer};
-    for (int n = 0; n < 4; ++n) {
-      const host::Control gauge = sheet[gauges[n]];
-      EXPECT_EQ(FilledWidth(gauge, kBlackToner), InnerWidth(gauge) * percent[n] / 100) << n;
-      if (n > 0) {
-        EXPECT_EQ(FilledWidth(gauge, colours[n]), 0) << n;
-      }
-    }
-    sheet.Cancel();
   }
 }
 
