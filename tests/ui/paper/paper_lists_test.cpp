@@ -199,6 +199,14 @@ class PaperPairs : public testing::Test {
     }
   }
 
+  // What a new sheet of the printer lists, once the last one has gone.
+  static void ExpectListedInBothWhenReopened(const host::Printer& printer, const std::wstring& name, bool listed) {
+    host::DocumentSheet reopened{printer};
+    ExpectListedInBoth(reopened, name, listed);
+    reopened.Cancel();
+    reopened.Finish();
+  }
+
   static constexpr auto kNotSaved = L"The paper sizes could not be saved.";
   host::Model model_;
 };
@@ -225,10 +233,7 @@ TEST_F(PaperPairs, AreNotRegisteredInOneListAloneAndTheUserIsTold) {
     sheet.Cancel();
     sheet.Finish();
   }
-  host::DocumentSheet reopened{printer};
-  ExpectListedInBoth(reopened, L"Card", false);
-  reopened.Cancel();
-  reopened.Finish();
+  ExpectListedInBothWhenReopened(printer, L"Card", false);
 }
 
 TEST_F(PaperPairs, StayInBothListsWhenTheirDeletionIsRefused) {
@@ -255,10 +260,7 @@ TEST_F(PaperPairs, StayInBothListsWhenTheirDeletionIsRefused) {
   sheet.Cancel();
   sheet.Finish();
 
-  host::DocumentSheet reopened{printer};
-  ExpectListedInBoth(reopened, L"Card", true);
-  reopened.Cancel();
-  reopened.Finish();
+  ExpectListedInBothWhenReopened(printer, L"Card", true);
 }
 
 TEST_F(PaperPairs, LeftInThePaperSizesAloneByAnOlderRegistrationCanBeDeleted) {
@@ -301,10 +303,7 @@ TEST_F(PaperPairs, LeftInThePaperSizesAloneByAnOlderRegistrationCanBeDeleted) {
     sheet.Cancel();
     sheet.Finish();
   }
-  host::DocumentSheet reopened{printer};
-  ExpectListedInBoth(reopened, L"Card", false);
-  reopened.Cancel();
-  reopened.Finish();
+  ExpectListedInBothWhenReopened(printer, L"Card", false);
 }
 
 // Lengths go through whole dots of the printer, so a length that goes there and back may move by a step.
