@@ -1,4 +1,5 @@
 // Favourites through the sample printer's own page and save dialog, by real clicks through the DLL.
+#include <dlgs.h>
 #include <shlobj.h>
 
 #include <string>
@@ -277,13 +278,14 @@ TEST_F(Favorites, WhoseStoredSettingsHaveAnotherSizeRestoreNothing) {
 
 class FavoriteFiles : public Favorites {
  protected:
-  // Answers the open or save dialog that the button shows with a path.
-  static void ChooseFile(host::DocumentSheet& sheet, int button, const std::wstring& path) {
-    const host::Dialog files = sheet[button].Open();
-    HWND box = GetDlgItem(files.hwnd(), 0x47C);
+  // Answers the open or save dialog that the button shows with a path; the dialog may then ask more.
+  static host::Dialog ChooseFile(host::DocumentSheet& sheet, int button, const std::wstring& path) {
+    host::Dialog files = sheet[button].Open();
+    HWND box = GetDlgItem(files.hwnd(), cmb13);
     if (HWND edit = FindWindowExW(box, nullptr, L"Edit", nullptr)) box = edit;
     SendMessageW(box, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(path.c_str()));
     files.Answer(IDOK);
+    return files;
   }
 
   host::ScratchFolder folder_;
@@ -456,11 +458,7 @@ TEST_F(FavoriteFiles, ThatCannotBeWrittenAreReportedAndLeaveTheEarlierFile) {
     const UniqueKernelHandle holder{
         CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr)};
     ASSERT_NE(holder.get(), INVALID_HANDLE_VALUE);
-    const host::Dialog files = sheet[IDC_FAVORITE_EXPORT].Open();
-    HWND box = GetDlgItem(files.hwnd(), 0x47C);
-    if (HWND edit = FindWindowExW(box, nullptr, L"Edit", nullptr)) box = edit;
-    SendMessageW(box, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(path.c_str()));
-    files.Answer(IDOK);
+    const host::Dialog files = ChooseFile(sheet, IDC_FAVORITE_EXPORT, path);
     sheet.user().AnswerMessage(files, IDYES);
     EXPECT_EQ(sheet.user().AnswerMessage(sheet, IDOK), L"The favourite could not be written to the file.");
   }
