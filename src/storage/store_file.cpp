@@ -60,6 +60,13 @@ void RemoveDrafts(const std::wstring& folder) {
 
 void ObserveStoreFileWaits(StoreFileWaitObserver observer) noexcept { waitObserver.store(observer); }
 
+StoreLock LockStore() noexcept {
+  return Guarded(StoreLock{}, [] {
+    VQREG::CSecurity security{VQREG::kEveryoneWritesFiles};
+    return TakeLock(security);
+  });
+}
+
 void ReleaseStoreLock(HANDLE mutex) noexcept {
   ReleaseMutex(mutex);
   CloseHandle(mutex);

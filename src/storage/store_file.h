@@ -17,6 +17,11 @@ void ObserveStoreFileWaits(StoreFileWaitObserver observer) noexcept;
 void ReleaseStoreLock(HANDLE mutex) noexcept;
 using StoreLock = UniqueHandle<HANDLE, ReleaseStoreLock>;
 
+// The store's lock alone, for a change that reads what other sheets and processes stored and writes in one step. The
+// thread that holds it may take it again, so the store stays usable meanwhile; everyone else waits, so never wait for
+// the user while holding it. Empty when it cannot be taken.
+StoreLock LockStore() noexcept;
+
 struct StoreFile {
   StoreLock lock;
   Bytes content;

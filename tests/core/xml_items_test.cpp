@@ -7,7 +7,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "base/handles.h"
 #include "base/text.h"
+#include "core/xml/stored_items_edit.h"
 #include "core/xml/xml_handler.h"
 #include "storage/file_streams.h"
 #include "tests/support/model_fixture.h"
@@ -19,12 +21,18 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-// A real file on a disk that can run out of room.
+// A real file on a disk that can run out of room, or that someone else holds open.
 class FlakyFile : public VQFILE::CVQFile {
  public:
+  bool Open(const std::wstring& path, IFileOpenFlags flags) override {
+    if (openError == ERROR_SUCCESS) return CVQFile::Open(path, flags);
+    SetLastError(openError);
+    return false;
+  }
   size_t Write(ByteView bytes) override { return CVQFile::Write(bytes.first(std::min(bytes.size(), room))); }
 
   size_t room = SIZE_MAX;
+  DWORD openError = ERROR_SUCCESS;
 };
 
 class UserItems : public XmlCoreFixture {
@@ -221,6 +229,105 @@ TEST_F(UserItems, ADamagedFunctionCostsNothingElseOfItsDocument) {
     EXPECT_THAT(core->GetItemIDList(200), ElementsAre(10, 3, 1)) << damaged;
     std::swap(userItemsFile, itemListsFile);
   }
+}
+
+// Two sheets of one printer, open at once: each has read the user's documents when it opened.
+class TwoEngines : public UserItems {
+ protected:
+  TwoEngines() {
+    other = std::make_unique<CUICore>();
+    host::Require(other->Init(description, &otherFile, nullptr), L"the second engine does not load");
+  }
+
+  // What a sheet does to add an item of its own: the first ItemID from 10 up that the list does not use.
+  static ItemID AddUnderEdit(CUICore& engine, const wchar_t* name) {
+    const CStoredItemsEdit edit{engine, {200}};
+    if (!edit) return 0;
+    const std::vector<ItemID> used = engine.GetItemIDList(200);
+    ItemID item = 10;
+    while (std::ranges::find(used, item) != used.end()) ++item;
+    return engine.AddItem(200, item, name, kUserItem, kSave) ? item : 0;
+  }
+
+  FlakyFile otherFile;
+  std::unique_ptr<CUICore> other;
+};
+
+TEST_F(TwoEngines, KeepWhatTheOtherStoredAndWhatTheyChangedThemselves) {
+  ASSERT_TRUE(core->SetCurrentItemID(200, 2) && core->SetNumericValue(300, 7));
+  ASSERT_TRUE(core->GetCurrentItem(912) && other->GetCurrentItem(200));
+  EXPECT_EQ(AddUnderEdit(*other, L"Banner"), 10U);
+  EXPECT_EQ(AddUnderEdit(*core, L"Poster"), 11U) << "the ItemID that the other took is not free";
+  EXPECT_THAT(core->GetItemIDList(200), ElementsAre(1, 2, 3, 10, 11));
+  EXPECT_EQ(core->GetCurrentItemID(200), 2U);
+  EXPECT_EQ(core->GetNumericValue(300), 7U) << "a change of this sheet's own is not undone by the refresh";
+
+  ASSERT_TRUE(Reopen());
+  EXPECT_THAT(core->GetItemIDList(200), ElementsAre(1, 2, 3, 10, 11));
+  EXPECT_EQ(core->GetItemName(200, 10), L"Banner");
+  EXPECT_EQ(core->GetItemName(200, 11), L"Poster");
+}
+
+TEST_F(TwoEngines, AnItemThatTheOtherDeletedDoesNotComeBack) {
+  ASSERT_EQ(AddUnderEdit(*core, L"Poster"), 10U);
+  ASSERT_TRUE(other->ReloadUserDocuments() && other->RefreshUserItems(200));
+  ASSERT_TRUE(other->SetCurrentItemID(200, 10));
+  {
+    const CStoredItemsEdit edit{*core, {200}};
+    ASSERT_TRUE(edit && core->DeleteItem(200, 10, kSave));
+  }
+  EXPECT_EQ(AddUnderEdit(*other, L"Banner"), 10U) << "the deleted item's ItemID is free again";
+  EXPECT_EQ(other->GetItemName(200, 10), L"Banner");
+  ASSERT_TRUE(Reopen());
+  EXPECT_THAT(core->GetItemIDList(200), ElementsAre(1, 2, 3, 10));
+  EXPECT_EQ(core->GetItemName(200, 10), L"Banner");
+}
+
+TEST_F(TwoEngines, AStoredListComesBackInItsStoredOrderWithTheItemsOnlyThisSheetHas) {
+  userItemsFile = nullptr;
+  itemListsFile = &file;
+  ASSERT_TRUE(Reopen());
+  other = std::make_unique<CUICore>();
+  ASSERT_TRUE(other->Init(description, nullptr, &otherFile));
+  ASSERT_TRUE(core->AddItem(200, 20, L"only here") && core->GetCurrentItem(200));
+  ASSERT_TRUE(other->AddItem(200, 10, L"", kUserItem) && other->MoveItem(200, other->GetItem(200, 10), -3));
+  ASSERT_TRUE(other->SaveItemList(200));
+
+  const CStoredItemsEdit edit{*core, {200}};
+  ASSERT_TRUE(edit);
+  EXPECT_THAT(core->GetItemIDList(200), ElementsAre(10, 1, 2, 3, 20));
+}
+
+TEST_F(TwoEngines, AnEditThatCannotReadTheDocumentsChangesNothingAndHoldsNoLock) {
+  ASSERT_EQ(AddUnderEdit(*other, L"Banner"), 10U);
+  file.openError = ERROR_SHARING_VIOLATION;
+  {
+    const CStoredItemsEdit edit{*core, {200}};
+    EXPECT_FALSE(edit);
+  }
+  EXPECT_THAT(core->GetItemIDList(200), ElementsAre(1, 2, 3));
+  file.openError = ERROR_FILE_NOT_FOUND;
+  ASSERT_TRUE(ReplaceWholeFile(description.userItemsPath(), {}));
+  {
+    const CStoredItemsEdit edit{*core, {200}};
+    EXPECT_TRUE(edit) << "a document that is missing is empty";
+  }
+  {
+    const CStoredItemsEdit edit{*core, {999}};
+    EXPECT_FALSE(edit) << "not a function of the engine's";
+  }
+
+  // While an edit lives, every other thread waits for the store, and gets it once the edit ends.
+  file.openError = ERROR_SUCCESS;
+  auto edit = std::make_unique<CStoredItemsEdit>(*core, std::initializer_list<FunctionID>{200});
+  ASSERT_TRUE(*edit);
+  const UniqueKernelHandle waiter{CreateThread(
+      nullptr, 0, [](void*) -> DWORD { return LockStore() ? 1 : 0; }, nullptr, 0, nullptr)};
+  EXPECT_EQ(WaitForSingleObject(waiter.get(), 300), static_cast<DWORD>(WAIT_TIMEOUT));
+  edit.reset();
+  ASSERT_EQ(WaitForSingleObject(waiter.get(), 10'000), WAIT_OBJECT_0);
+  DWORD locked = 0;
+  EXPECT_TRUE(GetExitCodeThread(waiter.get(), &locked) && locked == 1);
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include "core/xml/core_function.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
+#include <vector>
 
 #include "core/xml/model_documents.h"
 #include "core/xml/rules.h"
@@ -110,6 +112,41 @@ void CCoreFunction::ReplaceItems(OwnedItems items) {
   items_ = std::move(items);
   const auto position = Position(id);
   current_ = position == items_.end() ? nullptr : position->get();
+}
+
+void CCoreFunction::MergeStoredItems(OwnedItems stored) {
+  if (stored.empty()) return;
+  const std::optional<ItemID> currentId = current_ ? current_->GetID() : std::nullopt;
+  OwnedItems own = std::exchange(items_, {});
+  std::vector<std::optional<ItemID>> order;
+  order.reserve(own.size());
+  for (const auto& item : own) order.push_back(item->GetID());
+  const auto ownCopyOf = [&](const CCoreItemInfo& item) {
+    const auto found = std::ranges::find_if(
+        own, [&](const auto& kept) { return kept && !kept->IsUserItem() && kept->GetID() == item.GetID(); });
+    return found == own.end() ? nullptr : std::move(*found);
+  };
+
+  for (auto& item : stored) {
+    auto kept = item->IsUserItem() ? nullptr : ownCopyOf(*item);
+    items_.push_back(kept ? std::move(kept) : std::move(item));
+  }
+  auto next = items_.begin();
+  for (size_t index = 0; index < own.size(); ++index) {
+    if (const auto listed = Position(order[index]); listed != items_.end()) {
+      next = std::next(listed);
+    } else if (own[index] && !own[index]->IsUserItem()) {
+      next = std::next(items_.insert(next, std::move(own[index])));
+    }
+  }
+
+  const auto position = Position(currentId);
+  if (position != items_.end()) {
+    current_ = position->get();
+  } else {
+    const auto marked = std::ranges::find_if(items_, &CCoreItemInfo::IsDefault);
+    current_ = (marked == items_.end() ? items_.back() : *marked).get();
+  }
 }
 
 const CCoreItemInfo* CCoreFunction::SuccessorOf(std::optional<ItemID> id) noexcept {

@@ -58,6 +58,11 @@ class CCoreFunction : public CCoreBaseInfo {
   std::unique_ptr<CCoreItemInfo> ExchangeItem(ItemID id, std::unique_ptr<CCoreItemInfo> replacement);
   // The new item with the id of the current one (else of the default one) becomes current.
   void ReplaceItems(OwnedItems items);
+  // Takes the user's items from `stored`, the list as the documents give it now, in its order: those that are no longer
+  // stored go, and their nodes are new. Every other item keeps its node and what was changed in it, and one that no
+  // document lists stays behind the item that was in front of it. The current item stays when it is still listed;
+  // else the default one, or the last, becomes current.
+  void MergeStoredItems(OwnedItems stored);
   // After such a change: the item that has this id now, or else the current one, if any.
   const CCoreItemInfo* SuccessorOf(std::optional<ItemID> id) noexcept;
 

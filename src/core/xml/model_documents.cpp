@@ -76,8 +76,15 @@ OwnedItems MergeUserItems(OwnedItems items, OwnedItems userItems, std::optional<
 bool CModelInfoHandler::LoadFile(const std::wstring& path, IFile* file) {
   file_ = file;
   functions_.clear();
-  if (file && !file->Open(path, kFileOpenExisting | kFileShareRead | kFileRead)) return false;
-  return Load(path, file);
+  unreadable_ = false;
+  if (file && !file->Open(path, kFileOpenExisting | kFileShareRead | kFileRead)) {
+    const DWORD error = GetLastError();
+    unreadable_ = error != ERROR_FILE_NOT_FOUND && error != ERROR_PATH_NOT_FOUND;
+    return false;
+  }
+  if (Load(path, file)) return true;
+  unreadable_ = LoadFailedToRead();
+  return false;
 }
 
 bool CModelInfoHandler::ReadFunctions(FunctionMap& functions, const std::vector<FunctionID>* filter, Damage damage) {
@@ -211,8 +218,19 @@ bool CModelInfo::Load(const IFilePath& locator, IFile* userItemsFile, IFile* ite
   const auto path = locator.GetFilePath(ModelFileKind::kModelDescription);
   model_ = CreateHandler();
   if (!path || !model_->LoadFile(*path, nullptr)) return false;
+  userItemsFile_ = userItemsFile;
+  itemListsFile_ = itemListsFile;
   userItems_ = LoadUserDocument(userItemsFile);
   itemLists_ = LoadUserDocument(itemListsFile);
+  return true;
+}
+
+bool CModelInfo::ReloadUserDocuments() {
+  auto userItems = ReadUserDocument(userItemsFile_);
+  auto itemLists = userItems ? ReadUserDocument(itemListsFile_) : std::nullopt;
+  if (!userItems || !itemLists) return false;
+  userItems_ = std::move(*userItems);
+  itemLists_ = std::move(*itemLists);
   return true;
 }
 
@@ -243,6 +261,13 @@ std::unique_ptr<CModelInfoHandler> CModelInfo::LoadUserDocument(IFile* file) {
   if (!file) return nullptr;
   auto document = CreateHandler();
   document->LoadFile(UserDocumentPath(), file);
+  return document;
+}
+
+std::optional<std::unique_ptr<CModelInfoHandler>> CModelInfo::ReadUserDocument(IFile* file) {
+  if (!file) return std::unique_ptr<CModelInfoHandler>{};
+  auto document = CreateHandler();
+  if (!document->LoadFile(UserDocumentPath(), file) && document->Unreadable()) return std::nullopt;
   return document;
 }
 

@@ -28,6 +28,9 @@ class CModelInfoHandler : public CXmlHandlerBase {
  public:
   // `file` may be null. It is kept, not owned, for SaveFile.
   bool LoadFile(const std::wstring& path, IFile* file);
+  // After a LoadFile that failed: whether the stream or file is there but could not be read, rather than missing,
+  // empty or damaged.
+  bool Unreadable() const noexcept { return unreadable_; }
   bool SaveFile(const std::wstring& path) const { return Save(path, file_); }
 
   XmlElement FindTopElement(std::wstring_view name) const { return Root().Child(name); }
@@ -67,6 +70,7 @@ class CModelInfoHandler : public CXmlHandlerBase {
 
   std::map<FunctionID, FunctionElement> functions_;
   IFile* file_ = nullptr;
+  bool unreadable_ = false;
 };
 
 class CModelInfo : public CErrorTrap {
@@ -83,6 +87,9 @@ class CModelInfo : public CErrorTrap {
   CModelInfoHandler* GetItemLists() const noexcept { return itemLists_.get(); }
   // Saves one of the last two.
   bool SaveUserDocument(const CModelInfoHandler& document) const;
+  // Reads the last two afresh from their streams, for a change that must keep what others stored since. False, with
+  // both as they were, when a stream is there but cannot be read; a missing or damaged one is absent, as at the load.
+  bool ReloadUserDocuments();
 
  protected:
   virtual std::unique_ptr<CModelInfoHandler> CreateHandler();
@@ -90,10 +97,14 @@ class CModelInfo : public CErrorTrap {
  private:
   std::wstring UserDocumentPath() const;
   std::unique_ptr<CModelInfoHandler> LoadUserDocument(IFile* file);
+  // The document as its stream holds it now, or nothing when the stream cannot be read.
+  std::optional<std::unique_ptr<CModelInfoHandler>> ReadUserDocument(IFile* file);
 
   std::unique_ptr<CModelInfoHandler> model_;
   std::unique_ptr<CModelInfoHandler> userItems_;
   std::unique_ptr<CModelInfoHandler> itemLists_;
+  IFile* userItemsFile_ = nullptr;
+  IFile* itemListsFile_ = nullptr;
   const IFilePath* locator_ = nullptr;
 };
 

@@ -104,6 +104,12 @@ class CUICore : public CErrorTrap, public IUICore {
                                   std::unique_ptr<CCoreItemInfo>& item, ItemOwner owner);
   bool SaveUserItems(FunctionID function);
   bool SaveItemList(FunctionID function);
+  // Read the user's documents afresh, and bring a function's user items in line with them, so that a change keeps what
+  // other sheets and processes stored meanwhile: CStoredItemsEdit does both under the store's lock. A reload that fails
+  // changes nothing. A refresh makes the nodes of the function's user items new; one of a function whose items were
+  // never read does nothing, as they are read from the documents when first needed.
+  bool ReloadUserDocuments();
+  bool RefreshUserItems(FunctionID function);
 
   // Whole selections, values included, under a number of the caller's choice. Restoring runs no rule.
   std::unique_ptr<CCoreDevmode> CreateDevmode(bool deep) const;

@@ -155,6 +155,32 @@ bool CUICore::WriteUserItems(CCoreFunction& function) {
                                              /*userItemsOnly=*/true);
 }
 
+bool CUICore::ReloadUserDocuments() {
+  return Guarded(false, [&] {
+    if (!documents_ || !documents_->ReloadUserDocuments()) return false;
+    // Only the functions that the engine has: a document cannot add one now.
+    const std::vector<FunctionID> known = GetFunctionIDList();
+    for (CModelInfoHandler* document : {documents_->GetUserItems(), documents_->GetItemLists()}) {
+      if (document) document->ReadFunctions(functions_, &known, CModelInfoHandler::Damage::kIsSkipped);
+    }
+    return true;
+  });
+}
+
+bool CUICore::RefreshUserItems(FunctionID function) {
+  CCoreFunction* node = GetFunction(function);
+  if (!node || !documents_) return false;
+  if (!node->HasLoadedItems()) return true;
+  auto insertBefore = node->GetAttributeInt(attr::kInsertBefore);
+  if (insertBefore == kNoPosition) insertBefore.reset();
+  return Guarded(false, [&] {
+    OwnedItems stored = documents_->GetItemList(function, insertBefore);
+    if (stored.empty()) return false;
+    ChangeItems(*node, [&] { node->MergeStoredItems(std::move(stored)); });
+    return true;
+  });
+}
+
 bool CUICore::SaveItemList(FunctionID function) {
   CModelInfoHandler* document = documents_ ? documents_->GetItemLists() : nullptr;
   return document && document->WriteFunction(function, GetItemList(function), std::nullopt, /*userItemsOnly=*/false) &&

@@ -69,6 +69,7 @@ std::optional<std::wstring> CXmlNamespaceManager::FindPrefix(std::wstring_view u
 // The driver reads the file itself: MSXML would take the path for a URL.
 bool CXmlHandlerBase::Load(const std::wstring& path, IFile* file) {
   auto bytes = file ? ReadContent(*file) : ReadWholeFile(path);
+  unread_ = !bytes;
   return FinishLoad(bytes && !bytes->empty() && NewDocumentObject() && Parse(*bytes));
 }
 

@@ -40,6 +40,8 @@ class CXmlHandlerBase : public CErrorTrap {
  public:
   // From the path, or from `file`, which is open and gets closed. After a failure no document is held.
   bool Load(const std::wstring& path, IFile* file = nullptr);
+  // After a Load that failed: whether the path or stream could not be read, rather than parsed.
+  bool LoadFailedToRead() const noexcept { return unread_; }
   // From the XML itself.
   bool LoadText(std::wstring_view xml);
   // To the path, or as UTF-8 through `file`, which keeps its old content when that fails.
@@ -76,6 +78,7 @@ class CXmlHandlerBase : public CErrorTrap {
   ComPtr<IXMLDOMDocument> document_;
   XmlElement root_;
   CXmlNamespaceManager namespaces_;
+  bool unread_ = false;
 };
 
 }  // namespace UICore
