@@ -65,6 +65,12 @@ void CFreeSizeDlg::SetName(const std::wstring& name) {
   }
 }
 
+void CFreeSizeDlg::FollowStoredPapers() {
+  const bool gone = IsUserPaper(selected_) && !binding_->GetItem(static_cast<ItemID>(selected_));
+  if (gone || selected_ == kNewPaper) SetName(std::wstring{name_});
+  RefreshControls();
+}
+
 void CFreeSizeDlg::SetUnit(bool millimetres) {
   millimetres_ = millimetres;
   PaperLength minimum;
@@ -197,35 +203,34 @@ CtrlState CPaperSaveButton::FilterState(CtrlState state) {
   return GrayedUnless(selected < 0 || IsUserPaper(selected), state);
 }
 
+// The limit, the name and whether another paper has it are checked against the papers as they are stored now.
 bool CPaperSaveButton::RegisterNew() {
   CFreeSizeDlg& dialog = Dialog();
-  size_t count = 0;
-  for (const UICore::CCoreItemInfo* item : dialog.GetBinding().GetItemList()) {
-    if (item->GetID().value_or(0) >= kFirstUserPaper) ++count;
-  }
-  const auto limit = GetCtrlFuncAttr(page_, IDC_PAPER_SIZE, attr::kMaxEntries).value_or(0);
-  if (count >= limit) {
-    MessageBoxFromResource(page_, IDS_TOO_MANY_PAPERS, IDS_ERROR_CAPTION, MB_ICONEXCLAMATION);
-    return false;
-  }
   const std::wstring name = dialog.GetName();
-  if (name.empty()) {
-    MessageBoxFromResource(page_, IDS_PAPER_NO_NAME, IDS_ERROR_CAPTION, MB_ICONEXCLAMATION);
-    return false;
-  }
   const PaperLength size = dialog.GetMillimetres();
-  switch (dialog.GetBinding().RegisterUserPaper(name, dialog.IsMillimetres(), size.width, size.height)) {
+  const RegisterResult result =
+      dialog.GetBinding().RegisterUserPaper(name, dialog.IsMillimetres(), size.width, size.height);
+  if (result == RegisterResult::kRegistered) {
+    dialog.SetName(name);
+    return true;
+  }
+  dialog.FollowStoredPapers();
+  switch (result) {
+    case RegisterResult::kListFull:
+      MessageBoxFromResource(page_, IDS_TOO_MANY_PAPERS, IDS_ERROR_CAPTION, MB_ICONEXCLAMATION);
+      break;
+    case RegisterResult::kNoName:
+      MessageBoxFromResource(page_, IDS_PAPER_NO_NAME, IDS_ERROR_CAPTION, MB_ICONEXCLAMATION);
+      break;
     case RegisterResult::kNameTaken:
       MessageBoxFromResource(page_, IDS_PAPER_NAME_TAKEN, IDS_ERROR_CAPTION, MB_ICONEXCLAMATION);
-      return false;
+      break;
     case RegisterResult::kFailed:
-      ShowNotSaved(page_);
-      return false;
     case RegisterResult::kRegistered:
+      ShowNotSaved(page_);
       break;
   }
-  dialog.SetName(name);
-  return true;
+  return false;
 }
 
 bool CPaperSaveButton::OnClick() {
@@ -241,6 +246,7 @@ bool CPaperSaveButton::OnClick() {
     const std::wstring name = dialog.GetName();
     if (!dialog.GetBinding().UpdateUserPaper(static_cast<ItemID>(dialog.GetSelected()), &name, dialog.IsMillimetres(),
                                              size.width, size.height)) {
+      dialog.FollowStoredPapers();
       ShowNotSaved(page_);
       return false;
     }
@@ -266,9 +272,9 @@ bool CPaperDeleteButton::OnClick() {
   bool needsOutputPaper = false;
   if (IsUserPaper(selected) &&
       !dialog.GetBinding().DeleteUserPaper(static_cast<ItemID>(selected), &wasCurrent, &needsOutputPaper)) {
+    dialog.FollowStoredPapers();
     ShowNotSaved(page_);
-    // A paper that has left the lists, though they were not saved, is gone from the dialog too.
-    if (dialog.GetBinding().GetItem(static_cast<ItemID>(selected))) return false;
+    return false;
   }
   auto* ok = page_.FindControl<CFreeSizeOKButton>(IDOK);
   auto* cancel = page_.FindControl<CFreeSizeCancelButton>(IDCANCEL);

@@ -30,6 +30,10 @@ class CFreeSizeDlg : public CPsDlgObj {
   void SelectItem(const UICore::CCoreItemInfo& item);
   // Takes a typed name, and the paper that has it when there is one.
   void SetName(const std::wstring& name);
+  // After the papers were read as they are stored now, which a change of them does, also when it fails: a chosen
+  // paper that is stored no more leaves its name as a new one, and a new name that another sheet has given a paper
+  // meanwhile chooses that paper. Then every control shows the lists as they are.
+  void FollowStoredPapers();
   // Switches the unit, and writes the range captions in it.
   void SetUnit(bool millimetres);
   // Takes a typed length in the current unit.

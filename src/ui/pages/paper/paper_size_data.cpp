@@ -1,7 +1,10 @@
 #include "ui/pages/paper/paper_size_data.h"
 
 #include <algorithm>
+#include <iterator>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include "core/dictionary.h"
 #include "core/model_names.h"
@@ -65,13 +68,40 @@ void CUIBasePaperSizeData::Bind() {
   FindNextUserItemID();
 }
 
+// An ItemID that either list uses is taken, so that a paper that an older registration left in one list alone is
+// never overwritten.
 void CUIBasePaperSizeData::FindNextUserItemID() {
   std::set<ItemID> used;
-  for (const Item* item : core_.GetItemList(GetFunction())) {
-    if (const auto id = item->GetID(); id && *id >= kFirstUserPaper) used.insert(*id);
+  for (const FunctionID function : {GetPaperFunction(), GetOutputFunction()}) {
+    for (const Item* item : core_.GetItemList(function)) {
+      if (const auto id = item->GetID(); id && *id >= kFirstUserPaper) used.insert(*id);
+    }
   }
   nextUserItem_ = kFirstUserPaper + 1;
   while (used.contains(nextUserItem_)) ++nextUserItem_;
+}
+
+bool CUIBasePaperSizeData::BeginEdit(std::optional<UICore::CStoredItemsEdit>& edit) {
+  const FunctionID paperFunction = GetPaperFunction();
+  const FunctionID outputFunction = GetOutputFunction();
+  if (core_.HasFunction(outputFunction)) {
+    edit.emplace(core_, std::initializer_list<FunctionID>{paperFunction, outputFunction});
+  } else {
+    edit.emplace(core_, std::initializer_list<FunctionID>{paperFunction});
+  }
+  return static_cast<bool>(*edit);
+}
+
+size_t CUIBasePaperSizeData::CountUserPapers() const {
+  return static_cast<size_t>(std::ranges::count_if(core_.GetItemList(GetPaperFunction()), [](const Item* item) {
+    return item->GetID().value_or(0) >= kFirstUserPaper;
+  }));
+}
+
+bool CUIBasePaperSizeData::IsNameTaken(const std::wstring& name, ItemID except) const {
+  return std::ranges::any_of(GetItemList(), [&](const Item* item) {
+    return item->GetID() != except && GetItemText(*item) == name;
+  });
 }
 
 FunctionID CUIBasePaperSizeData::FunctionOf(PaperControl control) const {
@@ -113,16 +143,22 @@ std::unique_ptr<CUIData::Item> CUIBasePaperSizeData::MakePaperItem(UICore::CUICo
 // save takes both out again.
 RegisterResult CUIBasePaperSizeData::RegisterUserPaper(const std::wstring& name, bool millimetres, uint32_t width,
                                                        uint32_t height) {
-  for (const Item* item : GetItemList()) {
-    if (GetItemText(*item) == name) return RegisterResult::kNameTaken;
-  }
   const FunctionID paperFunction = GetPaperFunction();
   const FunctionID outputFunction = GetOutputFunction();
+  if (!core_.HasFunction(outputFunction)) return RegisterResult::kFailed;
+  std::optional<UICore::CStoredItemsEdit> edit;
+  if (!BeginEdit(edit)) return RegisterResult::kFailed;
+
+  const auto limit = GetCtrlFuncAttr(page_, controls_[kPaperSizeCtrl], attr::kMaxEntries).value_or(0);
+  if (CountUserPapers() >= limit) return RegisterResult::kListFull;
+  if (name.empty()) return RegisterResult::kNoName;
+  if (IsNameTaken(name, 0)) return RegisterResult::kNameTaken;
+  FindNextUserItemID();
   const ItemID id = nextUserItem_;
   const PaperItemMode mode = millimetres ? PaperItemMode::kMillimetres : PaperItemMode::kInches;
   auto paper = MakePaperItem(core_, id, &name, width, height, mode);
   auto output = MakePaperItem(core_, id, &name, width, height, PaperItemMode::kOutput);
-  if (!paper || !output || !core_.HasFunction(outputFunction)) return RegisterResult::kFailed;
+  if (!paper || !output) return RegisterResult::kFailed;
 
   if (!core_.InsertItemNode(paperFunction, kUserDefinedPaper, std::move(paper), kUserItem, kNoSave)) {
     return RegisterResult::kFailed;
@@ -141,7 +177,6 @@ RegisterResult CUIBasePaperSizeData::RegisterUserPaper(const std::wstring& name,
   return RegisterResult::kRegistered;
 }
 
-// Both lists are written into the document whatever the first save gave, so that the document holds them in step.
 bool CUIBasePaperSizeData::SaveBothLists() {
   const bool paperSaved = core_.SaveUserItems(GetPaperFunction());
   const bool outputSaved = core_.SaveUserItems(GetOutputFunction());
@@ -151,17 +186,55 @@ bool CUIBasePaperSizeData::SaveBothLists() {
 bool CUIBasePaperSizeData::UpdateUserPaper(ItemID item, const std::wstring* name, bool millimetres, uint32_t width,
                                            uint32_t height) {
   if (item != kUserDefinedPaper && item < kFirstUserPaper) return false;
+  std::optional<UICore::CStoredItemsEdit> edit;
+  if (item != kUserDefinedPaper && !BeginEdit(edit)) return false;
   Item* paper = core_.GetItem(GetPaperFunction(), item);
   Item* output = core_.GetItem(GetOutputFunction(), item);
   if (!paper || !output) return false;
-  for (Item* node : {paper, output}) {
-    if (item != kUserDefinedPaper && name) node->SetItemName(*name);
-    WriteSize(*node, width, height);
-  }
-  paper->SetAttributeInt(attr::kUnit, millimetres);
+  const auto write = [&] {
+    for (Item* node : {paper, output}) {
+      if (item != kUserDefinedPaper && name) node->SetItemName(*name);
+      WriteSize(*node, width, height);
+    }
+    paper->SetAttributeInt(attr::kUnit, millimetres);
+  };
   // The user-defined size lives in the selection alone.
-  if (item == kUserDefinedPaper) return true;
-  return SaveBothLists();
+  if (item == kUserDefinedPaper) {
+    write();
+    return true;
+  }
+  if (name && IsNameTaken(*name, item)) return false;
+  const auto paperBefore = Item::CopyOf(*paper);
+  const auto outputBefore = Item::CopyOf(*output);
+  write();
+  if (SaveBothLists()) return true;
+  paper->Assign(*paperBefore);
+  output->Assign(*outputBefore);
+  SaveBothLists();
+  return false;
+}
+
+bool CUIBasePaperSizeData::SelectAwayFrom(bool* needsOutputPaper) {
+  const FunctionID paperFunction = GetPaperFunction();
+  const FunctionID outputFunction = GetOutputFunction();
+  const auto fallback = core_.GetDefaultItemID(paperFunction);
+  if (!fallback || !core_.SetItemByID(paperFunction, *fallback)) return false;
+  const Item* now = core_.GetCurrentItem(paperFunction);
+  const auto flags = now ? now->GetAttributeInt(attr::kPaperFlags) : std::nullopt;
+  if (!flags) return false;
+  if (*flags & kNeedsOutputPaper) {
+    if (needsOutputPaper) *needsOutputPaper = true;
+    return true;
+  }
+  if (!SetCtrlItemID(page_, controls_[kZoomCtrl], kOff, kNoPropagate)) return false;
+  if (!core_.SetItemByID(outputFunction, now->GetID().value_or(0))) return false;
+  if (const Item* chosen = core_.GetCurrentItem(outputFunction)) {
+    if (const auto sheetClass = chosen->GetAttributeInt(attr::kPaperLink)) {
+      if (!core_.SetItemByID(FID_996, *sheetClass) || !core_.SetItemByID(FID_995, *sheetClass)) return false;
+    }
+  }
+  return SetCtrlItemID(page_, controls_[kZoomByRateCtrl], kOff, kNoPropagate) &&
+         SetCtrlNumValueTo100(page_, controls_[kZoomRateCtrl]);
 }
 
 // Every step that may be refused comes before either list loses the paper, which then leaves both at once. A paper
@@ -169,43 +242,59 @@ bool CUIBasePaperSizeData::UpdateUserPaper(ItemID item, const std::wstring* name
 bool CUIBasePaperSizeData::DeleteUserPaper(ItemID item, bool* wasCurrent, bool* needsOutputPaper) {
   const FunctionID paperFunction = GetPaperFunction();
   const FunctionID outputFunction = GetOutputFunction();
+  // Asked before the lists are read again, which moves the selection away from a paper that is no longer stored.
+  const bool current =
+      wasCurrent && (core_.GetCurrentItemID(paperFunction) == item || core_.GetCurrentItemID(outputFunction) == item);
+  std::optional<UICore::CStoredItemsEdit> edit;
+  if (!BeginEdit(edit)) return false;
   const Item* paper = core_.GetItem(paperFunction, item);
   const Item* output = core_.GetItem(outputFunction, item);
-  if (!paper || !paper->IsUserItem() || (output && !output->IsUserItem())) return false;
+  const bool stored = paper || output;
+  if ((stored && !paper) || (paper && !paper->IsUserItem()) || (output && !output->IsUserItem())) return false;
 
-  bool current = false;
-  if (wasCurrent) {
-    current = core_.GetCurrentItemID(paperFunction) == item || core_.GetCurrentItemID(outputFunction) == item;
-    if (current) {
-      const auto fallback = core_.GetDefaultItemID(paperFunction);
-      if (!fallback || !core_.SetItemByID(paperFunction, *fallback)) return false;
-    }
-    *wasCurrent = current;
+  const SavedSelection saved{core_, kTrialSlot};
+  if (current && !SelectAwayFrom(needsOutputPaper)) {
+    saved.Restore();
+    return false;
   }
-  if (current) {
-    const Item* now = core_.GetCurrentItem(paperFunction);
-    const auto flags = now ? now->GetAttributeInt(attr::kPaperFlags) : std::nullopt;
-    if (!flags) return false;
-    if ((*flags & kNeedsOutputPaper) == 0) {
-      const ItemID fallback = now->GetID().value_or(0);
-      if (!SetCtrlItemID(page_, controls_[kZoomCtrl], kOff, kNoPropagate)) return false;
-      if (!core_.SetItemByID(outputFunction, fallback)) return false;
-      if (const Item* chosen = core_.GetCurrentItem(outputFunction)) {
-        if (const auto sheetClass = chosen->GetAttributeInt(attr::kPaperLink)) {
-          if (!core_.SetItemByID(FID_996, *sheetClass) || !core_.SetItemByID(FID_995, *sheetClass)) return false;
-        }
-      }
-      if (!SetCtrlItemID(page_, controls_[kZoomByRateCtrl], kOff, kNoPropagate)) return false;
-      if (!SetCtrlNumValueTo100(page_, controls_[kZoomRateCtrl])) return false;
-    } else if (needsOutputPaper) {
-      *needsOutputPaper = true;
-    }
+  if (wasCurrent) *wasCurrent = current;
+  if (!stored) {
+    FindNextUserItemID();
+    return true;
+  }
+
+  // What puts the paper back where it was, should the lists not be saved.
+  struct Removed {
+    FunctionID function;
+    std::unique_ptr<Item> copy;
+    std::optional<ItemID> next;
+  };
+  std::vector<Removed> removed;
+  for (const auto& [function, node] : {std::pair{paperFunction, paper}, std::pair{outputFunction, output}}) {
+    if (!node) continue;
+    const std::vector<Item*> list = core_.GetItemList(function);
+    const auto position = std::ranges::find(list, node);
+    const auto next = position == list.end() || std::next(position) == list.end() ? std::nullopt
+                                                                                   : (*std::next(position))->GetID();
+    removed.push_back({function, Item::CopyOf(*node), next});
   }
   // Neither can be refused now: both are items of the user's.
-  core_.DeleteItem(paperFunction, item, kNoSave);
-  if (output) core_.DeleteItem(outputFunction, item, kNoSave);
+  for (const Removed& each : removed) core_.DeleteItem(each.function, item, kNoSave);
   FindNextUserItemID();
-  return SaveBothLists();
+  if (SaveBothLists()) return true;
+
+  for (Removed& each : removed) {
+    if (each.next) {
+      core_.InsertItemNode(each.function, *each.next, std::move(each.copy), kUserItem, kNoSave);
+    } else {
+      core_.AddItemNode(each.function, std::move(each.copy), kUserItem, kNoSave);
+    }
+  }
+  saved.Restore();
+  FindNextUserItemID();
+  SaveBothLists();
+  if (wasCurrent) *wasCurrent = false;
+  return false;
 }
 
 bool CUIBasePaperSizeData::GetPaperRange(PaperLength& minimum, PaperLength& maximum, bool millimetres) const {

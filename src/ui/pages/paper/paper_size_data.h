@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/xml/stored_items_edit.h"
 #include "printer/capabilities.h"
 #include "ui/pages/common/combo_data.h"
 
@@ -79,8 +80,9 @@ struct PaperLength {
 // unit in which it was entered.
 enum class PaperItemMode { kOutput, kMillimetres, kInches };
 
-// Registration results.
-enum class RegisterResult { kRegistered, kNameTaken, kFailed };
+// Registration results: the list holds as many of the user's papers as the model allows, a paper needs a name, and
+// no other paper may have it.
+enum class RegisterResult { kRegistered, kListFull, kNoName, kNameTaken, kFailed };
 
 class CUIBasePaperSizeData : public CUINameRegistData, public UserIF::CConvUnit {
  public:
@@ -97,13 +99,18 @@ class CUIBasePaperSizeData : public CUINameRegistData, public UserIF::CConvUnit 
   void Bind();
   // Chooses a paper with all that goes with it: the output paper or the zoom, the sheet class and the fit scale.
   bool SetPaperWithChecks(HWND owner, ItemID item, ConfirmCallback confirm, void* argument, bool force);
+  // The user's papers are changed on both lists as they are stored now, so that what other sheets and programs stored
+  // meanwhile stays; the lists of this sheet then show them too. Whatever fails, both lists are as they were, here
+  // and in the store, and the selection too. Nothing here asks the user anything.
+  //
   // Into the paper size and the output paper together, or into neither. A model whose output paper has no
-  // user-defined size to copy, or no output paper at all, takes none.
+  // user-defined size to copy, or no output paper at all, takes none. The model's limit counts the stored papers.
   RegisterResult RegisterUserPaper(const std::wstring& name, bool millimetres, uint32_t width, uint32_t height);
-  // Changes a user's paper, or the user-defined size (whose name stays).
+  // Changes a user's paper, which is then saved, or the user-defined size (whose name stays), which is not. A user's
+  // paper that is no longer stored, or a name that another paper has now, gives false.
   bool UpdateUserPaper(ItemID item, const std::wstring* name, bool millimetres, uint32_t width, uint32_t height);
-  // False when a step was refused, and then the paper is still in both lists; or when the lists could not be saved,
-  // and then it has left both for now and is back at the next opening.
+  // False when a step was refused or the lists could not be saved. A paper that is no longer stored is gone already,
+  // and the selection then moves away from it as from a deleted one.
   bool DeleteUserPaper(ItemID item, bool* wasCurrent, bool* needsOutputPaper);
   bool GetPaperRange(PaperLength& minimum, PaperLength& maximum, bool millimetres) const;
   std::unique_ptr<Item> MakePaperItem(UICore::CUICore& core, ItemID item, const std::wstring* name, uint32_t width,
@@ -124,7 +131,14 @@ class CUIBasePaperSizeData : public CUINameRegistData, public UserIF::CConvUnit 
 
  private:
   void FindNextUserItemID();
+  // Takes the edit of both lists, or of the paper size alone for a model without an output paper.
+  bool BeginEdit(std::optional<UICore::CStoredItemsEdit>& edit);
+  size_t CountUserPapers() const;
+  bool IsNameTaken(const std::wstring& name, ItemID except) const;
+  // Both, whatever the first gave, so that the document holds them in step.
   bool SaveBothLists();
+  // The steps that choose another paper instead of a current one that is deleted.
+  bool SelectAwayFrom(bool* needsOutputPaper);
   bool SetOutputAndClass(HWND owner, ItemID item, const class SavedSelection& saved);
   bool SelectWithRefusal(HWND owner, FunctionID function, ItemID item);
 
