@@ -1,4 +1,7 @@
 // Paper sizes chosen by clicks on the sample printer's pages, and read back from the job and the capabilities.
+#include <string>
+#include <vector>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -14,6 +17,7 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::Not;
+using testing::UnorderedElementsAre;
 
 class PaperLists : public testing::Test {
  protected:
@@ -207,9 +211,115 @@ class PaperPairs : public testing::Test {
     reopened.Finish();
   }
 
+  // Saves a size under a new name, in tenths of a millimetre.
+  static void Register(host::DocumentSheet& sheet, const std::wstring& name, int width, int height) {
+    const host::Dialog dialog = OpenUserSizes(sheet);
+    dialog[IDC_PAPER_NAME].Type(name);
+    dialog[IDC_PAPER_WIDTH_EDIT].Enter(std::to_wstring(width));
+    dialog[IDC_PAPER_HEIGHT_EDIT].Enter(std::to_wstring(height));
+    dialog[IDC_PAPER_SAVE].Click();
+    dialog.Cancel();
+  }
+
+  // The width and height that the dialog shows for the paper of that name, and its list of papers.
+  struct Shown {
+    std::wstring size;
+    std::vector<std::wstring> papers;
+  };
+  static Shown ShowPaper(host::DocumentSheet& sheet, const std::wstring& name) {
+    const host::Dialog dialog = OpenUserSizes(sheet);
+    dialog[IDC_PAPER_NAME].Type(name);
+    Shown shown{dialog[IDC_PAPER_WIDTH_EDIT].Text() + L"x" + dialog[IDC_PAPER_HEIGHT_EDIT].Text(),
+                dialog[IDC_PAPER_LIST].Items()};
+    dialog.Cancel();
+    return shown;
+  }
+
+  static void Close(host::DocumentSheet& sheet) {
+    sheet.Cancel();
+    sheet.Finish();
+  }
+
   static constexpr auto kNotSaved = L"The paper sizes could not be saved.";
   host::Model model_;
 };
+
+// Two programs show the printer's sheet at once, and each keeps a size of its own.
+TEST_F(PaperPairs, RegisteredInTwoOpenSheetsAreAllKeptWithTheirOwnSizes) {
+  const host::Printer printer{model_};
+  {
+    host::DocumentSheet first{printer};
+    host::DocumentSheet second{printer};
+    Register(first, L"Poster", 1000, 1500);
+    Register(second, L"Banner", 1200, 2000);
+    EXPECT_THAT(ShowPaper(second, L"Poster").papers, UnorderedElementsAre(L"Custom size", L"Poster", L"Banner"))
+        << "the sheet that saved last shows what the other saved";
+    ExpectListedInBoth(second, L"Poster", true);
+    Close(first);
+    Close(second);
+  }
+  host::DocumentSheet third{printer};
+  EXPECT_EQ(ShowPaper(third, L"Poster").size, L"1000x1500");
+  EXPECT_EQ(ShowPaper(third, L"Banner").size, L"1200x2000");
+  for (const wchar_t* name : {L"Poster", L"Banner"}) ExpectListedInBoth(third, name, true);
+  Close(third);
+}
+
+TEST_F(PaperPairs, DeletedOrChangedInOneSheetStaySoWhenTheOtherRegistersOne) {
+  const host::Printer printer{model_};
+  {
+    host::DocumentSheet sheet{printer};
+    Register(sheet, L"Poster", 1000, 1500);
+    Register(sheet, L"Card", 900, 1400);
+    Close(sheet);
+  }
+  {
+    host::DocumentSheet first{printer};
+    host::DocumentSheet second{printer};
+    {
+      const host::Dialog dialog = OpenUserSizes(first);
+      dialog[IDC_PAPER_NAME].Type(L"Card");
+      dialog[IDC_PAPER_DELETE].Click();
+      first.user().AnswerMessage(dialog, IDYES);
+      dialog[IDC_PAPER_NAME].Type(L"Poster");
+      dialog[IDC_PAPER_WIDTH_EDIT].Enter(L"1100");
+      dialog[IDC_PAPER_SAVE].Click();
+      first.user().AnswerMessage(dialog, IDYES);
+      dialog.Cancel();
+    }
+    Register(second, L"Banner", 1200, 2000);
+    EXPECT_EQ(ShowPaper(second, L"Poster").size, L"1100x1500");
+    ExpectListedInBoth(second, L"Card", false);
+    Close(first);
+    Close(second);
+  }
+  host::DocumentSheet third{printer};
+  const Shown poster = ShowPaper(third, L"Poster");
+  EXPECT_EQ(poster.size, L"1100x1500");
+  EXPECT_THAT(poster.papers, UnorderedElementsAre(L"Custom size", L"Poster", L"Banner"));
+  EXPECT_EQ(ShowPaper(third, L"Banner").size, L"1200x2000");
+  ExpectListedInBoth(third, L"Card", false);
+  Close(third);
+}
+
+TEST_F(PaperPairs, CountTowardsTheModelsRoomAsTheyAreStoredNow) {
+  // Room for one paper size of the user's own.
+  model_.Replace(L"CFGX", R"(<E a="200" A="l" bc="20"/>)", R"(<E a="200" A="l" bc="1"/>)");
+  const host::Printer printer{model_};
+  host::DocumentSheet first{printer};
+  host::DocumentSheet second{printer};
+  Register(first, L"Poster", 1000, 1500);
+  const host::Dialog dialog = OpenUserSizes(second);
+  dialog[IDC_PAPER_NAME].Type(L"Banner");
+  dialog[IDC_PAPER_SAVE].Click();
+  EXPECT_EQ(second.user().AnswerMessage(dialog, IDOK), L"No more paper sizes can be saved. Delete one first.");
+  EXPECT_THAT(dialog[IDC_PAPER_LIST].Items(), ElementsAre(L"Custom size", L"Poster"));
+  dialog.Cancel();
+  ExpectListedInBoth(second, L"Poster", true);
+  Close(first);
+  Close(second);
+  ExpectListedInBothWhenReopened(printer, L"Banner", false);
+}
 
 TEST_F(PaperPairs, AreNotRegisteredInOneListAloneAndTheUserIsTold) {
   // The output papers have no user-defined size from which a new one is made.
