@@ -1,4 +1,9 @@
 // Paper sizes chosen by clicks on the sample printer's pages, and read back from the job and the capabilities.
+#include <windows.h>
+
+#include <tlhelp32.h>
+
+#include <atomic>
 #include <string>
 #include <vector>
 
@@ -15,6 +20,7 @@
 namespace {
 
 using testing::Contains;
+using testing::Ge;
 using testing::ElementsAre;
 using testing::Not;
 using testing::UnorderedElementsAre;
@@ -189,6 +195,80 @@ TEST(PaperListsOfAModel, RefuseASizeBeyondTheirRoomAndKeepTheDialog) {
   sheet.Finish();
 }
 
+// A store that refuses some writes of a printer's value, as a full disk or registry would: those whose numbers are
+// given, counting the writes from now on from 1. The driver writes its printer's values through its import of
+// SetPrinterDataW, which points here while this lives. One at a time.
+class RefusedWrites {
+ public:
+  RefusedWrites(std::wstring value, std::initializer_list<int> refused) {
+    value_ = std::move(value);
+    refused_ = 0;
+    for (const int write : refused) refused_ |= 1U << (write - 1);
+    writes_ = 0;
+    real_ = &SetPrinterDataW;
+    const UniqueKernelHandle modules{CreateToolhelp32Snapshot(TH32CS_SNAPMODULE, GetCurrentProcessId())};
+    MODULEENTRY32W module{.dwSize = sizeof module};
+    for (BOOL more = Module32FirstW(modules.get(), &module); more; more = Module32NextW(modules.get(), &module)) {
+      if (GetProcAddress(module.hModule, "DrvDocumentPropertySheets")) Patch(module.hModule);
+    }
+    host::Require(real_ && !patches_.empty(), L"no driver imports SetPrinterDataW");
+  }
+  RefusedWrites(const RefusedWrites&) = delete;
+  RefusedWrites& operator=(const RefusedWrites&) = delete;
+  ~RefusedWrites() {
+    for (const Patched& patched : patches_) Point(patched.slot, patched.original);
+  }
+
+  // Every write of the value since, the refused one included.
+  static int writes() { return writes_; }
+
+ private:
+  using Write = DWORD WINAPI(HANDLE, LPWSTR, DWORD, LPBYTE, DWORD);
+  struct Patched {
+    void** slot;
+    void* original;
+  };
+
+  static DWORD WINAPI Refusing(HANDLE printer, LPWSTR name, DWORD type, LPBYTE data, DWORD size) {
+    if (name && value_ == name && (refused_ >> (++writes_ - 1) & 1U)) return ERROR_DISK_FULL;
+    return real_(printer, name, type, data, size);
+  }
+
+  static void Point(void** slot, void* target) {
+    DWORD protection = 0;
+    VirtualProtect(slot, sizeof *slot, PAGE_READWRITE, &protection);
+    *slot = target;
+    VirtualProtect(slot, sizeof *slot, protection, &protection);
+  }
+
+  void Patch(HMODULE module) {
+    const auto* base = reinterpret_cast<const BYTE*>(module);
+    const auto* headers = reinterpret_cast<const IMAGE_NT_HEADERS*>(
+        base + reinterpret_cast<const IMAGE_DOS_HEADER*>(base)->e_lfanew);
+    const auto& directory = headers->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
+    for (auto* entry = reinterpret_cast<const IMAGE_IMPORT_DESCRIPTOR*>(base + directory.VirtualAddress);
+         entry->Name != 0; ++entry) {
+      if (lstrcmpiA(reinterpret_cast<const char*>(base + entry->Name), "winspool.drv") != 0) continue;
+      const auto* names = reinterpret_cast<const IMAGE_THUNK_DATA*>(base + entry->OriginalFirstThunk);
+      auto* slots = reinterpret_cast<IMAGE_THUNK_DATA*>(const_cast<BYTE*>(base) + entry->FirstThunk);
+      for (; names->u1.AddressOfData != 0; ++names, ++slots) {
+        if (IMAGE_SNAP_BY_ORDINAL(names->u1.Ordinal)) continue;
+        const auto* named = reinterpret_cast<const IMAGE_IMPORT_BY_NAME*>(base + names->u1.AddressOfData);
+        if (lstrcmpA(reinterpret_cast<const char*>(named->Name), "SetPrinterDataW") != 0) continue;
+        auto** slot = reinterpret_cast<void**>(&slots->u1.Function);
+        patches_.push_back({slot, *slot});
+        Point(slot, reinterpret_cast<void*>(&Refusing));
+      }
+    }
+  }
+
+  static inline std::wstring value_;
+  static inline std::atomic<uint32_t> refused_{0};
+  static inline std::atomic<int> writes_{0};
+  static inline Write* real_ = nullptr;
+  std::vector<Patched> patches_;
+};
+
 // A paper size of the user's is in the paper sizes and the output papers together, or in neither.
 class PaperPairs : public testing::Test {
  protected:
@@ -319,6 +399,98 @@ TEST_F(PaperPairs, CountTowardsTheModelsRoomAsTheyAreStoredNow) {
   Close(first);
   Close(second);
   ExpectListedInBothWhenReopened(printer, L"Banner", false);
+}
+
+// The paper sizes are written first, then the output papers, and each refused write is followed by one that puts the
+// value back. Whichever write the store refuses, both lists are as they were, in the sheet and in the store: also
+// when it refuses the output papers and then the first write of the undo, whose second write must still bring back
+// the whole document.
+struct Refusal {
+  std::initializer_list<int> writes;
+  int last;
+};
+constexpr Refusal kRefusals[] = {{{1}, 1}, {{2}, 2}, {{2, 4}, 4}};
+
+TEST_F(PaperPairs, AreInNeitherListWhenEitherCannotBeWritten) {
+  const host::Printer printer{model_};
+  host::DocumentSheet sheet{printer};
+  Register(sheet, L"Card", 900, 1400);
+  const std::wstring value = printer.files().Key(L"UCFX");
+  const Bytes stored = printer.Data(value.c_str());
+  for (const Refusal& refusal : kRefusals) {
+    SCOPED_TRACE(refusal.last);
+    const RefusedWrites full{value, refusal.writes};
+    const host::Dialog dialog = OpenUserSizes(sheet);
+    dialog[IDC_PAPER_NAME].Type(L"Poster");
+    dialog[IDC_PAPER_SAVE].Click();
+    EXPECT_EQ(sheet.user().AnswerMessage(dialog, IDOK), kNotSaved);
+    EXPECT_THAT(RefusedWrites::writes(), Ge(refusal.last));
+    EXPECT_THAT(dialog[IDC_PAPER_LIST].Items(), ElementsAre(L"Custom size", L"Card"));
+    dialog.Cancel();
+    ExpectListedInBoth(sheet, L"Poster", false);
+    EXPECT_EQ(printer.Data(value.c_str()), stored);
+  }
+  Register(sheet, L"Poster", 1000, 1500);
+  ExpectListedInBoth(sheet, L"Poster", true);
+  Close(sheet);
+}
+
+TEST_F(PaperPairs, KeepTheirSizeWhenEitherChangeCannotBeWritten) {
+  const host::Printer printer{model_};
+  host::DocumentSheet sheet{printer};
+  Register(sheet, L"Card", 900, 1400);
+  const std::wstring value = printer.files().Key(L"UCFX");
+  const Bytes stored = printer.Data(value.c_str());
+  for (const Refusal& refusal : kRefusals) {
+    SCOPED_TRACE(refusal.last);
+    const RefusedWrites full{value, refusal.writes};
+    const host::Dialog dialog = OpenUserSizes(sheet);
+    dialog[IDC_PAPER_NAME].Type(L"Card");
+    dialog[IDC_PAPER_WIDTH_EDIT].Enter(L"1100");
+    dialog[IDC_PAPER_SAVE].Click();
+    sheet.user().AnswerMessage(dialog, IDYES);
+    EXPECT_EQ(sheet.user().AnswerMessage(dialog, IDOK), kNotSaved);
+    EXPECT_THAT(RefusedWrites::writes(), Ge(refusal.last));
+    dialog.Cancel();
+    EXPECT_EQ(ShowPaper(sheet, L"Card").size, L"900x1400");
+    EXPECT_EQ(printer.Data(value.c_str()), stored);
+  }
+  // What the sheet holds of both lists is written whole with the next paper.
+  Register(sheet, L"Poster", 1000, 1500);
+  const Bytes written = printer.Data(value.c_str());
+  EXPECT_THAT(std::string(written.begin(), written.end()), Not(testing::HasSubstr(R"(c="1100")")));
+  Close(sheet);
+}
+
+TEST_F(PaperPairs, StayInBothListsAndChosenWhenTheirDeletionCannotBeWritten) {
+  const host::Printer printer{model_};
+  host::DocumentSheet sheet{printer};
+  Register(sheet, L"Card", 900, 1400);
+  {
+    const host::Dialog dialog = OpenUserSizes(sheet);
+    dialog[IDC_PAPER_NAME].Type(L"Card");
+    dialog.Ok();
+  }
+  ASSERT_EQ(sheet[IDC_PAPER_SIZE].SelectedText(), L"Card");
+  const std::wstring value = printer.files().Key(L"UCFX");
+  const Bytes stored = printer.Data(value.c_str());
+  for (const Refusal& refusal : kRefusals) {
+    SCOPED_TRACE(refusal.last);
+    const RefusedWrites full{value, refusal.writes};
+    const host::Dialog dialog = OpenUserSizes(sheet);
+    dialog[IDC_PAPER_NAME].Type(L"Card");
+    dialog[IDC_PAPER_DELETE].Click();
+    sheet.user().AnswerMessage(dialog, IDYES);
+    EXPECT_EQ(sheet.user().AnswerMessage(dialog, IDOK), kNotSaved);
+    EXPECT_THAT(RefusedWrites::writes(), Ge(refusal.last));
+    EXPECT_THAT(dialog[IDC_PAPER_LIST].Items(), ElementsAre(L"Custom size", L"Card"));
+    dialog.Cancel();
+    ExpectListedInBoth(sheet, L"Card", true);
+    EXPECT_EQ(sheet[IDC_PAPER_SIZE].SelectedText(), L"Card");
+    EXPECT_EQ(sheet[IDC_OUTPUT_SIZE].SelectedText(), L"Card");
+    EXPECT_EQ(printer.Data(value.c_str()), stored);
+  }
+  Close(sheet);
 }
 
 TEST_F(PaperPairs, AreNotRegisteredInOneListAloneAndTheUserIsTold) {
