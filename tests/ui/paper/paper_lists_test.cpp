@@ -382,22 +382,31 @@ TEST_F(PaperPairs, DeletedOrChangedInOneSheetStaySoWhenTheOtherRegistersOne) {
   Close(third);
 }
 
-TEST_F(PaperPairs, CountTowardsTheModelsRoomAsTheyAreStoredNow) {
-  // Room for one paper size of the user's own.
-  model_.Replace(L"CFGX", R"(<E a="200" A="l" bc="20"/>)", R"(<E a="200" A="l" bc="1"/>)");
+// The name and the model's room are checked against the papers that another sheet saved since this one opened.
+TEST_F(PaperPairs, AreCheckedAgainstTheNamesAndTheRoomOfThePapersAsTheyAreStoredNow) {
+  // Room for two paper sizes of the user's own.
+  model_.Replace(L"CFGX", R"(<E a="200" A="l" bc="20"/>)", R"(<E a="200" A="l" bc="2"/>)");
   const host::Printer printer{model_};
   host::DocumentSheet first{printer};
   host::DocumentSheet second{printer};
   Register(first, L"Poster", 1000, 1500);
   const host::Dialog dialog = OpenUserSizes(second);
+  dialog[IDC_PAPER_NAME].Type(L"Poster");
+  dialog[IDC_PAPER_SAVE].Click();
+  EXPECT_EQ(second.user().AnswerMessage(dialog, IDOK), L"This name is taken already. Choose another.");
+  EXPECT_THAT(dialog[IDC_PAPER_LIST].Items(), ElementsAre(L"Custom size", L"Poster"));
+  EXPECT_EQ(dialog[IDC_PAPER_WIDTH_EDIT].Text(), L"1000") << "the name chooses the paper that has it now";
+
+  Register(first, L"Card", 900, 1400);
   dialog[IDC_PAPER_NAME].Type(L"Banner");
   dialog[IDC_PAPER_SAVE].Click();
   EXPECT_EQ(second.user().AnswerMessage(dialog, IDOK), L"No more paper sizes can be saved. Delete one first.");
-  EXPECT_THAT(dialog[IDC_PAPER_LIST].Items(), ElementsAre(L"Custom size", L"Poster"));
+  EXPECT_THAT(dialog[IDC_PAPER_LIST].Items(), ElementsAre(L"Custom size", L"Poster", L"Card"));
   dialog.Cancel();
-  ExpectListedInBoth(second, L"Poster", true);
+  ExpectListedInBoth(second, L"Card", true);
   Close(first);
   Close(second);
+  ExpectListedInBothWhenReopened(printer, L"Poster", true);
   ExpectListedInBothWhenReopened(printer, L"Banner", false);
 }
 
