@@ -20,8 +20,8 @@
 namespace {
 
 using testing::Contains;
-using testing::Ge;
 using testing::ElementsAre;
+using testing::Ge;
 using testing::Not;
 using testing::UnorderedElementsAre;
 
@@ -243,8 +243,8 @@ class RefusedWrites {
 
   void Patch(HMODULE module) {
     const auto* base = reinterpret_cast<const BYTE*>(module);
-    const auto* headers = reinterpret_cast<const IMAGE_NT_HEADERS*>(
-        base + reinterpret_cast<const IMAGE_DOS_HEADER*>(base)->e_lfanew);
+    const auto* headers =
+        reinterpret_cast<const IMAGE_NT_HEADERS*>(base + reinterpret_cast<const IMAGE_DOS_HEADER*>(base)->e_lfanew);
     const auto& directory = headers->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
     for (auto* entry = reinterpret_cast<const IMAGE_IMPORT_DESCRIPTOR*>(base + directory.VirtualAddress);
          entry->Name != 0; ++entry) {

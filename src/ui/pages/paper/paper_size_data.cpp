@@ -99,9 +99,8 @@ size_t CUIBasePaperSizeData::CountUserPapers() const {
 }
 
 bool CUIBasePaperSizeData::IsNameTaken(const std::wstring& name, ItemID except) const {
-  return std::ranges::any_of(GetItemList(), [&](const Item* item) {
-    return item->GetID() != except && GetItemText(*item) == name;
-  });
+  return std::ranges::any_of(GetItemList(),
+                             [&](const Item* item) { return item->GetID() != except && GetItemText(*item) == name; });
 }
 
 FunctionID CUIBasePaperSizeData::FunctionOf(PaperControl control) const {
@@ -274,8 +273,8 @@ bool CUIBasePaperSizeData::DeleteUserPaper(ItemID item, bool* wasCurrent, bool* 
     if (!node) continue;
     const std::vector<Item*> list = core_.GetItemList(function);
     const auto position = std::ranges::find(list, node);
-    const auto next = position == list.end() || std::next(position) == list.end() ? std::nullopt
-                                                                                   : (*std::next(position))->GetID();
+    const auto next =
+        position == list.end() || std::next(position) == list.end() ? std::nullopt : (*std::next(position))->GetID();
     removed.push_back({function, Item::CopyOf(*node), next});
   }
   // Neither can be refused now: both are items of the user's.
