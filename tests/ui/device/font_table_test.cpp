@@ -167,6 +167,49 @@ TEST(FontTable, AllRowsAtTheirDefaultTakeBackTheStoredTable) {
   EXPECT_TRUE(ReadFontSubstTable(printer.handle()).empty());
 }
 
+// Two device sheets of the printer open at once, as when two programs show them: each keeps what the other stored.
+TEST(FontTable, TwoOpenSheetsKeepEachOthersSubstitutes) {
+  const host::Printer printer;
+  Store(printer, 2, {Entry(L"Tahoma", L"VQ Mono"), Entry(L"Face Of Another Computer", L"VQ Sans")});
+  std::wstring first;
+  {
+    host::DeviceSheet one{printer};
+    host::DeviceSheet two{printer};
+    // Each page reads the table when it is first shown.
+    const host::Control list = one[IDC_FONT_TABLE];
+    const host::Control other = two[IDC_FONT_TABLE];
+    ASSERT_EQ(other.Items()[RowOf(other, L"Tahoma\t")], L"Tahoma\tVQ Mono");
+    first = list.Items().at(0).substr(0, list.Items()[0].find(L'\t'));
+    ASSERT_NE(first, L"Symbol");
+    ASSERT_NE(first, L"Tahoma");
+
+    list.Select(RowOf(list, L"Tahoma\t"));
+    one[IDC_PRINTER_FONT].Select(kDefault);
+    one.Accept();
+
+    other.Select(0);
+    two[IDC_PRINTER_FONT].Select(L"VQ Serif");
+    two.Accept();
+  }
+  const auto stored = ReadFontSubstTable(printer.handle());
+  const auto substituteOf = [&](std::wstring_view face) {
+    const auto entry = std::ranges::find_if(stored, [&](const FontSubstEntry& e) { return face == e.face; });
+    return entry == stored.end() ? std::wstring{} : std::wstring{entry->substitute};
+  };
+  EXPECT_EQ(substituteOf(first), L"VQ Serif");
+  EXPECT_EQ(substituteOf(L"Tahoma"), L"") << "the first sheet put it back to the default";
+  EXPECT_EQ(substituteOf(L"Symbol"), L"VQ Symbol");
+  EXPECT_EQ(substituteOf(L"Face Of Another Computer"), L"VQ Sans") << "a font that this computer lacks";
+  EXPECT_EQ(stored.size(), 3u);
+
+  host::DeviceSheet third{printer};
+  const host::Control list = third[IDC_FONT_TABLE];
+  EXPECT_EQ(list.Items()[0], first + L"\tVQ Serif");
+  EXPECT_EQ(list.Items()[RowOf(list, L"Tahoma\t")], std::wstring{L"Tahoma\t"} + kDefault);
+  third.Cancel();
+  third.Finish();
+}
+
 TEST(FontTable, CannotBeChangedWithoutPermission) {
   const host::Printer printer;
   host::DeviceSheet sheet{printer, DPS_NOPERMISSION};
