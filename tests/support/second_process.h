@@ -17,6 +17,8 @@
 // The part runs alone, outside any test. It may use the whole host and gtest's EXPECT_* and ADD_FAILURE, which print
 // the failure and make the code kSecondProcessCheckFailed; ASSERT_* returns only from a function that returns nothing,
 // as in a test. A host failure or another exception ends the part with kSecondProcessThrew and its message on stderr.
+// A part stands for the test's printer by host::Printer::Installed; a printer that it installed itself would take the
+// driver's state, the test's own included, along when it is removed.
 #pragma once
 
 #include <chrono>
