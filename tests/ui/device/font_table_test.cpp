@@ -11,6 +11,7 @@
 #include "host/spooler/printer.h"
 #include "host/ui/sheets.h"
 #include "storage/printer_data.h"
+#include "tests/support/second_process.h"
 #include "ui/framework/ids/control_ids.h"
 
 namespace {
@@ -208,6 +209,47 @@ TEST(FontTable, TwoOpenSheetsKeepEachOthersSubstitutes) {
   EXPECT_EQ(list.Items()[RowOf(list, L"Tahoma\t")], std::wstring{L"Tahoma\t"} + kDefault);
   third.Cancel();
   third.Finish();
+}
+
+// The first row's face, which neither the model nor the tests here fix.
+std::wstring FirstFace(const host::Control& list) {
+  const std::wstring row = list.Items().at(0);
+  return row.substr(0, row.find(L'\t'));
+}
+
+// Another program's device sheet gives the first row a substitute of its own.
+SECOND_PROCESS_PART(GivesTheFirstFontASerif) {
+  const host::Printer printer = host::Printer::Installed(argument);
+  host::DeviceSheet sheet{printer};
+  const host::Control list = sheet[IDC_FONT_TABLE];
+  EXPECT_EQ(list.Items()[RowOf(list, L"Tahoma\t")], L"Tahoma\tVQ Mono");
+  list.Select(0);
+  sheet[IDC_PRINTER_FONT].Select(L"VQ Serif");
+  sheet.Accept();
+  return sheet.Finish() ? 0 : 1;
+}
+
+TEST(FontTable, ASheetOfAnotherProgramKeepsWhatThisOneStored) {
+  const host::Printer printer;
+  Store(printer, 1, {Entry(L"Tahoma", L"VQ Mono")});
+  std::wstring first;
+  {
+    host::DeviceSheet sheet{printer};
+    const host::Control list = sheet[IDC_FONT_TABLE];
+    first = FirstFace(list);
+    ASSERT_EQ(RunInSecondProcess("GivesTheFirstFontASerif", printer.name()), 0);
+    list.Select(RowOf(list, L"Tahoma\t"));
+    sheet[IDC_PRINTER_FONT].Select(L"VQ Sans");
+    sheet.Accept();
+  }
+  const auto stored = ReadFontSubstTable(printer.handle());
+  const auto substituteOf = [&](std::wstring_view face) {
+    const auto entry = std::ranges::find_if(stored, [&](const FontSubstEntry& e) { return face == e.face; });
+    return entry == stored.end() ? std::wstring{} : std::wstring{entry->substitute};
+  };
+  EXPECT_EQ(substituteOf(first), L"VQ Serif") << "what the other program stored";
+  EXPECT_EQ(substituteOf(L"Tahoma"), L"VQ Sans");
+  EXPECT_EQ(stored.size(), 3u);
 }
 
 TEST(FontTable, CannotBeChangedWithoutPermission) {
