@@ -146,6 +146,28 @@ TEST(PrinterLife, FromInstallationToRemoval) {
   }
 }
 
+// The printer files the job preview's entry under the model's install name, and the driver's removal finds it there.
+TEST(PrinterLife, RemovalFindsThePolicyOfAnInstallNameThatIsNotTheDrivers) {
+  const host::Printer printer{host::Model{}, {.name = L"Office", .sendPrinterEvent = false}};
+  constexpr auto kInstallName = L"Installed Otherwise";
+  printer.files().SetKey(L"DriverNameForInstall", kInstallName);
+  const std::wstring marker = StoreKeyPath({kInstallName, L"REGISTAPP1"});
+  UniqueRegKey policies;
+  ASSERT_EQ(RegCreateKeyW(HKEY_LOCAL_MACHINE, kPolicies, policies.put()), ERROR_SUCCESS);
+  const ScopeExit noPolicies{[&] {
+    RegDeleteTreeW(HKEY_LOCAL_MACHINE, kPolicies);
+    VQAUDFDeleteKey(StoreKeyPath({kInstallName}).c_str());
+  }};
+  ASSERT_TRUE(printer.SendPrinterEvent(PRINTER_EVENT_INITIALIZE));
+  ASSERT_EQ(PolicyCount(), 1U);
+  ASSERT_TRUE(StoreKey::Open(marker));
+  ASSERT_FALSE(StoreKey::Open(StoreKeyPath({printer.driverName(), L"REGISTAPP1"})));
+
+  EXPECT_TRUE(printer.SendDriverEvent(DRIVER_EVENT_DELETE));
+  EXPECT_EQ(PolicyCount(), 0U);
+  EXPECT_FALSE(StoreKey::Open(marker));
+}
+
 TEST(PrinterLife, UpgradeGivesAPrinterItsBlock) {
   const host::Printer printer{host::Model{}, {.name = L"Office", .sendPrinterEvent = false}};
   wchar_t name[] = L"Office,LocalOnly";
