@@ -325,6 +325,25 @@ TEST(DeviceContext, IsDumpedNowhereElse) {
   EXPECT_TRUE(DeleteFileW(JoinPath(*GetStoreFolder(), L"dump.bin").c_str()));
 }
 
+// Wine refuses to open most device names itself, but on Windows the open reaches the device.
+TEST(DeviceContext, IsDumpedOnlyUnderAPlainFileName) {
+  constexpr const wchar_t* kPlain[] = {L"dump.bin", L"dump",  L"a.b.c", L"console.txt", L"nullify",  L"CONIN",
+                                       L"LPT",      L"LPT10", L"COMX",  L"lpt1x.log",   L"prn_file", L"AUX$"};
+  constexpr const wchar_t* kPaths[] = {L"",       L".",         L"..",         L" ",
+                                       L"a..b",   L"a*",        L"a?",         L"a/b",
+                                       L"a\\b",   L"..\\up",    L"C:drive",    L"C:\\rooted",
+                                       L"dump:x", L"tab\tname", L"\\\\.\\NUL", L"\\\\server\\share\\dump"};
+  // Windows looks for a device name before the first dot, without trailing spaces, and takes the superscript digits
+  // for digits.
+  constexpr const wchar_t* kDevices[] = {L"CON",        L"con.txt",       L"Con .log", L"con  ",  L"NUL.",
+                                         L"nul.tar.gz", L"PRN",           L"aux.c",    L"CONIN$", L"conout$.txt",
+                                         L"LPT1",       L"lpt9.prn",      L"LPT0",     L"COM1",   L"com7 .x",
+                                         L"COM\u00B9",  L"lpt\u00B2.txt", L"LPT\u00B3"};
+  for (const wchar_t* name : kPlain) EXPECT_TRUE(IsPlainFileName(name)) << name;
+  for (const wchar_t* name : kPaths) EXPECT_FALSE(IsPlainFileName(name)) << name;
+  for (const wchar_t* name : kDevices) EXPECT_FALSE(IsPlainFileName(name)) << name;
+}
+
 TEST(JobStart, DocumentNameAddsNoSwitch) {
   const host::Printer printer{host::Model{}, {.port = L"C:\\job.prn"}};
   // The ANSI code page makes a plain quote of U+FF02 and of U+02BA.
