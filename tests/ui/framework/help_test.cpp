@@ -193,6 +193,54 @@ TEST_F(HelpCache, RefusesAFileThatWasOpenToEveryoneWhenItWasExtracted) {
   EXPECT_THAT(host::NamesIn(cache), ElementsAre(cabinet));
 }
 
+namespace linked {
+
+const ImportPatch* patch = nullptr;
+std::wstring folder;
+
+DWORD WINAPI GetFileAttributesW(const wchar_t* path) {
+  const DWORD attributes = patch->original<decltype(::GetFileAttributesW)>()(path);
+  return folder == path && attributes != INVALID_FILE_ATTRIBUTES ? attributes | FILE_ATTRIBUTE_REPARSE_POINT
+                                                                 : attributes;
+}
+
+}  // namespace linked
+
+// Whoever may take a folder above the shared cache can rename the cache, or put a link to another in its place.
+TEST_F(HelpCache, GoesToTheUsersOwnWhereAnotherAccountCouldTakeAFolderOnTheWay) {
+  const std::wstring common = *GetSpecialFolder(CSIDL_COMMON_APPDATA);
+  const std::wstring own = *GetSpecialFolder(CSIDL_LOCAL_APPDATA) + L"\\VORLAQ";
+  const struct {
+    const wchar_t* folder;
+    bool link;
+  } kCases[] = {
+      {L"\\VORLAQ", false},
+      {L"\\VORLAQ\\Driver", false},
+      // Wine makes no junctions, so what Windows tells of one is played.
+      {L"\\VORLAQ", true},
+      {L"\\VORLAQ\\Driver", true},
+      {L"\\VORLAQ\\Driver\\HELP", true},
+  };
+  for (const auto& [folder, link] : kCases) {
+    host::RemoveTree(common + L"\\VORLAQ");
+    host::RemoveTree(own);
+    ASSERT_EQ(CHelpCab::GetHelpFolder(L"Driver"), cache);
+    std::optional<ImportPatch> patch;
+    if (link) {
+      patch.emplace("GetFileAttributesW", reinterpret_cast<const void*>(&linked::GetFileAttributesW));
+      linked::patch = &*patch;
+      linked::folder = common + folder;
+    } else {
+      ASSERT_TRUE(LetEveryoneWrite(common + folder));
+    }
+    EXPECT_EQ(Prepare(0x407), own + L"\\Driver\\HELP\\VQ420.0x407.chm") << folder << (link ? " link" : "");
+    EXPECT_THAT(host::NamesIn(cache), IsEmpty()) << folder << (link ? " link" : "");
+  }
+  host::RemoveTree(common + L"\\VORLAQ");
+  ASSERT_EQ(CHelpCab::GetHelpFolder(L"Driver"), cache);
+  EXPECT_EQ(Prepare(0x407), cache + L"VQ420.0x407.chm");
+}
+
 TEST(Help, StaysOnTheScreenAndNamesItsTopic) {
   constexpr SIZE kScreen{1200, 800};
   EXPECT_THAT(CHelp::GetHelpWindowRect(HelpMode::kPage, kScreen, {}), FieldsAre(799, 10, 1199, 410));
