@@ -1,12 +1,14 @@
 #include "printer/helper/job_queue.h"
 
+#include <aclapi.h>
+
 #include <algorithm>
+#include <utility>
 
 #include <gtest/gtest.h>
 
 #include "base/bytes.h"
 #include "base/handles.h"
-#include "tests/support/access_list.h"
 
 namespace {
 
@@ -14,21 +16,18 @@ using DDI::CJobmib;
 
 constexpr JobMibEntry kTime{{2024, 1, 3, 31, 23, 59, 58, 7}, -540};
 
-constexpr DWORD kMemoryUse = FILE_MAP_READ | FILE_MAP_WRITE;
-constexpr DWORD kEventUse = SYNCHRONIZE | EVENT_MODIFY_STATE;
-
 std::string NameOf(const char* role, DWORD job) {
   return "Global\\OfficeShared" + std::string{role} + "X000" + std::to_string(job);
 }
 
-// The reader's side of a queue that already holds one entry, opened with no more rights than the reader is given.
+// The reader's side of a queue that already holds one entry, opened as the helper opens it.
 class Reader {
  public:
   explicit Reader(DWORD job) : job_{job} {
     EXPECT_TRUE(Post());
-    mapping_.reset(OpenFileMappingA(kMemoryUse, FALSE, NameOf("Memory", job).c_str()));
-    view_.reset(MapViewOfFile(mapping_.get(), kMemoryUse, 0, 0, 0));
-    ready.reset(OpenEventA(kEventUse, FALSE, NameOf("Reciever", job).c_str()));
+    mapping_.reset(OpenFileMappingA(FILE_MAP_ALL_ACCESS, FALSE, NameOf("Memory", job).c_str()));
+    view_.reset(MapViewOfFile(mapping_.get(), FILE_MAP_ALL_ACCESS, 0, 0, 0));
+    ready.reset(OpenEventA(EVENT_ALL_ACCESS, FALSE, NameOf("Reciever", job).c_str()));
   }
 
   bool Post() const { return CJobmib::PostJobTime("Office", job_, kTime); }
@@ -83,37 +82,29 @@ TEST(JobQueue, GivesUpOnASilentReader) {
   EXPECT_EQ(reader.writeIndex(), 1);
 }
 
-// Wine keeps the access list of a kernel object, though it lets anyone past it.
-TEST(JobQueue, EveryAccountMayUseTheQueueButOnlyAdministratorsSayWhoMay) {
+// The helper may run under another account and asks for full access, which only a present, null access list grants to
+// every account: no descriptor gives the creator's default list, and an empty list lets no one in. Wine keeps the
+// descriptor of a kernel object, though it lets anyone past it.
+TEST(JobQueue, EveryAccountMayOpenTheQueueWithFullAccess) {
   const Reader reader{10};
-  constexpr ACCESS_MASK kChangeAccess = WRITE_DAC | WRITE_OWNER | DELETE | GENERIC_ALL | GENERIC_WRITE;
-  const struct {
-    UniqueKernelHandle object;
-    DWORD use;
-    // What everyone and the owner are given, and what the administrators and the system are.
-    ACCESS_MASK shared, all;
-  } objects[] = {{UniqueKernelHandle{OpenFileMappingA(READ_CONTROL, FALSE, NameOf("Memory", 10).c_str())}, kMemoryUse,
-                  SECTION_QUERY | FILE_MAP_READ | FILE_MAP_WRITE | READ_CONTROL, SECTION_ALL_ACCESS},
-                 {UniqueKernelHandle{OpenEventA(READ_CONTROL, FALSE, NameOf("Sender", 10).c_str())}, kEventUse,
-                  SYNCHRONIZE | EVENT_MODIFY_STATE | READ_CONTROL, EVENT_ALL_ACCESS},
-                 {UniqueKernelHandle{OpenEventA(READ_CONTROL, FALSE, NameOf("Reciever", 10).c_str())}, kEventUse,
-                  SYNCHRONIZE | EVENT_MODIFY_STATE | READ_CONTROL, EVENT_ALL_ACCESS}};
-  for (const auto& [object, use, shared, all] : objects) {
-    SCOPED_TRACE(testing::Message() << "rights " << use);
+  for (const auto& [object, role] :
+       {std::pair{UniqueKernelHandle{OpenFileMappingA(READ_CONTROL, FALSE, NameOf("Memory", 10).c_str())}, "memory"},
+        std::pair{UniqueKernelHandle{OpenEventA(READ_CONTROL, FALSE, NameOf("Sender", 10).c_str())}, "sender"},
+        std::pair{UniqueKernelHandle{OpenEventA(READ_CONTROL, FALSE, NameOf("Reciever", 10).c_str())}, "receiver"}}) {
+    SCOPED_TRACE(role);
     ASSERT_TRUE(object);
-    const auto list = AccessListOfObject(object.get());
-    ASSERT_TRUE(list) << "without an access list any account may change who may use it";
-    EXPECT_EQ(list->AllowedTo(kEveryone) & use, use);
-    // The creator's right to change the list, which every owner has, goes with an entry for the owner.
-    EXPECT_EQ(list->AllowedTo(kOwnerRights) & use, use);
-    for (const auto& [account, rights] : list->allowed) {
-      const bool trusted = account == kAdministrators || account == kSystem;
-      EXPECT_EQ(rights & kChangeAccess, trusted ? WRITE_DAC | WRITE_OWNER | DELETE : 0) << account;
-    }
-    const std::map<std::wstring, ACCESS_MASK> expected{
-        {kEveryone, shared}, {kOwnerRights, shared}, {kAdministrators, all}, {kSystem, all}};
-    EXPECT_EQ(list->allowed, expected);
-    EXPECT_TRUE(list->protectedFromParent);
+    PSECURITY_DESCRIPTOR read = nullptr;
+    ASSERT_EQ(GetSecurityInfo(object.get(), SE_KERNEL_OBJECT, DACL_SECURITY_INFORMATION, nullptr, nullptr, nullptr,
+                              nullptr, &read),
+              DWORD{ERROR_SUCCESS});
+    const UniqueLocal<PSECURITY_DESCRIPTOR> descriptor{read};
+    BOOL present = FALSE;
+    BOOL defaulted = TRUE;
+    PACL list = nullptr;
+    ASSERT_TRUE(GetSecurityDescriptorDacl(descriptor.get(), &present, &list, &defaulted));
+    EXPECT_TRUE(present);
+    EXPECT_EQ(list, nullptr) << list->AceCount << " entries";
+    EXPECT_FALSE(defaulted);
   }
 }
 
