@@ -3,6 +3,8 @@
 #include <aclapi.h>
 
 #include <algorithm>
+#include <functional>
+#include <string_view>
 #include <utility>
 
 #include <gtest/gtest.h>
@@ -82,30 +84,83 @@ TEST(JobQueue, GivesUpOnASilentReader) {
   EXPECT_EQ(reader.writeIndex(), 1);
 }
 
-// The helper may run under another account and asks for full access, which only a present, null access list grants to
-// every account: no descriptor gives the creator's default list, and an empty list lets no one in. Wine keeps the
-// descriptor of a kernel object, though it lets anyone past it.
+// Acts, on the calling thread, for the same user with the administrators' group for denying only, as a helper that
+// runs under a plain account would.
+class NoAdministrator {
+ public:
+  NoAdministrator() {
+    HANDLE own = nullptr;
+    BYTE administrators[SECURITY_MAX_SID_SIZE];
+    DWORD size = sizeof administrators;
+    SID_AND_ATTRIBUTES denyOnly{administrators, 0};
+    HANDLE restricted = nullptr;
+    HANDLE impersonation = nullptr;
+    acting_ = OpenProcessToken(GetCurrentProcess(), TOKEN_DUPLICATE | TOKEN_QUERY | TOKEN_ASSIGN_PRIMARY, &own) &&
+              CreateWellKnownSid(WinBuiltinAdministratorsSid, nullptr, administrators, &size) &&
+              CreateRestrictedToken(own, 0, 1, &denyOnly, 0, nullptr, 0, nullptr, &restricted) &&
+              DuplicateToken(restricted, SecurityImpersonation, &impersonation) &&
+              SetThreadToken(nullptr, impersonation);
+    for (const HANDLE each : {own, restricted, impersonation}) {
+      if (each) CloseHandle(each);
+    }
+  }
+  NoAdministrator(const NoAdministrator&) = delete;
+  NoAdministrator& operator=(const NoAdministrator&) = delete;
+  ~NoAdministrator() { RevertToSelf(); }
+
+  bool acting() const { return acting_; }
+
+ private:
+  bool acting_;
+};
+
+// Whether the access list of a kernel object is present and null, and what it is else.
+testing::AssertionResult HasNullAccessList(HANDLE object) {
+  PSECURITY_DESCRIPTOR read = nullptr;
+  if (const DWORD error = GetSecurityInfo(object, SE_KERNEL_OBJECT, DACL_SECURITY_INFORMATION, nullptr, nullptr,
+                                          nullptr, nullptr, &read)) {
+    return testing::AssertionFailure() << "no descriptor: error " << error;
+  }
+  const UniqueLocal<PSECURITY_DESCRIPTOR> descriptor{read};
+  BOOL present = FALSE;
+  BOOL defaulted = FALSE;
+  PACL list = nullptr;
+  if (!GetSecurityDescriptorDacl(descriptor.get(), &present, &list, &defaulted)) {
+    return testing::AssertionFailure() << "an unreadable descriptor";
+  }
+  if (!present) return testing::AssertionFailure() << "no access list, which gives the creator's default one";
+  if (list) return testing::AssertionFailure() << "an access list of " << list->AceCount << " entries";
+  return testing::AssertionSuccess();
+}
+
+// The helper may run under another account than the writer, and asks for full access, which only a present, null
+// access list grants to every account: no descriptor gives the creator's default list, and an empty list lets no one
+// in. Wine keeps the descriptor of a kernel object, and checks an open against its list.
 TEST(JobQueue, EveryAccountMayOpenTheQueueWithFullAccess) {
   const Reader reader{10};
-  for (const auto& [object, role] :
-       {std::pair{UniqueKernelHandle{OpenFileMappingA(READ_CONTROL, FALSE, NameOf("Memory", 10).c_str())}, "memory"},
-        std::pair{UniqueKernelHandle{OpenEventA(READ_CONTROL, FALSE, NameOf("Sender", 10).c_str())}, "sender"},
-        std::pair{UniqueKernelHandle{OpenEventA(READ_CONTROL, FALSE, NameOf("Reciever", 10).c_str())}, "receiver"}}) {
+  const auto mapping = [](DWORD access) {
+    return UniqueKernelHandle{OpenFileMappingA(access, FALSE, NameOf("Memory", 10).c_str())};
+  };
+  const auto event = [](const char* role) {
+    return [role](DWORD access) { return UniqueKernelHandle{OpenEventA(access, FALSE, NameOf(role, 10).c_str())}; };
+  };
+  const std::pair<const char*, std::function<UniqueKernelHandle(DWORD)>> objects[] = {
+      {"memory", mapping}, {"sender", event("Sender")}, {"receiver", event("Reciever")}};
+  for (const auto& [role, open] : objects) {
     SCOPED_TRACE(role);
+    const UniqueKernelHandle object = open(READ_CONTROL);
     ASSERT_TRUE(object);
-    PSECURITY_DESCRIPTOR read = nullptr;
-    ASSERT_EQ(GetSecurityInfo(object.get(), SE_KERNEL_OBJECT, DACL_SECURITY_INFORMATION, nullptr, nullptr, nullptr,
-                              nullptr, &read),
-              DWORD{ERROR_SUCCESS});
-    const UniqueLocal<PSECURITY_DESCRIPTOR> descriptor{read};
-    BOOL present = FALSE;
-    BOOL defaulted = TRUE;
-    PACL list = nullptr;
-    ASSERT_TRUE(GetSecurityDescriptorDacl(descriptor.get(), &present, &list, &defaulted));
-    EXPECT_TRUE(present);
-    EXPECT_EQ(list, nullptr) << list->AceCount << " entries";
-    EXPECT_FALSE(defaulted);
+    EXPECT_TRUE(HasNullAccessList(object.get()));
   }
+
+  const NoAdministrator plainAccount;
+  ASSERT_TRUE(plainAccount.acting());
+  for (const auto& [role, open] : objects) {
+    EXPECT_TRUE(open(std::string_view{role} == "memory" ? FILE_MAP_ALL_ACCESS : EVENT_ALL_ACCESS))
+        << role << ": error " << GetLastError();
+  }
+  const UniqueKernelHandle full = mapping(FILE_MAP_ALL_ACCESS);
+  EXPECT_TRUE(UniqueView{MapViewOfFile(full.get(), FILE_MAP_ALL_ACCESS, 0, 0, 0)});
 }
 
 TEST(JobTime, IsLocalAndCarriesItsOffset) {
