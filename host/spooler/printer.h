@@ -48,7 +48,8 @@ struct PrinterOptions {
   bool storeDefaults = true;
 };
 
-// An installed driver with one printer. When it dies the machine is as it was, the driver's own state included.
+// An installed driver with one printer. When it dies the files that it brought go, unless another printer of this
+// process still needs them, and when the last one dies the machine is as it was, the driver's own state included.
 class Printer {
  public:
   explicit Printer(const ModelFiles& model = Model{}, PrinterOptions options = {});
@@ -102,6 +103,7 @@ class Printer {
   Printer(Attached, const std::wstring& name);
 
   void InstallDriver(const ModelFiles& model);
+  void ClaimFiles(std::vector<std::wstring> copied);
   void InstallPrinter();
   void StoreDriverDefaults() const;
   void Uninstall() noexcept;
@@ -109,8 +111,8 @@ class Printer {
   PrinterOptions options_;
   std::wstring driverName_;
   ModelFiles files_;
-  // What the driver folder held before, other drivers' files among them, which stays there.
-  std::vector<std::wstring> keptFiles_;
+  // The files that this printer copied into the driver folder, and that no other driver had put there before.
+  std::vector<std::wstring> broughtFiles_;
   std::optional<Driver> driver_;
   UniquePrinter handle_;
   // False for a printer of another process.
