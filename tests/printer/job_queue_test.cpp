@@ -11,6 +11,7 @@
 
 #include "base/bytes.h"
 #include "base/handles.h"
+#include "tests/support/import_patch.h"
 
 namespace {
 
@@ -75,6 +76,28 @@ TEST(JobQueue, WritesOnlyWhereTheRingHasRoom) {
     EXPECT_EQ(reader.writeIndex(), entry == kNowhere ? write : entry + 1);
     for (int each = 0; each < 10; ++each) EXPECT_EQ(reader.yearOf(each), each == entry ? 2024 : 0);
   }
+}
+
+// Another writer can make the queue between this writer's look for it and its own creation.
+TEST(JobQueue, AQueueThatAnotherWriterMadeMeanwhileKeepsWhatItHolds) {
+  const Reader reader{11};
+  static const ImportPatch* patch = nullptr;
+  static int misses = 1;
+  const ImportPatch notYetThere{"OpenFileMappingA",
+                                reinterpret_cast<const void*>(+[](DWORD access, BOOL inherit, LPCSTR name) -> HANDLE {
+                                  if (misses-- > 0) {
+                                    SetLastError(ERROR_FILE_NOT_FOUND);
+                                    return nullptr;
+                                  }
+                                  return patch->original<decltype(OpenFileMappingA)>()(access, inherit, name);
+                                })};
+  patch = &notYetThere;
+  EXPECT_TRUE(reader.Post());
+  EXPECT_EQ(misses, -1) << "the writer found no queue, made it, and then opened it";
+  EXPECT_EQ(reader.writeIndex(), 2);
+  EXPECT_EQ(reader.yearOf(0), 2024) << "the entry that was queued";
+  EXPECT_EQ(reader.yearOf(1), 2024);
+  EXPECT_EQ(reader.words()[0], 11);
 }
 
 TEST(JobQueue, GivesUpOnASilentReader) {

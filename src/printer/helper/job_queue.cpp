@@ -49,6 +49,8 @@ bool CreateQueue(const QueueNames& names, DWORD jobID) {
 
   UniqueKernelHandle mapping{CreateFileMappingA(INVALID_HANDLE_VALUE, &security, PAGE_READWRITE, 0, sizeof(JobMibQueue),
                                                 names.memory.c_str())};
+  // Another writer made it after this one looked: it is set up, and a fresh block would drop what is queued in it.
+  if (mapping && GetLastError() == ERROR_ALREADY_EXISTS) return true;
   const UniqueView view = MapQueue(mapping.get());
   if (!view) return false;
   UniqueKernelHandle sender{CreateEventA(&security, TRUE, TRUE, names.sender.c_str())};
