@@ -3,6 +3,8 @@
 #include <winspool.h>
 
 #include <algorithm>
+#include <map>
+#include <mutex>
 
 #include "base/files.h"
 #include "base/spooler.h"
@@ -21,6 +23,20 @@ std::wstring DriverFolder() {
   return JoinPath(folder, std::to_wstring(kUserModeDriverVersion));
 }
 
+// The files in the driver folder that the printers of this process brought, each with the number of those still
+// installed that copied it there. A file goes with the last of them.
+struct BroughtFiles {
+  std::mutex lock;
+  std::map<std::wstring, int, std::less<>> users;
+  // The printers that are installed, which share what the driver keeps on the machine.
+  int printers = 0;
+};
+
+BroughtFiles& Brought() {
+  static BroughtFiles brought;
+  return brought;
+}
+
 size_t NameLength(WORD capability) {
   if (capability == DC_BINNAMES) return 24;
   return capability == DC_PERSONALITY ? 32 : 64;
@@ -31,9 +47,13 @@ size_t NameLength(WORD capability) {
 Printer::Printer(const ModelFiles& model, PrinterOptions options)
     : options_{std::move(options)},
       driverName_{model.Key(L"DriverNameForInstall")},
-      files_{JoinPath(DriverFolder(), FileNameOf(model.dataFile()))},
-      keptFiles_{NamesIn(files_.folder())} {
+      files_{JoinPath(DriverFolder(), FileNameOf(model.dataFile()))} {
   if (options_.name.empty()) options_.name = driverName_;
+  {
+    auto& brought = Brought();
+    const std::scoped_lock hold{brought.lock};
+    ++brought.printers;
+  }
   ScopeExit undo{[this] { Uninstall(); }};
   InstallDriver(model);
   // Wine has sent this event with bare file names, which lead nowhere.
@@ -44,16 +64,32 @@ Printer::Printer(const ModelFiles& model, PrinterOptions options)
   undo.Dismiss();
 }
 
-Printer::~Printer() { Uninstall(); }
+Printer::Printer(Attached, const std::wstring& name)
+    : options_{.name = name}, files_{std::wstring{}}, handle_{OpenPrinterByName(name.c_str())}, owner_{false} {
+  Require(handle_, L"there is no printer " + name);
+  const auto driver = QuerySpooler<DRIVER_INFO_3W>(GetPrinterDriverW, handle(), nullptr, 3);
+  Require(driver, L"the printer " + name + L" has no driver");
+  driverName_ = driver->pName;
+  files_ = ModelFiles{driver->pDataFile};
+  driver_.emplace(driver->pConfigFile);
+}
+
+Printer::~Printer() {
+  if (owner_) Uninstall();
+}
 
 void Printer::InstallDriver(const ModelFiles& model) {
   std::wstring dependentFiles;
-  for (const auto& name : NamesIn(model.folder())) {
+  std::vector<std::wstring> copied = NamesIn(model.folder());
+  for (const auto& name : copied) {
     dependentFiles += model.folder() + name + L'\0';
   }
   // No rendering module exists for this driver, so the one DLL is named as both.
   std::wstring library = BuiltDriverPath();
   std::wstring dataFile = model.dataFile();
+  copied.emplace_back(FileNameOf(library));
+  copied.emplace_back(FileNameOf(dataFile));
+  ClaimFiles(std::move(copied));
   DRIVER_INFO_3W info{.cVersion = kUserModeDriverVersion,
                       .pName = driverName_.data(),
                       .pDriverPath = library.data(),
@@ -63,6 +99,29 @@ void Printer::InstallDriver(const ModelFiles& model) {
   Require(AddPrinterDriverExW(nullptr, 3, WritableBytesOf(info).data(), APD_COPY_ALL_FILES | APD_COPY_FROM_DIRECTORY),
           L"cannot install the driver " + driverName_);
   driver_.emplace(files_.folder() + kDriverFile);
+}
+
+// Before the spooler copies them, as a failed copy may leave some of them. A file that was there before and that no
+// printer of this process brought is another's, and stays.
+void Printer::ClaimFiles(std::vector<std::wstring> copied) {
+  std::ranges::sort(copied);
+  const auto [end, last] = std::ranges::unique(copied);
+  copied.erase(end, last);
+  const std::vector<std::wstring> there = NamesIn(files_.folder());
+  auto& brought = Brought();
+  const std::scoped_lock hold{brought.lock};
+  for (auto& name : copied) {
+    const auto user = brought.users.find(name);
+    if (user != brought.users.end()) {
+      ++user->second;
+    } else if (std::ranges::find_if(there, [&](const std::wstring& each) { return EqualsNoCase(each, name); }) ==
+               there.end()) {
+      brought.users.emplace(name, 1);
+    } else {
+      continue;
+    }
+    broughtFiles_.push_back(std::move(name));
+  }
 }
 
 void Printer::InstallPrinter() {
@@ -96,11 +155,18 @@ void Printer::Uninstall() noexcept {
   handle_.reset();
   driver_.reset();
   DeletePrinterDriverExW(nullptr, nullptr, driverName_.data(), 0, 0);
-  // The folder is the spooler's: Wine's own driver lies there too, which renders every printer's device contexts.
-  for (const auto& name : NamesIn(files_.folder())) {
-    if (std::ranges::find(keptFiles_, name) == keptFiles_.end()) RemoveTree(files_.folder() + name);
+  // The folder is the spooler's: Wine's own driver lies there too, which renders every printer's device contexts, and
+  // the printers that are still installed need theirs.
+  auto& brought = Brought();
+  const std::scoped_lock hold{brought.lock};
+  for (const auto& name : broughtFiles_) {
+    const auto user = brought.users.find(name);
+    if (user == brought.users.end() || --user->second > 0) continue;
+    brought.users.erase(user);
+    RemoveTree(files_.folder() + name);
   }
-  ForgetDriverState();
+  broughtFiles_.clear();
+  if (--brought.printers == 0) ForgetDriverState();
 }
 
 BOOL Printer::SendDriverEvent(DWORD event) const {

@@ -48,10 +48,14 @@ struct PrinterOptions {
   bool storeDefaults = true;
 };
 
-// An installed driver with one printer. When it dies the machine is as it was, the driver's own state included.
+// An installed driver with one printer. When it dies the files that it brought go, unless another printer of this
+// process still needs them, and when the last one dies the machine is as it was, the driver's own state included.
 class Printer {
  public:
   explicit Printer(const ModelFiles& model = Model{}, PrinterOptions options = {});
+  // Stands for the printer of that name that another process of the test installed, and removes nothing: it opens the
+  // printer and loads its driver, and the sheets and the queries work with it as with the owner's.
+  static Printer Installed(const std::wstring& name) { return Printer{Attached{}, name}; }
   Printer(const Printer&) = delete;
   Printer& operator=(const Printer&) = delete;
   ~Printer();
@@ -95,7 +99,11 @@ class Printer {
   Bytes Data(const wchar_t* value) const;
 
  private:
+  struct Attached {};
+  Printer(Attached, const std::wstring& name);
+
   void InstallDriver(const ModelFiles& model);
+  void ClaimFiles(std::vector<std::wstring> copied);
   void InstallPrinter();
   void StoreDriverDefaults() const;
   void Uninstall() noexcept;
@@ -103,10 +111,12 @@ class Printer {
   PrinterOptions options_;
   std::wstring driverName_;
   ModelFiles files_;
-  // What the driver folder held before, other drivers' files among them, which stays there.
-  std::vector<std::wstring> keptFiles_;
+  // The files that this printer copied into the driver folder, and that no other driver had put there before.
+  std::vector<std::wstring> broughtFiles_;
   std::optional<Driver> driver_;
   UniquePrinter handle_;
+  // False for a printer of another process.
+  bool owner_ = true;
 };
 
 }  // namespace host

@@ -4,7 +4,10 @@
 
 #include <windows.h>
 
+#include <shlobj.h>
+
 #include <functional>
+#include <optional>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -121,6 +124,32 @@ TEST(Printer, LeavesTheFilesOfOthersInTheDriverFolder) {
   EXPECT_TRUE(FileExists(others));
   EXPECT_EQ(host::NamesIn(folder), before);
   DeleteFileW(others.c_str());
+}
+
+// A printer that goes takes only what it brought. A printer of another driver that came later and stays keeps its
+// files, the ones that both brought among them, and its model cache, and still works.
+TEST(Printer, LeavesTheFilesOfAPrinterThatStays) {
+  std::optional<host::Printer> first{std::in_place};
+  const std::wstring folder = first->files().folder();
+  const host::Model model;
+  model.SetKey(L"DriverNameForInstall", L"VORLAQ Later Printer");
+  ASSERT_TRUE(ReplaceWholeFile(model.folder() + L"later.bin", BytesOfText("only the later printer's")));
+  std::optional<host::Printer> later{std::in_place, model, host::PrinterOptions{.name = L"Later"}};
+  const auto both = host::NamesIn(folder);
+  ASSERT_TRUE(FileExists(folder + L"later.bin"));
+  const std::wstring cache = *GetSpecialFolder(CSIDL_COMMON_APPDATA) + L"\\VORLAQ\\VORLAQ Later Printer\\CFGXBIN";
+  ASSERT_TRUE(FolderExists(cache));
+
+  first.reset();
+  EXPECT_EQ(host::NamesIn(folder), both);
+  EXPECT_TRUE(FolderExists(cache));
+  EXPECT_FALSE(later->CapabilityNames(DC_PAPERNAMES).empty());
+  EXPECT_NO_THROW(later->DefaultDevmode());
+
+  later.reset();
+  EXPECT_FALSE(FileExists(folder + L"later.bin"));
+  EXPECT_FALSE(FileExists(folder + L"vqui.dll"));
+  EXPECT_FALSE(FolderExists(cache));
 }
 
 TEST(User, ClosesWhatATestLeavesOpen) {

@@ -43,6 +43,7 @@ namespace {
 constexpr auto kRole = L"VQUI_GUEST";
 constexpr auto kOffice = L"Office";
 constexpr auto kMemory = L"Memory";  // Its jobs need no job monitor.
+constexpr DWORD kJob = 7;
 constexpr int kThreads = 4;
 constexpr int kLoads = 8;
 constexpr auto kWrittenKey = L"Guests";
@@ -119,7 +120,7 @@ class Guest {
     DEVMODEW* record = nullptr;
     faults_.Check(Send(office_.get(), DOCUMENTEVENT_CREATEDCPRE, &request, &record) == 1 && record, "CreateDCPre");
     faults_.Check(Send(office_.get(), DOCUMENTEVENT_CREATEDCPOST, &record) == 1, "CreateDCPost");
-    DWORD job = 7;
+    DWORD job = kJob;
     faults_.Check(Send(memory_.get(), DOCUMENTEVENT_STARTDOC) == 1, "StartDoc");
     faults_.Check(Send(memory_.get(), DOCUMENTEVENT_STARTDOCPOST, &job) == 1, "StartDocPost");
     faults_.Check(Send(memory_.get(), DOCUMENTEVENT_ENDDOCPOST) == 1, "EndDocPost");
@@ -447,10 +448,24 @@ size_t CountKeys(const StoreImage& image, KeyPath path) {
   return count;
 }
 
+// The driver keeps a job's queue open until the process that made it ends. Were it made by a guest, it would go with
+// that guest, and the other guest would make it anew, and hold it, while its leaks are counted. Made here, it outlives
+// both guests, and each of them only opens it and closes it again.
+void MakeTheGuestsJobQueue(const host::Printer& memory) {
+  const auto send = EXPORT_OF(memory, DrvDocumentEvent);
+  DWORD job = kJob;
+  ASSERT_EQ(send(memory.handle(), nullptr, DOCUMENTEVENT_STARTDOC, 0, nullptr, 0, nullptr), 1);
+  ASSERT_EQ(send(memory.handle(), nullptr, DOCUMENTEVENT_STARTDOCPOST, 8, &job, 0, nullptr), 1);
+  ASSERT_EQ(send(memory.handle(), nullptr, DOCUMENTEVENT_ENDDOCPOST, 0, nullptr, 0, nullptr), 1);
+  const std::string name = "Global\\" + WideToAnsiString(kMemory) + "SharedMemoryX000" + std::to_string(kJob);
+  EXPECT_TRUE(UniqueKernelHandle{OpenFileMappingA(FILE_MAP_READ, FALSE, name.c_str())}) << "no queue was made";
+}
+
 TEST(Guest, ManyThreadsInTwoProcessesLeakNothingAndLoseNoValue) {
   host::ForgetDriverState();
   const host::Printer office{host::Model{}, {.name = kOffice}};
   const host::Printer memory{host::Model{}, {.name = kMemory, .port = L"VORLAQ\\USBMemory:"}};
+  MakeTheGuestsJobQueue(memory);
   // This process holds the DLL for its printers, so the guests that load and unload it are processes of their own.
   for (const auto& guest : std::array{StartGuest(L"a"), StartGuest(L"b")}) {
     ASSERT_EQ(WaitForSingleObject(guest.get(), 4 * host::kPatience), WAIT_OBJECT_0);

@@ -1,12 +1,17 @@
 #include "printer/helper/job_queue.h"
 
+#include <aclapi.h>
+
 #include <algorithm>
+#include <functional>
+#include <string_view>
+#include <utility>
 
 #include <gtest/gtest.h>
 
 #include "base/bytes.h"
 #include "base/handles.h"
-#include "tests/support/access_list.h"
+#include "tests/support/import_patch.h"
 
 namespace {
 
@@ -14,21 +19,18 @@ using DDI::CJobmib;
 
 constexpr JobMibEntry kTime{{2024, 1, 3, 31, 23, 59, 58, 7}, -540};
 
-constexpr DWORD kMemoryUse = FILE_MAP_READ | FILE_MAP_WRITE;
-constexpr DWORD kEventUse = SYNCHRONIZE | EVENT_MODIFY_STATE;
-
 std::string NameOf(const char* role, DWORD job) {
   return "Global\\OfficeShared" + std::string{role} + "X000" + std::to_string(job);
 }
 
-// The reader's side of a queue that already holds one entry, opened with no more rights than the reader is given.
+// The reader's side of a queue that already holds one entry, opened as the helper opens it.
 class Reader {
  public:
   explicit Reader(DWORD job) : job_{job} {
     EXPECT_TRUE(Post());
-    mapping_.reset(OpenFileMappingA(kMemoryUse, FALSE, NameOf("Memory", job).c_str()));
-    view_.reset(MapViewOfFile(mapping_.get(), kMemoryUse, 0, 0, 0));
-    ready.reset(OpenEventA(kEventUse, FALSE, NameOf("Reciever", job).c_str()));
+    mapping_.reset(OpenFileMappingA(FILE_MAP_ALL_ACCESS, FALSE, NameOf("Memory", job).c_str()));
+    view_.reset(MapViewOfFile(mapping_.get(), FILE_MAP_ALL_ACCESS, 0, 0, 0));
+    ready.reset(OpenEventA(EVENT_ALL_ACCESS, FALSE, NameOf("Reciever", job).c_str()));
   }
 
   bool Post() const { return CJobmib::PostJobTime("Office", job_, kTime); }
@@ -76,6 +78,28 @@ TEST(JobQueue, WritesOnlyWhereTheRingHasRoom) {
   }
 }
 
+// Another writer can make the queue between this writer's look for it and its own creation.
+TEST(JobQueue, AQueueThatAnotherWriterMadeMeanwhileKeepsWhatItHolds) {
+  const Reader reader{11};
+  static const ImportPatch* patch = nullptr;
+  static int misses = 1;
+  const ImportPatch notYetThere{"OpenFileMappingA",
+                                reinterpret_cast<const void*>(+[](DWORD access, BOOL inherit, LPCSTR name) -> HANDLE {
+                                  if (misses-- > 0) {
+                                    SetLastError(ERROR_FILE_NOT_FOUND);
+                                    return nullptr;
+                                  }
+                                  return patch->original<decltype(OpenFileMappingA)>()(access, inherit, name);
+                                })};
+  patch = &notYetThere;
+  EXPECT_TRUE(reader.Post());
+  EXPECT_EQ(misses, -1) << "the writer found no queue, made it, and then opened it";
+  EXPECT_EQ(reader.writeIndex(), 2);
+  EXPECT_EQ(reader.yearOf(0), 2024) << "the entry that was queued";
+  EXPECT_EQ(reader.yearOf(1), 2024);
+  EXPECT_EQ(reader.words()[0], 11);
+}
+
 TEST(JobQueue, GivesUpOnASilentReader) {
   const Reader reader{9};
   ResetEvent(reader.ready.get());
@@ -83,38 +107,83 @@ TEST(JobQueue, GivesUpOnASilentReader) {
   EXPECT_EQ(reader.writeIndex(), 1);
 }
 
-// Wine keeps the access list of a kernel object, though it lets anyone past it.
-TEST(JobQueue, EveryAccountMayUseTheQueueButOnlyAdministratorsSayWhoMay) {
-  const Reader reader{10};
-  constexpr ACCESS_MASK kChangeAccess = WRITE_DAC | WRITE_OWNER | DELETE | GENERIC_ALL | GENERIC_WRITE;
-  const struct {
-    UniqueKernelHandle object;
-    DWORD use;
-    // What everyone and the owner are given, and what the administrators and the system are.
-    ACCESS_MASK shared, all;
-  } objects[] = {{UniqueKernelHandle{OpenFileMappingA(READ_CONTROL, FALSE, NameOf("Memory", 10).c_str())}, kMemoryUse,
-                  SECTION_QUERY | FILE_MAP_READ | FILE_MAP_WRITE | READ_CONTROL, SECTION_ALL_ACCESS},
-                 {UniqueKernelHandle{OpenEventA(READ_CONTROL, FALSE, NameOf("Sender", 10).c_str())}, kEventUse,
-                  SYNCHRONIZE | EVENT_MODIFY_STATE | READ_CONTROL, EVENT_ALL_ACCESS},
-                 {UniqueKernelHandle{OpenEventA(READ_CONTROL, FALSE, NameOf("Reciever", 10).c_str())}, kEventUse,
-                  SYNCHRONIZE | EVENT_MODIFY_STATE | READ_CONTROL, EVENT_ALL_ACCESS}};
-  for (const auto& [object, use, shared, all] : objects) {
-    SCOPED_TRACE(testing::Message() << "rights " << use);
-    ASSERT_TRUE(object);
-    const auto list = AccessListOfObject(object.get());
-    ASSERT_TRUE(list) << "without an access list any account may change who may use it";
-    EXPECT_EQ(list->AllowedTo(kEveryone) & use, use);
-    // The creator's right to change the list, which every owner has, goes with an entry for the owner.
-    EXPECT_EQ(list->AllowedTo(kOwnerRights) & use, use);
-    for (const auto& [account, rights] : list->allowed) {
-      const bool trusted = account == kAdministrators || account == kSystem;
-      EXPECT_EQ(rights & kChangeAccess, trusted ? WRITE_DAC | WRITE_OWNER | DELETE : 0) << account;
+// Acts, on the calling thread, for the same user with the administrators' group for denying only, as a helper that
+// runs under a plain account would.
+class NoAdministrator {
+ public:
+  NoAdministrator() {
+    HANDLE own = nullptr;
+    BYTE administrators[SECURITY_MAX_SID_SIZE];
+    DWORD size = sizeof administrators;
+    SID_AND_ATTRIBUTES denyOnly{administrators, 0};
+    HANDLE restricted = nullptr;
+    HANDLE impersonation = nullptr;
+    acting_ = OpenProcessToken(GetCurrentProcess(), TOKEN_DUPLICATE | TOKEN_QUERY | TOKEN_ASSIGN_PRIMARY, &own) &&
+              CreateWellKnownSid(WinBuiltinAdministratorsSid, nullptr, administrators, &size) &&
+              CreateRestrictedToken(own, 0, 1, &denyOnly, 0, nullptr, 0, nullptr, &restricted) &&
+              DuplicateToken(restricted, SecurityImpersonation, &impersonation) &&
+              SetThreadToken(nullptr, impersonation);
+    for (const HANDLE each : {own, restricted, impersonation}) {
+      if (each) CloseHandle(each);
     }
-    const std::map<std::wstring, ACCESS_MASK> expected{
-        {kEveryone, shared}, {kOwnerRights, shared}, {kAdministrators, all}, {kSystem, all}};
-    EXPECT_EQ(list->allowed, expected);
-    EXPECT_TRUE(list->protectedFromParent);
   }
+  NoAdministrator(const NoAdministrator&) = delete;
+  NoAdministrator& operator=(const NoAdministrator&) = delete;
+  ~NoAdministrator() { RevertToSelf(); }
+
+  bool acting() const { return acting_; }
+
+ private:
+  bool acting_;
+};
+
+// Whether the access list of a kernel object is present and null, and what it is else.
+testing::AssertionResult HasNullAccessList(HANDLE object) {
+  PSECURITY_DESCRIPTOR read = nullptr;
+  if (const DWORD error = GetSecurityInfo(object, SE_KERNEL_OBJECT, DACL_SECURITY_INFORMATION, nullptr, nullptr,
+                                          nullptr, nullptr, &read)) {
+    return testing::AssertionFailure() << "no descriptor: error " << error;
+  }
+  const UniqueLocal<PSECURITY_DESCRIPTOR> descriptor{read};
+  BOOL present = FALSE;
+  BOOL defaulted = FALSE;
+  PACL list = nullptr;
+  if (!GetSecurityDescriptorDacl(descriptor.get(), &present, &list, &defaulted)) {
+    return testing::AssertionFailure() << "an unreadable descriptor";
+  }
+  if (!present) return testing::AssertionFailure() << "no access list, which gives the creator's default one";
+  if (list) return testing::AssertionFailure() << "an access list of " << list->AceCount << " entries";
+  return testing::AssertionSuccess();
+}
+
+// The helper may run under another account than the writer, and asks for full access, which only a present, null
+// access list grants to every account: no descriptor gives the creator's default list, and an empty list lets no one
+// in. Wine keeps the descriptor of a kernel object, and checks an open against its list.
+TEST(JobQueue, EveryAccountMayOpenTheQueueWithFullAccess) {
+  const Reader reader{10};
+  const auto mapping = [](DWORD access) {
+    return UniqueKernelHandle{OpenFileMappingA(access, FALSE, NameOf("Memory", 10).c_str())};
+  };
+  const auto event = [](const char* role) {
+    return [role](DWORD access) { return UniqueKernelHandle{OpenEventA(access, FALSE, NameOf(role, 10).c_str())}; };
+  };
+  const std::pair<const char*, std::function<UniqueKernelHandle(DWORD)>> objects[] = {
+      {"memory", mapping}, {"sender", event("Sender")}, {"receiver", event("Reciever")}};
+  for (const auto& [role, open] : objects) {
+    SCOPED_TRACE(role);
+    const UniqueKernelHandle object = open(READ_CONTROL);
+    ASSERT_TRUE(object);
+    EXPECT_TRUE(HasNullAccessList(object.get()));
+  }
+
+  const NoAdministrator plainAccount;
+  ASSERT_TRUE(plainAccount.acting());
+  for (const auto& [role, open] : objects) {
+    EXPECT_TRUE(open(std::string_view{role} == "memory" ? FILE_MAP_ALL_ACCESS : EVENT_ALL_ACCESS))
+        << role << ": error " << GetLastError();
+  }
+  const UniqueKernelHandle full = mapping(FILE_MAP_ALL_ACCESS);
+  EXPECT_TRUE(UniqueView{MapViewOfFile(full.get(), FILE_MAP_ALL_ACCESS, 0, 0, 0)});
 }
 
 TEST(JobTime, IsLocalAndCarriesItsOffset) {

@@ -31,15 +31,6 @@ std::optional<AccessList> AccessListOf(PSECURITY_DESCRIPTOR descriptor) {
   return list;
 }
 
-std::optional<AccessList> AccessListOfObject(HANDLE object) {
-  PSECURITY_DESCRIPTOR read = nullptr;
-  if (GetSecurityInfo(object, SE_KERNEL_OBJECT, DACL_SECURITY_INFORMATION, nullptr, nullptr, nullptr, nullptr, &read)) {
-    return std::nullopt;
-  }
-  const UniqueLocal<PSECURITY_DESCRIPTOR> descriptor{read};
-  return AccessListOf(descriptor.get());
-}
-
 std::optional<AccessList> AccessListOfFile(const std::wstring& path) {
   PSECURITY_DESCRIPTOR read = nullptr;
   if (GetNamedSecurityInfoW(path.c_str(), SE_FILE_OBJECT, DACL_SECURITY_INFORMATION, nullptr, nullptr, nullptr, nullptr,

@@ -1,4 +1,4 @@
-// Reads the access list of a kernel object, a file or a descriptor, as the tests judge it.
+// Reads the access list of a file or a descriptor, as the tests judge it.
 #pragma once
 
 #include <windows.h>
@@ -9,7 +9,6 @@
 
 // Accounts by their security identifiers.
 inline constexpr auto kEveryone = L"S-1-1-0";
-inline constexpr auto kOwnerRights = L"S-1-3-4";
 inline constexpr auto kAuthenticatedUsers = L"S-1-5-11";
 inline constexpr auto kSystem = L"S-1-5-18";
 inline constexpr auto kAdministrators = L"S-1-5-32-544";
@@ -30,7 +29,6 @@ struct AccessList {
 
 // Empty when there is no access list at all, which lets every account do anything.
 std::optional<AccessList> AccessListOf(PSECURITY_DESCRIPTOR descriptor);
-std::optional<AccessList> AccessListOfObject(HANDLE object);
 std::optional<AccessList> AccessListOfFile(const std::wstring& path);
 
 // Lets every account do anything with the file or folder, as its creator may have.

@@ -74,12 +74,6 @@ std::wstring_view QueryObjectText(HANDLE handle, ULONG type, std::span<BYTE> buf
 constexpr ULONG kObjectNameInformation = 1;
 constexpr ULONG kObjectTypeInformation = 2;
 
-// Wine makes a named section and two events for memory that its processes share, once, when it first needs them.
-bool IsWinesSharedMemory(HANDLE handle) {
-  alignas(UNICODE_STRING) BYTE buffer[1024];
-  return QueryObjectText(handle, kObjectNameInformation, buffer).starts_with(L"\\BaseNamedObjects\\MemoryShared");
-}
-
 void CountKernelHandles(Holdings& holdings) {
   constexpr int kGapAtEnd = 512;  // Handles are given out lowest first.
   DWORD flags = 0;
@@ -87,7 +81,6 @@ void CountKernelHandles(Holdings& holdings) {
     const auto handle = reinterpret_cast<HANDLE>(value);
     if (!GetHandleInformation(handle, &flags)) continue;
     gap = 0;
-    if (IsWinesSharedMemory(handle)) continue;
     ++holdings.kernelHandles;
     if (value / 4 < holdings.handles.size()) holdings.handles.set(value / 4);
   }

@@ -15,8 +15,8 @@ std::string SwitchValue(const std::string& switches, const std::string& name) {
 
 std::string DrainQueue(const std::string& printer, const std::string& jobID) {
   const std::string name = "Global\\" + printer + "SharedMemoryX000" + jobID;
-  const UniqueKernelHandle mapping{OpenFileMappingA(FILE_MAP_READ | FILE_MAP_WRITE, FALSE, name.c_str())};
-  const UniqueView view{MapViewOfFile(mapping.get(), FILE_MAP_READ | FILE_MAP_WRITE, 0, 0, sizeof(JobMibQueue))};
+  const UniqueKernelHandle mapping{OpenFileMappingA(FILE_MAP_ALL_ACCESS, FALSE, name.c_str())};
+  const UniqueView view{MapViewOfFile(mapping.get(), FILE_MAP_ALL_ACCESS, 0, 0, sizeof(JobMibQueue))};
   if (!view) return {};
   std::string lines;
   auto& queue = *static_cast<JobMibQueue*>(view.get());

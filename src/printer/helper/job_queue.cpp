@@ -6,7 +6,6 @@
 #include <tuple>
 
 #include "base/handles.h"
-#include "storage/security.h"
 
 namespace {
 
@@ -29,7 +28,7 @@ struct QueueNames {
   std::string receiver;
 };
 
-// What the writer and the helper do with the three objects, which is all that any account may do with them.
+// What the writer does with the three objects. The helper opens them with full access.
 constexpr DWORD kMemoryUse = FILE_MAP_READ | FILE_MAP_WRITE;
 constexpr DWORD kEventUse = SYNCHRONIZE | EVENT_MODIFY_STATE;
 
@@ -38,17 +37,24 @@ UniqueView MapQueue(HANDLE mapping) {
 }
 
 bool CreateQueue(const QueueNames& names, DWORD jobID) {
-  // The helper may run under another account, so every account may use the objects, but only the administrators and
-  // the system may change who may.
-  VQREG::CSecurity memorySecurity{VQREG::kEveryoneUsesMemory};
-  VQREG::CSecurity eventSecurity{VQREG::kEveryoneUsesEvent};
+  // The helper may run under another account than the one that makes the queue, and opens it with full access. An
+  // access list that is present and null lets every account do so. Without a descriptor the creator's default list
+  // would let no other account in, and an empty list would let no one in.
+  SECURITY_DESCRIPTOR everyone{};
+  if (!InitializeSecurityDescriptor(&everyone, SECURITY_DESCRIPTOR_REVISION) ||
+      !SetSecurityDescriptorDacl(&everyone, TRUE, nullptr, FALSE)) {
+    return false;
+  }
+  SECURITY_ATTRIBUTES security{.nLength = sizeof security, .lpSecurityDescriptor = &everyone};
 
-  UniqueKernelHandle mapping{CreateFileMappingA(INVALID_HANDLE_VALUE, memorySecurity.attributes(), PAGE_READWRITE, 0,
-                                                sizeof(JobMibQueue), names.memory.c_str())};
+  UniqueKernelHandle mapping{CreateFileMappingA(INVALID_HANDLE_VALUE, &security, PAGE_READWRITE, 0, sizeof(JobMibQueue),
+                                                names.memory.c_str())};
+  // Another writer made it after this one looked: it is set up, and a fresh block would drop what is queued in it.
+  if (mapping && GetLastError() == ERROR_ALREADY_EXISTS) return true;
   const UniqueView view = MapQueue(mapping.get());
   if (!view) return false;
-  UniqueKernelHandle sender{CreateEventA(eventSecurity.attributes(), TRUE, TRUE, names.sender.c_str())};
-  UniqueKernelHandle receiver{CreateEventA(eventSecurity.attributes(), TRUE, TRUE, names.receiver.c_str())};
+  UniqueKernelHandle sender{CreateEventA(&security, TRUE, TRUE, names.sender.c_str())};
+  UniqueKernelHandle receiver{CreateEventA(&security, TRUE, TRUE, names.receiver.c_str())};
   if (!sender || !receiver) return false;
 
   // The helper starts later and must still find the three objects, so they stay open until this process ends.
