@@ -14,6 +14,7 @@
 #include "core/xml/nodes.h"
 #include "host/ui/sheets.h"
 #include "printer/driver_devmode.h"
+#include "tests/support/second_process.h"
 #include "ui/framework/ids/control_ids.h"
 #include "ui/pages/paper/paper_size_data.h"
 
@@ -343,6 +344,53 @@ TEST_F(PaperPairs, RegisteredInTwoOpenSheetsAreAllKeptWithTheirOwnSizes) {
   EXPECT_EQ(ShowPaper(third, L"Banner").size, L"1200x2000");
   for (const wchar_t* name : {L"Poster", L"Banner"}) ExpectListedInBoth(third, name, true);
   Close(third);
+}
+
+// The fixture's steps, for a part of a test that plays another program.
+struct PaperSteps : PaperPairs {
+  using PaperPairs::Close;
+  using PaperPairs::OpenUserSizes;
+  using PaperPairs::Register;
+};
+
+SECOND_PROCESS_PART(DeleteCardAndRegisterBanner) {
+  const host::Printer printer = host::Printer::Installed(argument);
+  host::DocumentSheet sheet{printer};
+  {
+    const host::Dialog dialog = PaperSteps::OpenUserSizes(sheet);
+    dialog[IDC_PAPER_NAME].Type(L"Card");
+    dialog[IDC_PAPER_DELETE].Click();
+    sheet.user().AnswerMessage(dialog, IDYES);
+    dialog.Cancel();
+  }
+  PaperSteps::Register(sheet, L"Banner", 1200, 2000);
+  PaperSteps::Close(sheet);
+  return 0;
+}
+
+// Another program deletes a size and saves one of its own while this sheet is open.
+TEST_F(PaperPairs, RegisteredAndDeletedByTwoProgramsAtOnceStaySo) {
+  const host::Printer printer{model_};
+  {
+    host::DocumentSheet sheet{printer};
+    Register(sheet, L"Card", 900, 1400);
+    Close(sheet);
+  }
+  {
+    host::DocumentSheet sheet{printer};
+    ASSERT_EQ(RunInSecondProcess("DeleteCardAndRegisterBanner", printer.name()), 0);
+    Register(sheet, L"Poster", 1000, 1500);
+    ExpectListedInBoth(sheet, L"Banner", true);
+    ExpectListedInBoth(sheet, L"Card", false);
+    Close(sheet);
+  }
+  host::DocumentSheet reopened{printer};
+  const Shown poster = ShowPaper(reopened, L"Poster");
+  EXPECT_EQ(poster.size, L"1000x1500");
+  EXPECT_THAT(poster.papers, UnorderedElementsAre(L"Custom size", L"Poster", L"Banner"));
+  EXPECT_EQ(ShowPaper(reopened, L"Banner").size, L"1200x2000");
+  ExpectListedInBoth(reopened, L"Card", false);
+  Close(reopened);
 }
 
 TEST_F(PaperPairs, DeletedOrChangedInOneSheetStaySoWhenTheOtherRegistersOne) {
