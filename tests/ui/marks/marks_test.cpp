@@ -1,6 +1,7 @@
 // Stamps and tint blocks designed and registered in the sample printer's dialogs, through the real DLL.
 #include <shlobj.h>
 
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,6 +23,7 @@ namespace {
 
 using testing::Contains;
 using testing::HasSubstr;
+using testing::IsSupersetOf;
 using testing::Not;
 
 constexpr auto kRows = L"Repeated in rows";
@@ -204,6 +206,138 @@ TEST_F(Marks, PreviewRepaintsLeakNoGdiObject) {
   EXPECT_TRUE(leaks);
   editor.Cancel();
 }
+
+// The controls of one kind of mark, for the tests that go over both.
+struct MarkControls {
+  const char* kind;
+  int add, selector, settings, name, text, remove;
+};
+
+void PrintTo(const MarkControls& controls, std::ostream* out) { *out << controls.kind; }
+
+constexpr MarkControls kStampControls{.kind = "stamps",
+                                      .add = IDC_STAMP_ADD,
+                                      .selector = IDC_STAMP,
+                                      .settings = IDC_STAMP_SETTINGS,
+                                      .name = IDC_STAMP_NAME,
+                                      .text = IDC_STAMP_TEXT,
+                                      .remove = IDC_STAMP_DELETE};
+constexpr MarkControls kTintControls{.kind = "tint blocks",
+                                     .add = IDC_TINT_ADD,
+                                     .selector = IDC_TINT_BLOCK,
+                                     .settings = IDC_TINT_SETTINGS,
+                                     .name = IDC_TINT_NAME,
+                                     .text = IDC_TINT_TEXT,
+                                     .remove = IDC_TINT_DELETE};
+
+// Two sheets of one printer open at once, as when two programs show them: each has read the marks when it opened.
+class TwoSheets : public testing::TestWithParam<MarkControls> {
+ protected:
+  // A sheet with its security dialog open.
+  struct Sheet {
+    explicit Sheet(const host::Printer& printer) : sheet{printer}, security{sheet[IDC_SECURITY].Open()} {}
+    ~Sheet() { security.Cancel(); }
+    Sheet(const Sheet&) = delete;
+    Sheet& operator=(const Sheet&) = delete;
+
+    std::vector<std::wstring> Marks() const { return security[GetParam().selector].Items(); }
+
+    void Register(const std::wstring& name, const std::wstring& text) {
+      const host::Dialog designer = security[GetParam().add].Open();
+      designer[GetParam().name].Enter(name);
+      designer[GetParam().text].Enter(text);
+      designer[IDOK].Click();
+      if (designer.Exists())
+        ADD_FAILURE() << "refused: " << testing::PrintToString(sheet.user().AnswerMessage(designer));
+    }
+
+    void Delete(const std::wstring& name) {
+      security[GetParam().selector].Select(name);
+      const host::Dialog editor = security[GetParam().settings].Open();
+      editor[GetParam().remove].Click();
+      sheet.user().AnswerMessage(editor, IDYES);
+      editor.Cancel();
+    }
+
+    // The text as the mark's dialog shows it.
+    std::wstring TextOf(const std::wstring& name) {
+      security[GetParam().selector].Select(name);
+      const host::Dialog editor = security[GetParam().settings].Open();
+      std::wstring text = editor[GetParam().text].Text();
+      editor.Cancel();
+      return text;
+    }
+
+    host::DocumentSheet sheet;
+    host::Dialog security;
+  };
+
+  host::Printer printer_;
+};
+
+TEST_P(TwoSheets, EachKeepsTheMarkThatTheOtherRegistered) {
+  {
+    Sheet first{printer_};
+    Sheet second{printer_};
+    first.Register(L"Team draft", L"DRAFT");
+    second.Register(L"Seal", L"SEALED");
+    EXPECT_THAT(second.Marks(), IsSupersetOf({L"Team draft", L"Seal"})) << "the sheet lists what the other stored";
+    EXPECT_EQ(second.TextOf(L"Team draft"), L"DRAFT");
+  }
+  Sheet third{printer_};
+  EXPECT_THAT(third.Marks(), IsSupersetOf({L"Team draft", L"Seal"}));
+  EXPECT_EQ(third.TextOf(L"Team draft"), L"DRAFT");
+  EXPECT_EQ(third.TextOf(L"Seal"), L"SEALED");
+}
+
+TEST_P(TwoSheets, AMarkThatOneDeletedStaysDeletedAndItsNumberItsNewOwners) {
+  Sheet(printer_).Register(L"Old", L"OLD");
+  {
+    Sheet first{printer_};
+    Sheet second{printer_};
+    first.Delete(L"Old");
+    // The number of the deleted mark is free again.
+    first.Register(L"Other", L"OTHER");
+    // The second sheet still lists the old mark, under that number.
+    ASSERT_THAT(second.Marks(), Contains(L"Old"));
+    second.Delete(L"Old");
+    EXPECT_THAT(second.Marks(), Contains(L"Other")) << "the mark that took the number is not the one deleted";
+    second.Register(L"New", L"NEW");
+    EXPECT_THAT(second.Marks(), Not(Contains(L"Old")));
+  }
+  Sheet third{printer_};
+  EXPECT_THAT(third.Marks(), IsSupersetOf({L"Other", L"New"}));
+  EXPECT_THAT(third.Marks(), Not(Contains(L"Old")));
+  EXPECT_EQ(third.TextOf(L"Other"), L"OTHER");
+  EXPECT_EQ(third.TextOf(L"New"), L"NEW");
+}
+
+TEST_P(TwoSheets, TheLimitCountsTheMarksAsTheyAreStored) {
+  Sheet first{printer_};
+  Sheet second{printer_};
+  for (int n = 0; n < 8; ++n) first.Register(L"Mine " + std::to_wstring(n), L"MINE");
+  // With room for two more, the first sheet begins one, and the second registers two meanwhile.
+  const host::Dialog designer = first.security[GetParam().add].Open();
+  designer[GetParam().name].Enter(L"Late");
+  designer[GetParam().text].Enter(L"LATE");
+  second.Register(L"Ninth", L"NINTH");
+  second.Register(L"Tenth", L"TENTH");
+  designer[IDOK].Click();
+  EXPECT_THAT(first.sheet.user().AnswerMessage(designer), HasSubstr(L"There is no room"));
+  ASSERT_TRUE(designer.Exists()) << "the work stays, to be given up";
+  designer.Cancel();
+  EXPECT_THAT(first.Marks(), IsSupersetOf({L"Ninth", L"Tenth"}));
+  EXPECT_THAT(first.Marks(), Not(Contains(L"Late")));
+
+  // A mark that the other deleted makes room, though this sheet still lists it.
+  second.Delete(L"Tenth");
+  ASSERT_THAT(first.Marks(), Contains(L"Tenth"));
+  first.Register(L"Late", L"LATE");
+  EXPECT_THAT(first.Marks(), Contains(L"Late"));
+  EXPECT_THAT(first.Marks(), Not(Contains(L"Tenth")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Marks, TwoSheets, testing::Values(kStampControls, kTintControls));
 
 // Puts a module where the driver looks for the security-pattern plug-in, and takes it away again.
 class PlugInFile {
