@@ -242,14 +242,22 @@ class TwoSheets : public testing::TestWithParam<MarkControls> {
 
     std::vector<std::wstring> Marks() const { return security[GetParam().selector].Items(); }
 
-    void Register(const std::wstring& name, const std::wstring& text) {
+    // The designer of a new mark, filled in.
+    host::Dialog Design(const std::wstring& name, const std::wstring& text) const {
       const host::Dialog designer = security[GetParam().add].Open();
       designer[GetParam().name].Enter(name);
       designer[GetParam().text].Enter(text);
-      designer[IDOK].Click();
-      if (designer.Exists())
-        ADD_FAILURE() << "refused: " << testing::PrintToString(sheet.user().AnswerMessage(designer));
+      return designer;
     }
+
+    void Close(const host::Dialog& designer) {
+      designer[IDOK].Click();
+      if (designer.Exists()) {
+        ADD_FAILURE() << "refused: " << testing::PrintToString(sheet.user().AnswerMessage(designer));
+      }
+    }
+
+    void Register(const std::wstring& name, const std::wstring& text) { Close(Design(name, text)); }
 
     void Delete(const std::wstring& name) {
       security[GetParam().selector].Select(name);
@@ -279,8 +287,11 @@ TEST_P(TwoSheets, EachKeepsTheMarkThatTheOtherRegistered) {
   {
     Sheet first{printer_};
     Sheet second{printer_};
-    first.Register(L"Team draft", L"DRAFT");
-    second.Register(L"Seal", L"SEALED");
+    // Both begin a mark before either is registered.
+    const host::Dialog draft = first.Design(L"Team draft", L"DRAFT");
+    const host::Dialog seal = second.Design(L"Seal", L"SEALED");
+    first.Close(draft);
+    second.Close(seal);
     EXPECT_THAT(second.Marks(), IsSupersetOf({L"Team draft", L"Seal"})) << "the sheet lists what the other stored";
     EXPECT_EQ(second.TextOf(L"Team draft"), L"DRAFT");
   }
@@ -317,9 +328,7 @@ TEST_P(TwoSheets, TheLimitCountsTheMarksAsTheyAreStored) {
   Sheet second{printer_};
   for (int n = 0; n < 8; ++n) first.Register(L"Mine " + std::to_wstring(n), L"MINE");
   // With room for two more, the first sheet begins one, and the second registers two meanwhile.
-  const host::Dialog designer = first.security[GetParam().add].Open();
-  designer[GetParam().name].Enter(L"Late");
-  designer[GetParam().text].Enter(L"LATE");
+  const host::Dialog designer = first.Design(L"Late", L"LATE");
   second.Register(L"Ninth", L"NINTH");
   second.Register(L"Tenth", L"TENTH");
   designer[IDOK].Click();
