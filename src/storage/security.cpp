@@ -80,14 +80,14 @@ bool OnlyTrustedCanChange(PSECURITY_DESCRIPTOR descriptor, ACCESS_MASK changeRig
   return true;
 }
 
-bool OnlyTrustedCanChange(const std::wstring& path) {
+bool OnlyTrustedCanChange(const std::wstring& path, ACCESS_MASK changeRights) {
   PSECURITY_DESCRIPTOR read = nullptr;
   if (GetNamedSecurityInfoW(path.c_str(), SE_FILE_OBJECT, OWNER_SECURITY_INFORMATION | DACL_SECURITY_INFORMATION,
                             nullptr, nullptr, nullptr, nullptr, &read) != ERROR_SUCCESS) {
     return false;
   }
   const UniqueLocal<PSECURITY_DESCRIPTOR> descriptor{read};
-  return OnlyTrustedCanChange(descriptor.get(), kFileChangeRights);
+  return OnlyTrustedCanChange(descriptor.get(), changeRights);
 }
 
 }  // namespace VQREG

@@ -47,10 +47,15 @@ inline constexpr ACCESS_MASK kFileChangeRights = FILE_WRITE_DATA | FILE_APPEND_D
                                                  FILE_WRITE_ATTRIBUTES | FILE_DELETE_CHILD | DELETE | WRITE_DAC |
                                                  WRITE_OWNER | GENERIC_WRITE | GENERIC_ALL | MAXIMUM_ALLOWED;
 
+// The rights over a folder that let an account take what is in it: remove or rename an entry, or change the folder's
+// access list or owner. Adding files beside what is there is not among them.
+inline constexpr ACCESS_MASK kFolderTakeRights =
+    FILE_DELETE_CHILD | DELETE | WRITE_DAC | WRITE_OWNER | GENERIC_ALL | MAXIMUM_ALLOWED;
+
 // Whether no account but the current user, the administrators and the system can change what the descriptor guards:
 // one of them owns it, and its access list allows none of `changeRights` to anyone else.
 bool OnlyTrustedCanChange(PSECURITY_DESCRIPTOR descriptor, ACCESS_MASK changeRights);
 // The same for a file or a folder.
-bool OnlyTrustedCanChange(const std::wstring& path);
+bool OnlyTrustedCanChange(const std::wstring& path, ACCESS_MASK changeRights = kFileChangeRights);
 
 }  // namespace VQREG

@@ -1,6 +1,7 @@
 #include "ui/framework/help/help.h"
 
 #include <commctrl.h>
+#include <setupapi.h>
 #include <shlobj.h>
 
 #include <gmock/gmock.h>
@@ -10,6 +11,7 @@
 #include "host/spooler/model.h"
 #include "storage/security.h"
 #include "tests/support/access_list.h"
+#include "tests/support/import_patch.h"
 #include "tests/ui/framework/hook_probe.h"
 #include "ui/framework/help/help_cab.h"
 #include "ui/framework/managers/ui_mgr.h"
@@ -71,11 +73,33 @@ TEST_F(HelpCache, ReadsAPlainCabinetWhereItIsAndRefusesADamagedOne) {
   EXPECT_FALSE(CHelpCab::GetHelpFolder(L"..\\Driver"));
 }
 
-// Wine gives a new folder the rights of its Unix mode, whatever it is asked for, so this reads what is asked for.
+// Wine makes the access list of a new folder from its Unix mode, whatever the folder was made with, so this reads what
+// the cache asks for.
+namespace made {
+
+const ImportPatch* patch = nullptr;
+std::map<std::wstring, std::optional<AccessList>> folders;
+
+BOOL WINAPI CreateDirectoryW(const wchar_t* path, SECURITY_ATTRIBUTES* security) {
+  folders[path] = security ? AccessListOf(security->lpSecurityDescriptor) : std::nullopt;
+  return patch->original<decltype(::CreateDirectoryW)>()(path, security);
+}
+
+}  // namespace made
+
 TEST(HelpCacheSecurity, OnlyAdministratorsAndTheSystemWriteTheSharedCacheAndWhatIsMadeInIt) {
-  const VQREG::CSecurity security{VQREG::kAdministratorsWriteFolder};
-  const auto list = AccessListOf(security.descriptor());
-  ASSERT_TRUE(list);
+  std::optional<std::wstring> cache;
+  {
+    const ImportPatch patch{"CreateDirectoryW", reinterpret_cast<const void*>(&made::CreateDirectoryW)};
+    made::patch = &patch;
+    cache = CHelpCab::GetHelpFolder(L"Fresh");
+  }
+  host::ForgetDriverState();
+  ASSERT_TRUE(cache);
+  const auto asked = made::folders.find(cache->substr(0, cache->size() - 1));
+  ASSERT_NE(asked, made::folders.end());
+  const auto& list = asked->second;
+  ASSERT_TRUE(list) << "made with the list of the folder above";
   EXPECT_TRUE(list->protectedFromParent) << "the common folder lets users add files";
   const std::map<std::wstring, ACCESS_MASK> expected{
       {kSystem, FILE_ALL_ACCESS}, {kAdministrators, FILE_ALL_ACCESS}, {kEveryone, FILE_GENERIC_READ | FILE_EXECUTE}};
@@ -116,6 +140,105 @@ TEST_F(HelpCache, NeverShowsAFileThatAnotherAccountCouldHaveWritten) {
 
   EXPECT_TRUE(CHelpCab::DeleteHelpFiles(L"Driver", cabinet));
   EXPECT_THAT(host::NamesIn(own), IsEmpty());
+}
+
+// On Windows a file that is extracted into a folder gets the folder's inheritable entries, one that lets everyone write
+// among them. Wine makes a file's list from its Unix mode and passes no entry on, so here the extraction is followed
+// by what such an entry would have given the files made in the shared cache.
+namespace opened {
+
+const ImportPatch* patch = nullptr;
+std::wstring folder;
+decltype(SetupIterateCabinetW)* iterate = nullptr;
+PSP_FILE_CALLBACK_W callback = nullptr;
+std::vector<std::wstring> targets;
+
+UINT CALLBACK NoteTarget(void* context, UINT notification, UINT_PTR first, UINT_PTR second) {
+  const UINT answer = callback(context, notification, first, second);
+  if (notification == SPFILENOTIFY_FILEINCABINET && answer == FILEOP_DOIT) {
+    targets.emplace_back(reinterpret_cast<const FILE_IN_CABINET_INFO_W*>(first)->FullTargetName);
+  }
+  return answer;
+}
+
+BOOL WINAPI Extract(const wchar_t* cabinet, DWORD reserved, PSP_FILE_CALLBACK_W codes, void* context) {
+  callback = codes;
+  targets.clear();
+  const BOOL extracted = iterate(cabinet, reserved, NoteTarget, context);
+  for (const std::wstring& target : targets) {
+    if (target.starts_with(folder) && !LetEveryoneWrite(target)) ADD_FAILURE() << target;
+  }
+  return extracted;
+}
+
+FARPROC WINAPI GetProcAddress(HMODULE module, const char* name) {
+  const FARPROC found = patch->original<decltype(::GetProcAddress)>()(module, name);
+  if (!IS_INTRESOURCE(name) && std::string_view{name} == "SetupIterateCabinetW") {
+    iterate = reinterpret_cast<decltype(iterate)>(reinterpret_cast<void*>(found));
+    return reinterpret_cast<FARPROC>(reinterpret_cast<void*>(&Extract));
+  }
+  return found;
+}
+
+}  // namespace opened
+
+TEST_F(HelpCache, RefusesAFileThatWasOpenToEveryoneWhenItWasExtracted) {
+  const ImportPatch patch{"GetProcAddress", reinterpret_cast<const void*>(&opened::GetProcAddress)};
+  opened::patch = &patch;
+  opened::folder = cache;
+
+  const std::wstring own = *GetSpecialFolder(CSIDL_LOCAL_APPDATA) + L"\\VORLAQ\\Driver\\HELP\\";
+  EXPECT_EQ(Prepare(0x407), own + L"VQ420.0x407.chm");
+  EXPECT_THAT(opened::targets, ElementsAre(own + L"VQ420.0x407.chm"));
+  EXPECT_THAT(host::NamesIn(cache), ElementsAre(cabinet));
+}
+
+namespace linked {
+
+const ImportPatch* patch = nullptr;
+std::wstring folder;
+
+DWORD WINAPI GetFileAttributesW(const wchar_t* path) {
+  const DWORD attributes = patch->original<decltype(::GetFileAttributesW)>()(path);
+  return folder == path && attributes != INVALID_FILE_ATTRIBUTES ? attributes | FILE_ATTRIBUTE_REPARSE_POINT
+                                                                 : attributes;
+}
+
+}  // namespace linked
+
+// Whoever may take a folder above the shared cache can rename the cache, or put a link to another in its place.
+TEST_F(HelpCache, GoesToTheUsersOwnWhereAnotherAccountCouldTakeAFolderOnTheWay) {
+  const std::wstring common = *GetSpecialFolder(CSIDL_COMMON_APPDATA);
+  const std::wstring own = *GetSpecialFolder(CSIDL_LOCAL_APPDATA) + L"\\VORLAQ";
+  const struct {
+    const wchar_t* folder;
+    bool link;
+  } kCases[] = {
+      {L"\\VORLAQ", false},
+      {L"\\VORLAQ\\Driver", false},
+      // Wine makes no junctions, so what Windows tells of one is played.
+      {L"\\VORLAQ", true},
+      {L"\\VORLAQ\\Driver", true},
+      {L"\\VORLAQ\\Driver\\HELP", true},
+  };
+  for (const auto& [folder, link] : kCases) {
+    host::RemoveTree(common + L"\\VORLAQ");
+    host::RemoveTree(own);
+    ASSERT_EQ(CHelpCab::GetHelpFolder(L"Driver"), cache);
+    std::optional<ImportPatch> patch;
+    if (link) {
+      patch.emplace("GetFileAttributesW", reinterpret_cast<const void*>(&linked::GetFileAttributesW));
+      linked::patch = &*patch;
+      linked::folder = common + folder;
+    } else {
+      ASSERT_TRUE(LetEveryoneWrite(common + folder));
+    }
+    EXPECT_EQ(Prepare(0x407), own + L"\\Driver\\HELP\\VQ420.0x407.chm") << folder << (link ? " link" : "");
+    EXPECT_THAT(host::NamesIn(cache), IsEmpty()) << folder << (link ? " link" : "");
+  }
+  host::RemoveTree(common + L"\\VORLAQ");
+  ASSERT_EQ(CHelpCab::GetHelpFolder(L"Driver"), cache);
+  EXPECT_EQ(Prepare(0x407), cache + L"VQ420.0x407.chm");
 }
 
 TEST(Help, StaysOnTheScreenAndNamesItsTopic) {

@@ -47,6 +47,24 @@ bool CopyRestored(const std::wstring& source, const std::wstring& target) {
   return copied;
 }
 
+// Whoever may rename or remove a folder on the way to the cache, or make it a link, can put another cache in its place
+// once the cache has been checked. So no folder from the maker's down to the cache is a link, no account but the
+// trusted ones may change the cache, and none may take the folders above it.
+bool IsSafeCache(std::wstring_view cache) {
+  std::wstring folder{cache.substr(0, cache.size() - 1)};
+  for (const ACCESS_MASK rights : {VQREG::kFileChangeRights, VQREG::kFolderTakeRights, VQREG::kFolderTakeRights}) {
+    const DWORD attributes = GetFileAttributesW(folder.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_DIRECTORY) ||
+        (attributes & FILE_ATTRIBUTE_REPARSE_POINT) || !VQREG::OnlyTrustedCanChange(folder, rights)) {
+      return false;
+    }
+    const size_t parent = FolderOf(folder).size();
+    if (parent == 0) return false;
+    folder.resize(parent - 1);
+  }
+  return true;
+}
+
 // The setup library is needed once in a driver's life, so the processes that print do not load it with the driver.
 bool IterateCabinet(const std::wstring& cabinet, PSP_FILE_CALLBACK_W callback, void* context) noexcept {
   const UniqueModule setup{LoadLibraryExW(L"setupapi.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32)};
@@ -106,7 +124,7 @@ std::optional<std::wstring> CHelpCab::PrepareHelpFile(std::wstring_view sourceFo
   // the shared cache is not safe, or this user may not write what it lacks, the user's own folder takes its place.
   for (const bool shared : {true, false}) {
     const auto folder = shared ? GetHelpFolder(name) : GetUserHelpFolder(name, true);
-    if (!folder || !VQREG::OnlyTrustedCanChange(*folder)) continue;
+    if (!folder || !IsSafeCache(*folder)) continue;
     if (auto helpFile = PrepareIn(*folder, source, cabinet, language, mode)) return helpFile;
   }
   return std::nullopt;

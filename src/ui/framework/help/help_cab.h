@@ -21,7 +21,8 @@ class CHelpCab : public CErrorTrap {
  public:
   // The path of the language's help file, extracted from the cabinet in `sourceFolder`: never a file that an account
   // other than this user, the administrators and the system could have written. It is in the shared cache, or in the
-  // user's own where other accounts may change the shared one or this user may not write what it lacks.
+  // user's own where other accounts may change the shared one or take a folder above it, or this user may not write
+  // what it lacks.
   static std::optional<std::wstring> PrepareHelpFile(std::wstring_view sourceFolder, std::wstring_view name,
                                                      std::wstring_view cabinet, LANGID language, HelpCabMode mode);
   // The shared cache. Created when it is missing. Ends in a backslash.
