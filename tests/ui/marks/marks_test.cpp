@@ -15,6 +15,7 @@
 #include "host/ui/sheets.h"
 #include "printer/driver_devmode.h"
 #include "tests/support/leaks.h"
+#include "tests/support/second_process.h"
 #include "ui/framework/ids/control_ids.h"
 #include "ui/framework/managers/ui_proc_mgr.h"
 #include "vqui.h"
@@ -230,54 +231,60 @@ constexpr MarkControls kTintControls{.kind = "tint blocks",
                                      .text = IDC_TINT_TEXT,
                                      .remove = IDC_TINT_DELETE};
 
+// A sheet with its security dialog open, working marks of one kind.
+struct MarkSheet {
+  MarkSheet(const host::Printer& printer, const MarkControls& kind)
+      : controls{kind}, sheet{printer}, security{sheet[IDC_SECURITY].Open()} {}
+  ~MarkSheet() { security.Cancel(); }
+  MarkSheet(const MarkSheet&) = delete;
+  MarkSheet& operator=(const MarkSheet&) = delete;
+
+  std::vector<std::wstring> Marks() const { return security[controls.selector].Items(); }
+
+  // The designer of a new mark, filled in.
+  host::Dialog Design(const std::wstring& name, const std::wstring& text) const {
+    const host::Dialog designer = security[controls.add].Open();
+    designer[controls.name].Enter(name);
+    designer[controls.text].Enter(text);
+    return designer;
+  }
+
+  void Close(const host::Dialog& designer) {
+    designer[IDOK].Click();
+    if (designer.Exists()) {
+      ADD_FAILURE() << "refused: " << testing::PrintToString(sheet.user().AnswerMessage(designer));
+    }
+  }
+
+  void Register(const std::wstring& name, const std::wstring& text) { Close(Design(name, text)); }
+
+  void Delete(const std::wstring& name) {
+    security[controls.selector].Select(name);
+    const host::Dialog editor = security[controls.settings].Open();
+    editor[controls.remove].Click();
+    sheet.user().AnswerMessage(editor, IDYES);
+    editor.Cancel();
+  }
+
+  // The text as the mark's dialog shows it.
+  std::wstring TextOf(const std::wstring& name) {
+    security[controls.selector].Select(name);
+    const host::Dialog editor = security[controls.settings].Open();
+    std::wstring text = editor[controls.text].Text();
+    editor.Cancel();
+    return text;
+  }
+
+  const MarkControls& controls;
+  host::DocumentSheet sheet;
+  host::Dialog security;
+};
+
 // Two sheets of one printer open at once, as when two programs show them: each has read the marks when it opened.
 class TwoSheets : public testing::TestWithParam<MarkControls> {
  protected:
-  // A sheet with its security dialog open.
-  struct Sheet {
-    explicit Sheet(const host::Printer& printer) : sheet{printer}, security{sheet[IDC_SECURITY].Open()} {}
-    ~Sheet() { security.Cancel(); }
-    Sheet(const Sheet&) = delete;
-    Sheet& operator=(const Sheet&) = delete;
-
-    std::vector<std::wstring> Marks() const { return security[GetParam().selector].Items(); }
-
-    // The designer of a new mark, filled in.
-    host::Dialog Design(const std::wstring& name, const std::wstring& text) const {
-      const host::Dialog designer = security[GetParam().add].Open();
-      designer[GetParam().name].Enter(name);
-      designer[GetParam().text].Enter(text);
-      return designer;
-    }
-
-    void Close(const host::Dialog& designer) {
-      designer[IDOK].Click();
-      if (designer.Exists()) {
-        ADD_FAILURE() << "refused: " << testing::PrintToString(sheet.user().AnswerMessage(designer));
-      }
-    }
-
-    void Register(const std::wstring& name, const std::wstring& text) { Close(Design(name, text)); }
-
-    void Delete(const std::wstring& name) {
-      security[GetParam().selector].Select(name);
-      const host::Dialog editor = security[GetParam().settings].Open();
-      editor[GetParam().remove].Click();
-      sheet.user().AnswerMessage(editor, IDYES);
-      editor.Cancel();
-    }
-
-    // The text as the mark's dialog shows it.
-    std::wstring TextOf(const std::wstring& name) {
-      security[GetParam().selector].Select(name);
-      const host::Dialog editor = security[GetParam().settings].Open();
-      std::wstring text = editor[GetParam().text].Text();
-      editor.Cancel();
-      return text;
-    }
-
-    host::DocumentSheet sheet;
-    host::Dialog security;
+  struct Sheet : MarkSheet {
+    explicit Sheet(const host::Printer& printer) : MarkSheet{printer, GetParam()} {}
   };
 
   host::Printer printer_;
@@ -344,6 +351,45 @@ TEST_P(TwoSheets, TheLimitCountsTheMarksAsTheyAreStored) {
   first.Register(L"Late", L"LATE");
   EXPECT_THAT(first.Marks(), Contains(L"Late"));
   EXPECT_THAT(first.Marks(), Not(Contains(L"Tenth")));
+}
+
+// Another program on the machine registers the mark "Seal", or deletes the mark "Old". The argument is the kind, "s"
+// or "t", and the test's printer.
+const MarkControls& KindOf(const std::wstring& argument) {
+  return argument.starts_with(L't') ? kTintControls : kStampControls;
+}
+
+std::wstring PartArgument(const MarkControls& controls, const host::Printer& printer) {
+  return std::wstring{controls.selector == kTintControls.selector ? L"t" : L"s"} + printer.name();
+}
+
+SECOND_PROCESS_PART(RegistersTheMarkSeal) {
+  const host::Printer printer = host::Printer::Installed(argument.substr(1));
+  MarkSheet{printer, KindOf(argument)}.Register(L"Seal", L"SEALED");
+  return 0;
+}
+
+SECOND_PROCESS_PART(DeletesTheMarkOld) {
+  const host::Printer printer = host::Printer::Installed(argument.substr(1));
+  MarkSheet{printer, KindOf(argument)}.Delete(L"Old");
+  return 0;
+}
+
+TEST_P(TwoSheets, OfTwoProgramsKeepEachOthersMarks) {
+  Sheet(printer_).Register(L"Old", L"OLD");
+  {
+    Sheet sheet{printer_};
+    const host::Dialog draft = sheet.Design(L"Team draft", L"DRAFT");
+    EXPECT_EQ(RunInSecondProcess("RegistersTheMarkSeal", PartArgument(GetParam(), printer_)), 0);
+    EXPECT_EQ(RunInSecondProcess("DeletesTheMarkOld", PartArgument(GetParam(), printer_)), 0);
+    sheet.Close(draft);
+    EXPECT_THAT(sheet.Marks(), IsSupersetOf({L"Team draft", L"Seal"}));
+    EXPECT_THAT(sheet.Marks(), Not(Contains(L"Old")));
+  }
+  Sheet third{printer_};
+  EXPECT_THAT(third.Marks(), Not(Contains(L"Old")));
+  EXPECT_EQ(third.TextOf(L"Team draft"), L"DRAFT");
+  EXPECT_EQ(third.TextOf(L"Seal"), L"SEALED");
 }
 
 INSTANTIATE_TEST_SUITE_P(Marks, TwoSheets, testing::Values(kStampControls, kTintControls));
