@@ -353,6 +353,36 @@ TEST_P(TwoSheets, TheLimitCountsTheMarksAsTheyAreStored) {
   EXPECT_THAT(first.Marks(), Not(Contains(L"Tenth")));
 }
 
+TEST_P(TwoSheets, AMarkThatTheOtherDeletedIsNeitherRegisteredAgainNorBroughtBackByACancel) {
+  Sheet(printer_).Register(L"Old", L"OLD");
+  {
+    Sheet first{printer_};
+    Sheet second{printer_};
+    first.security[GetParam().selector].Select(L"Old");
+    const host::Dialog editor = first.security[GetParam().settings].Open();
+    editor[GetParam().text].Enter(L"CHANGED");
+    second.Delete(L"Old");
+    editor[IDOK].Click();
+    EXPECT_TRUE(editor.Exists()) << "the mark is gone";
+    editor.Cancel();
+    EXPECT_THAT(first.Marks(), Not(Contains(L"Old")));
+  }
+  EXPECT_THAT(Sheet(printer_).Marks(), Not(Contains(L"Old")));
+
+  // While this sheet designs a mark and gives up, the other deletes the chosen one and gives its number to a new one.
+  Sheet(printer_).Register(L"Again", L"AGAIN");
+  Sheet first{printer_};
+  Sheet second{printer_};
+  first.security[GetParam().selector].Select(L"Again");
+  const host::Dialog designer = first.Design(L"Given up", L"NONE");
+  second.Delete(L"Again");
+  second.Register(L"Other", L"OTHER");
+  designer.Cancel();
+  EXPECT_THAT(first.Marks(), Contains(L"Other"));
+  EXPECT_THAT(first.Marks(), Not(Contains(L"Again")));
+  EXPECT_EQ(first.TextOf(L"Other"), L"OTHER");
+}
+
 // Another program on the machine registers the mark "Seal", or deletes the mark "Old". The argument is the kind, "s"
 // or "t", and the test's printer.
 const MarkControls& KindOf(const std::wstring& argument) {

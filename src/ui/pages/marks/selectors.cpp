@@ -74,6 +74,8 @@ bool CMarkAddButton::DesignMark() const {
   const SubDialogRun run = OpenSubDialog({.nested = true, .params = {.newMark = true}});
   if (run.result != IDOK) {
     before.Restore();
+    // The selection that was put back holds the marks as they were before, which other sheets may have changed since.
+    ReadStoredMarks(core, kind_);
     SetDesigningMark(core, kind_, false);
     ReselectMark(core, kind_, kNoPropagate);
   }
