@@ -213,8 +213,7 @@ bool DeleteMark(CUICore& core, const MarkKind& kind) {
   // The one before it as the sheet lists it, which the user sees take its place.
   const std::vector<ItemID> marks = core.GetItemIDList(kind.selector);
   const auto doomed = std::ranges::find(marks, *number);
-  const auto before =
-      doomed == marks.begin() || doomed == marks.end() ? std::nullopt : std::optional{*std::prev(doomed)};
+  const ItemID* before = doomed == marks.begin() || doomed == marks.end() ? nullptr : &*std::prev(doomed);
 
   const UICore::CStoredItemsEdit edit{core, {kind.store, kind.apply}};
   ListStoredMarks(core, kind);
