@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include "base/bytes.h"
+#include "base/files.h"
+#include "base/handles.h"
 #include "core/xml/xml_core.h"
 #include "host/spooler/runs.h"
 #include "host/ui/sheets.h"
@@ -383,6 +385,41 @@ TEST_P(TwoSheets, AMarkThatTheOtherDeletedIsNeitherRegisteredAgainNorBroughtBack
   EXPECT_EQ(first.TextOf(L"Other"), L"OTHER");
 }
 
+// With the user's items in a file of their own, another program can hold that file and let nobody write it.
+class MarksInAFile : public testing::TestWithParam<MarkControls> {};
+
+TEST_P(MarksInAFile, AreNeitherRegisteredNorDeletedWhileTheFileCannotBeWritten) {
+  const host::Model model;
+  model.SetKey(L"OUTSTREAM", L"FILE");
+  const host::Printer printer{model};
+  MarkSheet sheet{printer, GetParam()};
+  sheet.Register(L"Mine", L"MINE");
+  const std::wstring file = printer.files().PathOf(L"UCFX");
+  const Bytes saved = ReadWholeFile(file).value_or(Bytes{});
+  ASSERT_FALSE(saved.empty());
+  {
+    const UniqueKernelHandle holder{
+        CreateFileW(file.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr)};
+    ASSERT_NE(holder.get(), INVALID_HANDLE_VALUE);
+    const host::Dialog designer = sheet.Design(L"Theirs", L"THEIRS");
+    designer[IDOK].Click();
+    EXPECT_TRUE(designer.Exists()) << "the work stays, to try again";
+    designer.Cancel();
+
+    sheet.security[GetParam().selector].Select(L"Mine");
+    const host::Dialog editor = sheet.security[GetParam().settings].Open();
+    editor[GetParam().remove].Click();
+    sheet.sheet.user().AnswerMessage(editor, IDYES);
+    EXPECT_EQ(editor[GetParam().selector == IDC_STAMP ? IDC_STAMP_NAME_LIST : IDC_TINT_NAME_LIST].SelectedText(),
+              L"Mine");
+    editor.Cancel();
+    EXPECT_THAT(sheet.Marks(), Contains(L"Mine"));
+    EXPECT_THAT(sheet.Marks(), Not(Contains(L"Theirs")));
+  }
+  EXPECT_EQ(ReadWholeFile(file).value_or(Bytes{}), saved);
+  EXPECT_EQ(sheet.TextOf(L"Mine"), L"MINE");
+}
+
 // Another program on the machine registers the mark "Seal", or deletes the mark "Old". The argument is the kind, "s"
 // or "t", and the test's printer.
 const MarkControls& KindOf(const std::wstring& argument) {
@@ -423,6 +460,7 @@ TEST_P(TwoSheets, OfTwoProgramsKeepEachOthersMarks) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Marks, TwoSheets, testing::Values(kStampControls, kTintControls));
+INSTANTIATE_TEST_SUITE_P(Marks, MarksInAFile, testing::Values(kStampControls, kTintControls));
 
 // Puts a module where the driver looks for the security-pattern plug-in, and takes it away again.
 class PlugInFile {
