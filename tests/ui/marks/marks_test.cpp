@@ -1,6 +1,7 @@
 // Stamps and tint blocks designed and registered in the sample printer's dialogs, through the real DLL.
 #include <shlobj.h>
 
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -9,11 +10,14 @@
 #include <gtest/gtest.h>
 
 #include "base/bytes.h"
+#include "base/files.h"
+#include "base/handles.h"
 #include "core/xml/xml_core.h"
 #include "host/spooler/runs.h"
 #include "host/ui/sheets.h"
 #include "printer/driver_devmode.h"
 #include "tests/support/leaks.h"
+#include "tests/support/second_process.h"
 #include "ui/framework/ids/control_ids.h"
 #include "ui/framework/managers/ui_proc_mgr.h"
 #include "vqui.h"
@@ -22,6 +26,7 @@ namespace {
 
 using testing::Contains;
 using testing::HasSubstr;
+using testing::IsSupersetOf;
 using testing::Not;
 
 constexpr auto kRows = L"Repeated in rows";
@@ -204,6 +209,258 @@ TEST_F(Marks, PreviewRepaintsLeakNoGdiObject) {
   EXPECT_TRUE(leaks);
   editor.Cancel();
 }
+
+// The controls of one kind of mark, for the tests that go over both.
+struct MarkControls {
+  const char* kind;
+  int add, selector, settings, name, text, remove;
+};
+
+void PrintTo(const MarkControls& controls, std::ostream* out) { *out << controls.kind; }
+
+constexpr MarkControls kStampControls{.kind = "stamps",
+                                      .add = IDC_STAMP_ADD,
+                                      .selector = IDC_STAMP,
+                                      .settings = IDC_STAMP_SETTINGS,
+                                      .name = IDC_STAMP_NAME,
+                                      .text = IDC_STAMP_TEXT,
+                                      .remove = IDC_STAMP_DELETE};
+constexpr MarkControls kTintControls{.kind = "tint blocks",
+                                     .add = IDC_TINT_ADD,
+                                     .selector = IDC_TINT_BLOCK,
+                                     .settings = IDC_TINT_SETTINGS,
+                                     .name = IDC_TINT_NAME,
+                                     .text = IDC_TINT_TEXT,
+                                     .remove = IDC_TINT_DELETE};
+
+// A sheet with its security dialog open, working marks of one kind.
+struct MarkSheet {
+  MarkSheet(const host::Printer& printer, const MarkControls& kind)
+      : controls{kind}, sheet{printer}, security{sheet[IDC_SECURITY].Open()} {}
+  ~MarkSheet() { security.Cancel(); }
+  MarkSheet(const MarkSheet&) = delete;
+  MarkSheet& operator=(const MarkSheet&) = delete;
+
+  std::vector<std::wstring> Marks() const { return security[controls.selector].Items(); }
+
+  // The designer of a new mark, filled in.
+  host::Dialog Design(const std::wstring& name, const std::wstring& text) const {
+    const host::Dialog designer = security[controls.add].Open();
+    designer[controls.name].Enter(name);
+    designer[controls.text].Enter(text);
+    return designer;
+  }
+
+  void Close(const host::Dialog& designer) {
+    designer[IDOK].Click();
+    if (designer.Exists()) {
+      ADD_FAILURE() << "refused: " << testing::PrintToString(sheet.user().AnswerMessage(designer));
+    }
+  }
+
+  void Register(const std::wstring& name, const std::wstring& text) { Close(Design(name, text)); }
+
+  void Delete(const std::wstring& name) {
+    security[controls.selector].Select(name);
+    const host::Dialog editor = security[controls.settings].Open();
+    editor[controls.remove].Click();
+    sheet.user().AnswerMessage(editor, IDYES);
+    editor.Cancel();
+  }
+
+  // The text as the mark's dialog shows it.
+  std::wstring TextOf(const std::wstring& name) {
+    security[controls.selector].Select(name);
+    const host::Dialog editor = security[controls.settings].Open();
+    std::wstring text = editor[controls.text].Text();
+    editor.Cancel();
+    return text;
+  }
+
+  const MarkControls& controls;
+  host::DocumentSheet sheet;
+  host::Dialog security;
+};
+
+// Two sheets of one printer open at once, as when two programs show them: each has read the marks when it opened.
+class TwoSheets : public testing::TestWithParam<MarkControls> {
+ protected:
+  struct Sheet : MarkSheet {
+    explicit Sheet(const host::Printer& printer) : MarkSheet{printer, GetParam()} {}
+  };
+
+  host::Printer printer_;
+};
+
+TEST_P(TwoSheets, EachKeepsTheMarkThatTheOtherRegistered) {
+  {
+    Sheet first{printer_};
+    Sheet second{printer_};
+    // Both begin a mark before either is registered.
+    const host::Dialog draft = first.Design(L"Team draft", L"DRAFT");
+    const host::Dialog seal = second.Design(L"Seal", L"SEALED");
+    first.Close(draft);
+    second.Close(seal);
+    EXPECT_THAT(second.Marks(), IsSupersetOf({L"Team draft", L"Seal"})) << "the sheet lists what the other stored";
+    EXPECT_EQ(second.TextOf(L"Team draft"), L"DRAFT");
+  }
+  Sheet third{printer_};
+  EXPECT_THAT(third.Marks(), IsSupersetOf({L"Team draft", L"Seal"}));
+  EXPECT_EQ(third.TextOf(L"Team draft"), L"DRAFT");
+  EXPECT_EQ(third.TextOf(L"Seal"), L"SEALED");
+}
+
+TEST_P(TwoSheets, AMarkThatOneDeletedStaysDeletedAndItsNumberItsNewOwners) {
+  Sheet(printer_).Register(L"Old", L"OLD");
+  {
+    Sheet first{printer_};
+    Sheet second{printer_};
+    first.Delete(L"Old");
+    // The number of the deleted mark is free again.
+    first.Register(L"Other", L"OTHER");
+    // The second sheet still lists the old mark, under that number.
+    ASSERT_THAT(second.Marks(), Contains(L"Old"));
+    second.Delete(L"Old");
+    EXPECT_THAT(second.Marks(), Contains(L"Other")) << "the mark that took the number is not the one deleted";
+    second.Register(L"New", L"NEW");
+    EXPECT_THAT(second.Marks(), Not(Contains(L"Old")));
+  }
+  Sheet third{printer_};
+  EXPECT_THAT(third.Marks(), IsSupersetOf({L"Other", L"New"}));
+  EXPECT_THAT(third.Marks(), Not(Contains(L"Old")));
+  EXPECT_EQ(third.TextOf(L"Other"), L"OTHER");
+  EXPECT_EQ(third.TextOf(L"New"), L"NEW");
+}
+
+TEST_P(TwoSheets, TheLimitCountsTheMarksAsTheyAreStored) {
+  Sheet first{printer_};
+  Sheet second{printer_};
+  for (int n = 0; n < 8; ++n) first.Register(L"Mine " + std::to_wstring(n), L"MINE");
+  // With room for two more, the first sheet begins one, and the second registers two meanwhile.
+  const host::Dialog designer = first.Design(L"Late", L"LATE");
+  second.Register(L"Ninth", L"NINTH");
+  second.Register(L"Tenth", L"TENTH");
+  designer[IDOK].Click();
+  EXPECT_THAT(first.sheet.user().AnswerMessage(designer), HasSubstr(L"There is no room"));
+  ASSERT_TRUE(designer.Exists()) << "the work stays, to be given up";
+  designer.Cancel();
+  EXPECT_THAT(first.Marks(), IsSupersetOf({L"Ninth", L"Tenth"}));
+  EXPECT_THAT(first.Marks(), Not(Contains(L"Late")));
+
+  // A mark that the other deleted makes room, though this sheet still lists it.
+  second.Delete(L"Tenth");
+  ASSERT_THAT(first.Marks(), Contains(L"Tenth"));
+  first.Register(L"Late", L"LATE");
+  EXPECT_THAT(first.Marks(), Contains(L"Late"));
+  EXPECT_THAT(first.Marks(), Not(Contains(L"Tenth")));
+}
+
+TEST_P(TwoSheets, AMarkThatTheOtherDeletedIsNeitherRegisteredAgainNorBroughtBackByACancel) {
+  Sheet(printer_).Register(L"Old", L"OLD");
+  {
+    Sheet first{printer_};
+    Sheet second{printer_};
+    first.security[GetParam().selector].Select(L"Old");
+    const host::Dialog editor = first.security[GetParam().settings].Open();
+    editor[GetParam().text].Enter(L"CHANGED");
+    second.Delete(L"Old");
+    editor[IDOK].Click();
+    EXPECT_TRUE(editor.Exists()) << "the mark is gone";
+    editor.Cancel();
+    EXPECT_THAT(first.Marks(), Not(Contains(L"Old")));
+  }
+  EXPECT_THAT(Sheet(printer_).Marks(), Not(Contains(L"Old")));
+
+  // While this sheet designs a mark and gives up, the other deletes the chosen one and gives its number to a new one.
+  Sheet(printer_).Register(L"Again", L"AGAIN");
+  Sheet first{printer_};
+  Sheet second{printer_};
+  first.security[GetParam().selector].Select(L"Again");
+  const host::Dialog designer = first.Design(L"Given up", L"NONE");
+  second.Delete(L"Again");
+  second.Register(L"Other", L"OTHER");
+  designer.Cancel();
+  EXPECT_THAT(first.Marks(), Contains(L"Other"));
+  EXPECT_THAT(first.Marks(), Not(Contains(L"Again")));
+  EXPECT_EQ(first.TextOf(L"Other"), L"OTHER");
+}
+
+// With the user's items in a file of their own, another program can hold that file and let nobody write it.
+class MarksInAFile : public testing::TestWithParam<MarkControls> {};
+
+TEST_P(MarksInAFile, AreNeitherRegisteredNorDeletedWhileTheFileCannotBeWritten) {
+  const host::Model model;
+  model.SetKey(L"OUTSTREAM", L"FILE");
+  const host::Printer printer{model};
+  MarkSheet sheet{printer, GetParam()};
+  sheet.Register(L"Mine", L"MINE");
+  const std::wstring file = printer.files().PathOf(L"UCFX");
+  const Bytes saved = ReadWholeFile(file).value_or(Bytes{});
+  ASSERT_FALSE(saved.empty());
+  {
+    const UniqueKernelHandle holder{
+        CreateFileW(file.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr)};
+    ASSERT_NE(holder.get(), INVALID_HANDLE_VALUE);
+    const host::Dialog designer = sheet.Design(L"Theirs", L"THEIRS");
+    designer[IDOK].Click();
+    EXPECT_TRUE(designer.Exists()) << "the work stays, to try again";
+    designer.Cancel();
+
+    sheet.security[GetParam().selector].Select(L"Mine");
+    const host::Dialog editor = sheet.security[GetParam().settings].Open();
+    editor[GetParam().remove].Click();
+    sheet.sheet.user().AnswerMessage(editor, IDYES);
+    EXPECT_EQ(editor[GetParam().selector == IDC_STAMP ? IDC_STAMP_NAME_LIST : IDC_TINT_NAME_LIST].SelectedText(),
+              L"Mine");
+    editor.Cancel();
+    EXPECT_THAT(sheet.Marks(), Contains(L"Mine"));
+    EXPECT_THAT(sheet.Marks(), Not(Contains(L"Theirs")));
+  }
+  EXPECT_EQ(ReadWholeFile(file).value_or(Bytes{}), saved);
+  EXPECT_EQ(sheet.TextOf(L"Mine"), L"MINE");
+}
+
+// Another program on the machine registers the mark "Seal", or deletes the mark "Old". The argument is the kind, "s"
+// or "t", and the test's printer.
+const MarkControls& KindOf(const std::wstring& argument) {
+  return argument.starts_with(L't') ? kTintControls : kStampControls;
+}
+
+std::wstring PartArgument(const MarkControls& controls, const host::Printer& printer) {
+  return std::wstring{controls.selector == kTintControls.selector ? L"t" : L"s"} + printer.name();
+}
+
+SECOND_PROCESS_PART(RegistersTheMarkSeal) {
+  const host::Printer printer = host::Printer::Installed(argument.substr(1));
+  MarkSheet{printer, KindOf(argument)}.Register(L"Seal", L"SEALED");
+  return 0;
+}
+
+SECOND_PROCESS_PART(DeletesTheMarkOld) {
+  const host::Printer printer = host::Printer::Installed(argument.substr(1));
+  MarkSheet{printer, KindOf(argument)}.Delete(L"Old");
+  return 0;
+}
+
+TEST_P(TwoSheets, OfTwoProgramsKeepEachOthersMarks) {
+  Sheet(printer_).Register(L"Old", L"OLD");
+  {
+    Sheet sheet{printer_};
+    const host::Dialog draft = sheet.Design(L"Team draft", L"DRAFT");
+    EXPECT_EQ(RunInSecondProcess("RegistersTheMarkSeal", PartArgument(GetParam(), printer_)), 0);
+    EXPECT_EQ(RunInSecondProcess("DeletesTheMarkOld", PartArgument(GetParam(), printer_)), 0);
+    sheet.Close(draft);
+    EXPECT_THAT(sheet.Marks(), IsSupersetOf({L"Team draft", L"Seal"}));
+    EXPECT_THAT(sheet.Marks(), Not(Contains(L"Old")));
+  }
+  Sheet third{printer_};
+  EXPECT_THAT(third.Marks(), Not(Contains(L"Old")));
+  EXPECT_EQ(third.TextOf(L"Team draft"), L"DRAFT");
+  EXPECT_EQ(third.TextOf(L"Seal"), L"SEALED");
+}
+
+INSTANTIATE_TEST_SUITE_P(Marks, TwoSheets, testing::Values(kStampControls, kTintControls));
+INSTANTIATE_TEST_SUITE_P(Marks, MarksInAFile, testing::Values(kStampControls, kTintControls));
 
 // Puts a module where the driver looks for the security-pattern plug-in, and takes it away again.
 class PlugInFile {

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <set>
 #include <utility>
 
+#include "core/xml/stored_items_edit.h"
 #include "core/xml/xml_core.h"
 #include "ui/framework/controls/control_access.h"
 #include "ui/framework/controls/messages.h"
+#include "ui/framework/controls/saved_selection.h"
 #include "ui/framework/data/id_data.h"
 #include "ui/framework/ids/control_ids.h"
 #include "ui/framework/ids/dialog_ids.h"
@@ -185,7 +188,6 @@ bool CSaveButton::OnClick() {
   return true;
 }
 
-// The new mode is made before one that it replaces is deleted, so that a failure keeps the old one and the dialog.
 bool CSaveButton::SaveMode() {
   CUserSettingDlg* dialog = DialogOf(page_);
   CItemList* list = ModeList(page_);
@@ -201,7 +203,7 @@ bool CSaveButton::SaveMode() {
   }
 
   std::wstring name;
-  std::optional<ItemID> replaced;
+  bool replacing = false;
   if (named) {
     name = GetDlgItemTextOf(page_, IDC_USER_SETTING_NAME).substr(0, kInfoLineLimit);
     for (const CCoreItemInfo* item : core.GetItemList(function)) {
@@ -212,23 +214,66 @@ bool CSaveButton::SaveMode() {
       }
       if (item->GetItemName() != name) continue;
       if (!AskYesNo(page_, IDS_ASK_REPLACE_MODE)) return false;
-      replaced = item->GetID();
+      replacing = true;
       break;
     }
   }
 
-  std::set<ItemID> used;
-  for (int index = named ? 0 : 1; index < list->GetCount(); ++index) used.insert(list->GetEntryItem(index).value_or(0));
+  // The user is asked nothing while the modes are being changed. A name that another sheet has given a mode since is
+  // asked about afterwards, and the change is tried again.
+  for (;;) {
+    const ModeChange change = StoreMode(name, replacing);
+    if (change == ModeChange::kDone) return true;
+    // The list shows the modes as they are stored now.
+    if (auto* modes = dynamic_cast<CSettingTextArea*>(ModeList(page_))) modes->Init();
+    if (change == ModeChange::kNoRoom) ShowRefusal(page_, IDS_TOO_MANY_MODES);
+    if (change != ModeChange::kNameTaken || !AskYesNo(page_, IDS_ASK_REPLACE_MODE)) return false;
+    replacing = true;
+  }
+}
+
+// Under the store's lock, on the modes as they are stored now: the limit, the name and the new ItemID are checked
+// against them, and one that the new mode replaces goes in the same save.
+CSaveButton::ModeChange CSaveButton::StoreMode(const std::wstring& name, bool replacing) {
+  CUserSettingDlg& dialog = *DialogOf(page_);
+  CUICore& core = GetCore();
+  const FunctionID function = ModeFunction(page_);
+  const UICore::CStoredItemsEdit edit{core, {function}};
+  if (!edit) return ModeChange::kFailed;
+
+  const std::vector<ItemID> ids = core.GetItemIDList(function);
+  const std::set<ItemID> used{ids.begin(), ids.end()};
+  const auto limit = GetCtrlFuncAttr(page_, IDC_MANUAL_SETTING, attr::kMaxEntries).value_or(0);
+  if (std::cmp_less_equal(limit, std::ranges::count_if(ids, [](ItemID id) { return id >= kUserModes; }))) {
+    return ModeChange::kNoRoom;
+  }
+  std::optional<ItemID> replaced;
+  if (dialog.HasNameField()) {
+    for (const CCoreItemInfo* item : core.GetItemList(function)) {
+      if (item->GetStringID().value_or(0) == 0 && item->GetItemName() == name) {
+        replaced = item->GetID();
+        break;
+      }
+    }
+  }
+  if (replaced && !replacing) return ModeChange::kNameTaken;
+
   ItemID item = kFirstUserMode;
   while (used.contains(item) && item < kUserModes + limit) ++item;
-  if (used.contains(item)) return false;
+  if (used.contains(item)) return ModeChange::kFailed;
 
-  std::unique_ptr<CCoreItemInfo> mode = MakeMode(*dialog, item, name);
+  std::unique_ptr<CCoreItemInfo> mode = MakeMode(dialog, item, name);
   AddColorModeHideCondition(page_, *mode);
-  if (!core.AddItemFromCurrentSettings(function, CollectExtSetFunctions(GetManager()), mode, kUserItem)) return false;
-  if (replaced) core.DeleteItem(function, *replaced, kSave);
+  const auto current = core.GetCurrentItemID(function);
+  if (replaced) core.DeleteItem(function, *replaced);
+  if (!core.AddItemFromCurrentSettings(function, CollectExtSetFunctions(GetManager()), mode, kUserItem)) {
+    // The documents hold the mode that was to be replaced still, as the failed save has not stored its deletion.
+    if (replaced && core.ReloadUserDocuments()) core.RefreshUserItems(function);
+    if (current) core.SetItemByID(function, *current, kNoPropagate, kByProgram, kNoProhibitCheck);
+    return ModeChange::kFailed;
+  }
   core.SetItem(function, core.GetItem(function, item), kPropagate);
-  return true;
+  return ModeChange::kDone;
 }
 
 CtrlState CDeleteButtonUserSetting::FilterState(CtrlState state) {
@@ -238,16 +283,41 @@ CtrlState CDeleteButtonUserSetting::FilterState(CtrlState state) {
   return EnabledIf(selected && *selected >= kUserModes);
 }
 
+// The entry is looked for in the modes as they are stored now: one that another sheet deleted is gone already, and one
+// that has its ItemID since is another sheet's.
 bool CDeleteButtonUserSetting::OnClick() {
   const CUserSettingDlg* dialog = DialogOf(page_);
+  auto* list = dialog ? dynamic_cast<CSettingTextArea*>(ModeList(page_)) : nullptr;
   const auto item = dialog ? dialog->GetSelectedEntry() : std::nullopt;
-  if (!item || !AskYesNo(page_, IDS_ASK_DELETE_MODE)) return true;
-  CUICore& core = GetCore();
-  const FunctionID function = ModeFunction(page_);
-  if (core.GetCurrentItemID(function) == *item && !core.SetItemByID(function, 0, kPropagate)) return false;
-  if (!core.DeleteItem(function, *item, kSave)) return false;
+  if (!item || !list || !AskYesNo(page_, IDS_ASK_DELETE_MODE)) return true;
+  const std::wstring shown = list->GetLBText(list->GetCurSel());
+  if (!DeleteMode(*item, shown)) {
+    list->Init();
+    return false;
+  }
   EndWith(page_, 1);
   return true;
+}
+
+bool CDeleteButtonUserSetting::DeleteMode(ItemID item, const std::wstring& shown) {
+  CUICore& core = GetCore();
+  const FunctionID function = ModeFunction(page_);
+  const UICore::CStoredItemsEdit edit{core, {function}};
+  if (!edit) return false;
+  const CCoreItemInfo* stored = core.GetItem(function, item);
+  if (!stored || ModeName(page_, *stored) != shown) return true;
+
+  // Leaving the mode changes the settings that it made, which a failure puts back.
+  std::optional<SavedSelection> before;
+  if (core.GetCurrentItemID(function) == item) {
+    before.emplace(core, kTrialSlot);
+    if (!core.SetItemByID(function, 0, kPropagate)) return false;
+  }
+  core.DeleteItem(function, item);
+  if (!core.GetItem(function, item) && core.SaveUserItems(function)) return true;
+  if (core.ReloadUserDocuments()) core.RefreshUserItems(function);
+  if (before) before->Restore();
+  return false;
 }
 
 void CSetInfoTextUserEdit::ShowValue() {

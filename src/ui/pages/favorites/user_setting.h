@@ -76,7 +76,10 @@ class CSaveButton : public CButton {
   bool OnClick() override;
 
  private:
+  enum class ModeChange { kDone, kFailed, kNoRoom, kNameTaken };
+
   bool SaveMode();
+  ModeChange StoreMode(const std::wstring& name, bool replacing);
 };
 
 class CDeleteButtonUserSetting : public CButton {
@@ -85,6 +88,10 @@ class CDeleteButtonUserSetting : public CButton {
 
   CtrlState FilterState(CtrlState state) override;
   bool OnClick() override;
+
+ private:
+  // False when the modes could not be read or saved: the entry and the selection stay.
+  bool DeleteMode(ItemID item, const std::wstring& shown);
 };
 
 // What the chosen entry holds, one setting a line.

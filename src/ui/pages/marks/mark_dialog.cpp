@@ -60,9 +60,19 @@ bool CMarkOKButton::Register() {
     if (text) SetCtrlText(page_, IDC_TINT_TEXT, PrintedLinesOf(page_, kind_, *text));
   }
 
-  if (RegisterMarkItem(GetManager(), kind_, newName)) return true;
-  // The models have no message for this. The user's work stays on the screen, to try again or to give up.
-  MessageBeep(MB_ICONEXCLAMATION);
+  const MarkChange change =
+      RegisterMarkItem(GetManager(), kind_, newName, [&](const std::wstring& name) { return IsNameTaken(name); });
+  if (change == MarkChange::kDone) return true;
+  // The lists show the marks as they are stored now, which may not be what the sheet had.
+  page_.RefreshControls();
+  if (change == MarkChange::kNameTaken) {
+    RefuseName();
+  } else if (change == MarkChange::kNoRoom) {
+    ShowRefusal(page_, kind_.strings.tooMany);
+  } else {
+    // The models have no message for this. The user's work stays on the screen, to try again or to give up.
+    MessageBeep(MB_ICONEXCLAMATION);
+  }
   return false;
 }
 
@@ -80,20 +90,30 @@ bool CMarkOKButton::CheckName(const std::wstring& name) {
     ShowRefusal(page_, kind_.strings.noName);
     return false;
   }
+  if (!IsNameTaken(name)) return true;
+  RefuseName();
+  return false;
+}
+
+bool CMarkOKButton::IsNameTaken(const std::wstring& name) const {
   const CComCtrl* list = page_.FindControl(kind_.controls.nameList);
   const auto hasName = [&](const CUIData::Item* mark) { return list->GetUIData().GetItemText(*mark) == name; };
-  if (!list || std::ranges::none_of(list->GetUIData().GetItemList(), hasName)) return true;
+  return list && std::ranges::any_of(list->GetUIData().GetItemList(), hasName);
+}
 
+void CMarkOKButton::RefuseName() {
   ShowRefusal(page_, kind_.strings.nameTaken);
   if (const auto* nameBox = page_.FindControl<CText>(kind_.controls.name)) {
     SetFocus(nameBox->GetHWND());
     nameBox->SetSel({0, -1});
   }
-  return false;
 }
 
 bool CMarkCancelButton::OnClick() {
   if (!CCancelButton::OnClick()) return false;
+  // The selection that was put back holds the marks as they were when the dialog opened. One that was deleted since
+  // may have given its number to a mark of another sheet, which must not take its place.
+  ReadStoredMarks(GetCore(), kind_);
   SetDesigningMark(GetCore(), kind_, false);
   // A mark that was being edited may be deleted by now, and the one in its place must not get its settings.
   return ReselectMark(GetCore(), kind_, IsDesigningMark(page_, kind_) ? kNoPropagate : kPropagate);
@@ -117,7 +137,8 @@ CtrlState CMarkDeleteButton::FilterState(CtrlState /*state*/) {
 
 bool CMarkDeleteButton::OnClick() {
   if (!AskYesNo(page_, kind_.strings.askDelete)) return true;
-  DeleteMark(GetCore(), kind_);
+  // As for a registration that failed.
+  if (!DeleteMark(GetCore(), kind_)) MessageBeep(MB_ICONEXCLAMATION);
   if (!IsOwnMark(page_, kind_)) PassFocusToOK();
   return CButton::OnClick();
 }

@@ -56,6 +56,9 @@ class CMarkOKButton : public COKButton {
   bool CheckText();
   bool CheckName(const std::wstring& name);
   bool Register();
+  // Whether the name belongs to one of the marks as they are listed now.
+  bool IsNameTaken(const std::wstring& name) const;
+  void RefuseName();
 
   const MarkKind& kind_;
 };

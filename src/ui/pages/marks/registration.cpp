@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/xml/stored_items_edit.h"
 #include "core/xml/xml_core.h"
 #include "stamp/settings.h"
 #include "ui/framework/data/id_data.h"
@@ -34,12 +35,36 @@ std::optional<ItemID> NewColorEntry(CUICore& core, uint32_t group, FunctionID fu
   return inColor && current == kTintTonerColor ? kTintTonerAsJob : current;
 }
 
+// From the marks as they are stored: one that another sheet registered meanwhile keeps its number.
 ItemID FreeMarkNumber(CUICore& core, const MarkKind& kind) {
   const uint32_t limit =
       core.GetItemAttribute(FID_ENTRY_LIMITS, kind.apply, attr::kMaxEntries).value_or(kUsualMarkLimit);
   ItemID number = MARK_FIRST_REGISTERED;
-  while (number - MARK_FIRST_REGISTERED <= limit && core.GetItem(kind.selector, number)) ++number;
+  while (number - MARK_FIRST_REGISTERED <= limit && core.GetItem(kind.store, number)) ++number;
   return number;
+}
+
+// Whether the store has a mark of the sheet's still: the model's always; a registered one under its number and name,
+// which another sheet may have given to a new mark after it deleted this one.
+bool IsStillStored(CUICore& core, const MarkKind& kind, ItemID number, const std::optional<std::wstring>& name) {
+  const CCoreItemInfo* stored = core.GetItem(kind.store, number);
+  return stored && (number < MARK_FIRST_REGISTERED || stored->GetItemName() == name);
+}
+
+// After a save that failed: the marks as the documents hold them, which the change did not reach.
+void ForgetUnsavedChange(CUICore& core, const MarkKind& kind) {
+  if (core.ReloadUserDocuments()) {
+    core.RefreshUserItems(kind.store);
+    core.RefreshUserItems(kind.apply);
+  }
+  ListStoredMarks(core, kind);
+}
+
+// After the store has saved a new mark that the apply list could not: each save writes its list into the document
+// before it stores that, so the last one that works stores both lists as they were.
+void TakeBackNewMark(CUICore& core, const MarkKind& kind, ItemID number) {
+  core.DeleteItem(kind.apply, number, kSave);
+  core.DeleteItem(kind.store, number, kSave);
 }
 
 void MakeNewMark(CCoreItemInfo& mark, ItemID number, const std::wstring& name) {
@@ -95,10 +120,44 @@ void AdjustMarkColorEntries(CUICore& core, CCoreItemInfo& mark) {
   }
 }
 
-bool RegisterMarkItem(CUIProcMgr& manager, const MarkKind& kind, const std::optional<std::wstring>& newName) {
+void ListStoredMarks(CUICore& core, const MarkKind& kind) {
+  const CCoreItemInfo* shown = core.GetCurrentItem(kind.selector);
+  const auto number = shown ? shown->GetID() : std::nullopt;
+  const auto name = shown ? shown->GetItemName() : std::nullopt;
+  core.CopyItemList(kind.store, kind.selector);
+  if (number && !IsStillStored(core, kind, *number, name)) core.SetDefaultItem(kind.selector);
+}
+
+bool ReadStoredMarks(CUICore& core, const MarkKind& kind) {
+  const UICore::CStoredItemsEdit edit{core, {kind.store, kind.apply}};
+  ListStoredMarks(core, kind);
+  return static_cast<bool>(edit);
+}
+
+bool HasRoomForMark(CUICore& core, const MarkKind& kind) {
+  const auto registered =
+      std::ranges::count_if(core.GetItemIDList(kind.store), [](ItemID mark) { return mark >= MARK_FIRST_REGISTERED; });
+  const auto limit = core.GetItemAttribute(FID_ENTRY_LIMITS, kind.apply, attr::kMaxEntries);
+  return std::cmp_less(registered, limit.value_or(0));
+}
+
+// The checks, the new number and the saves all work on the marks as they are stored now, under the store's lock.
+MarkChange RegisterMarkItem(CUIProcMgr& manager, const MarkKind& kind, const std::optional<std::wstring>& newName,
+                            const std::function<bool(const std::wstring&)>& isTaken) {
   CUICore& core = manager.GetUICore();
+  const CCoreItemInfo* shown = core.GetCurrentItem(kind.selector);
+  const auto shownNumber = shown ? shown->GetID() : std::nullopt;
+  const auto shownName = shown ? shown->GetItemName() : std::nullopt;
+
+  const UICore::CStoredItemsEdit edit{core, {kind.store, kind.apply}};
+  ListStoredMarks(core, kind);
+  if (!edit) return MarkChange::kFailed;
+  if (newName && isTaken(*newName)) return MarkChange::kNameTaken;
+  if (newName && !HasRoomForMark(core, kind)) return MarkChange::kNoRoom;
+  if (!newName && (!shownNumber || !IsStillStored(core, kind, *shownNumber, shownName))) return MarkChange::kGone;
+
   const CCoreItemInfo* source = newName ? core.GetDefaultItem(kind.apply) : core.GetCurrentItem(kind.selector);
-  if (!source) return false;
+  if (!source) return MarkChange::kFailed;
   auto mark = CCoreItemInfo::CopyOf(*source);
   AdjustMarkColorEntries(core, *mark);
   if (newName) MakeNewMark(*mark, FreeMarkNumber(core, kind), *newName);
@@ -110,17 +169,25 @@ bool RegisterMarkItem(CUIProcMgr& manager, const MarkKind& kind, const std::opti
     core.SetItemByID(FID_COLLATE, kOn, kPropagate);
     settings.insert(settings.end(), {FID_591, FID_COLLATE});
   }
-  if (!core.AddItemFromCurrentSettings(kind.store, settings, mark, kUserItem)) return false;
+  if (!core.AddItemFromCurrentSettings(kind.store, settings, mark, kUserItem)) return MarkChange::kFailed;
 
-  CCoreItemInfo* stored = core.GetItem(kind.store, number);
-  core.SetItem(kind.store, stored);
-  if (newName) core.AddItemNode(kind.apply, CCoreItemInfo::CopyOf(*stored), kUserItem, kSave);
+  const CCoreItemInfo* stored = core.GetItem(kind.store, number);
+  if (!stored) return MarkChange::kFailed;
+  if (newName) {
+    core.AddItemNode(kind.apply, CCoreItemInfo::CopyOf(*stored), kUserItem);
+    if (!core.SaveUserItems(kind.apply)) {
+      TakeBackNewMark(core, kind, number);
+      ForgetUnsavedChange(core, kind);
+      return MarkChange::kFailed;
+    }
+  }
+  core.SetItem(kind.store, core.GetItem(kind.store, number));
   SetDesigningMark(core, kind, false);
 
-  auto listed = CCoreItemInfo::CopyOf(*stored);
+  auto listed = CCoreItemInfo::CopyOf(*core.GetItem(kind.store, number));
   listed->SetAttribute(tag::kRecommend, attr::kUserItem, token::kFalse);
   if (core.AddItemNode(kind.selector, std::move(listed))) core.SetItemByID(kind.selector, number);
-  return true;
+  return MarkChange::kDone;
 }
 
 bool ResetMark(CUICore& core, const MarkKind& kind) {
@@ -138,16 +205,33 @@ bool ResetMark(CUICore& core, const MarkKind& kind) {
   return true;
 }
 
-void DeleteMark(CUICore& core, const MarkKind& kind) {
-  const auto number = core.GetCurrentItemID(kind.selector);
-  if (!number) return;
+bool DeleteMark(CUICore& core, const MarkKind& kind) {
+  const CCoreItemInfo* shown = core.GetCurrentItem(kind.selector);
+  const auto number = shown ? shown->GetID() : std::nullopt;
+  if (!number) return false;
+  const auto name = shown->GetItemName();
+  // The one before it as the sheet lists it, which the user sees take its place.
   const std::vector<ItemID> marks = core.GetItemIDList(kind.selector);
   const auto doomed = std::ranges::find(marks, *number);
-  if (doomed != marks.begin()) core.SetItemByID(kind.selector, *std::prev(doomed), kPropagate);
+  const ItemID* before = doomed == marks.begin() || doomed == marks.end() ? nullptr : &*std::prev(doomed);
 
-  core.DeleteItem(kind.store, *number, kSave);
-  if (*number >= MARK_FIRST_REGISTERED) core.DeleteItem(kind.apply, *number, kSave);
-  core.DeleteItem(kind.selector, *number);
+  const UICore::CStoredItemsEdit edit{core, {kind.store, kind.apply}};
+  ListStoredMarks(core, kind);
+  if (!edit) return false;
+  // Another sheet may have deleted it, and given its number to a new mark: the list no longer shows it then.
+  const bool stored = IsStillStored(core, kind, *number, name);
+  if (stored) {
+    // Without the store's entry the apply list's is never reached, and a new mark of that number replaces it.
+    core.DeleteItem(kind.store, *number);
+    if (core.GetItem(kind.store, *number) || !core.SaveUserItems(kind.store)) {
+      ForgetUnsavedChange(core, kind);
+      return false;
+    }
+    if (*number >= MARK_FIRST_REGISTERED) core.DeleteItem(kind.apply, *number, kSave);
+  }
+  if (before && core.GetItem(kind.selector, *before)) core.SetItemByID(kind.selector, *before, kPropagate);
+  if (stored) core.DeleteItem(kind.selector, *number);
+  return true;
 }
 
 }  // namespace UIProc

@@ -49,11 +49,12 @@ bool CMarkEditButton::OnClick() {
   return OpenSubDialogAndRefresh(*this);
 }
 
+// The room is counted in the marks as they are stored, which other sheets may have changed. When they cannot be read,
+// the sheet's own list counts, and the registration looks again.
 bool CMarkAddButton::OnClick() {
-  const auto registered = std::ranges::count_if(GetCore().GetItemIDList(kind_.selector),
-                                                [](ItemID mark) { return mark >= MARK_FIRST_REGISTERED; });
-  const auto limit = GetCore().GetItemAttribute(FID_ENTRY_LIMITS, kind_.apply, attr::kMaxEntries);
-  if (std::cmp_greater_equal(registered, limit.value_or(0))) {
+  ReadStoredMarks(GetCore(), kind_);
+  if (!HasRoomForMark(GetCore(), kind_)) {
+    page_.RefreshControls();
     ShowRefusal(page_, kind_.strings.tooMany);
     return true;
   }
@@ -73,6 +74,8 @@ bool CMarkAddButton::DesignMark() const {
   const SubDialogRun run = OpenSubDialog({.nested = true, .params = {.newMark = true}});
   if (run.result != IDOK) {
     before.Restore();
+    // The selection that was put back holds the marks as they were before, which other sheets may have changed since.
+    ReadStoredMarks(core, kind_);
     SetDesigningMark(core, kind_, false);
     ReselectMark(core, kind_, kNoPropagate);
   }
