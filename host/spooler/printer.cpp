@@ -44,7 +44,19 @@ Printer::Printer(const ModelFiles& model, PrinterOptions options)
   undo.Dismiss();
 }
 
-Printer::~Printer() { Uninstall(); }
+Printer::Printer(Attached, const std::wstring& name)
+    : options_{.name = name}, files_{std::wstring{}}, handle_{OpenPrinterByName(name.c_str())}, owner_{false} {
+  Require(handle_, L"there is no printer " + name);
+  const auto driver = QuerySpooler<DRIVER_INFO_3W>(GetPrinterDriverW, handle(), nullptr, 3);
+  Require(driver, L"the printer " + name + L" has no driver");
+  driverName_ = driver->pName;
+  files_ = ModelFiles{driver->pDataFile};
+  driver_.emplace(driver->pConfigFile);
+}
+
+Printer::~Printer() {
+  if (owner_) Uninstall();
+}
 
 void Printer::InstallDriver(const ModelFiles& model) {
   std::wstring dependentFiles;

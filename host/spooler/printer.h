@@ -52,6 +52,9 @@ struct PrinterOptions {
 class Printer {
  public:
   explicit Printer(const ModelFiles& model = Model{}, PrinterOptions options = {});
+  // Stands for the printer of that name that another process of the test installed, and removes nothing: it opens the
+  // printer and loads its driver, and the sheets and the queries work with it as with the owner's.
+  static Printer Installed(const std::wstring& name) { return Printer{Attached{}, name}; }
   Printer(const Printer&) = delete;
   Printer& operator=(const Printer&) = delete;
   ~Printer();
@@ -95,6 +98,9 @@ class Printer {
   Bytes Data(const wchar_t* value) const;
 
  private:
+  struct Attached {};
+  Printer(Attached, const std::wstring& name);
+
   void InstallDriver(const ModelFiles& model);
   void InstallPrinter();
   void StoreDriverDefaults() const;
@@ -107,6 +113,8 @@ class Printer {
   std::vector<std::wstring> keptFiles_;
   std::optional<Driver> driver_;
   UniquePrinter handle_;
+  // False for a printer of another process.
+  bool owner_ = true;
 };
 
 }  // namespace host

@@ -129,8 +129,14 @@ inline constexpr std::wstring_view kTriple214Third = L"ax";
 
 // Options and fonts.
 inline constexpr std::wstring_view kMemoryAmount = L"af";
-inline constexpr std::wstring_view kLevel = L"ae";  // a function level, or an option's rank within its group
+inline constexpr std::wstring_view kLevel = L"ae";  // on FID_FUNC_LEVEL
+// An option source as a tray report fits it: its rank within its group, and the group.
+inline constexpr std::wstring_view kOptionRank = L"ae";
 inline constexpr std::wstring_view kOptionGroup = L"Z";
+// A unit of the option stack: its level (0 for the base entry, 1 directly under the printer, and so on), and its kind.
+// Two units of one level and different kinds exclude each other.
+inline constexpr std::wstring_view kUnitLevel = L"Z";
+inline constexpr std::wstring_view kUnitKind = L"ae";
 inline constexpr std::wstring_view kOptionPrefix = L"ay";  // followed by 1, 2, 3 and so on
 inline constexpr std::wstring_view kFirstOption = L"ay1";
 inline constexpr std::wstring_view kCharset = L"ac";

@@ -140,8 +140,10 @@ void CStampManager::SelectNumber(int number) {
   }
 }
 
+// A set that fails leaves the record, and its picture, as they were.
 bool CStampManager::SetValue(const CStampDataValue& value, StampPropertyId id) {
-  return Attempt([&] {
+  const StampRecord before = current_;
+  const bool set = Attempt([&] {
     EnsureList();
     switch (id) {
       case STAMP_PROP_NAME:
@@ -160,6 +162,8 @@ bool CStampManager::SetValue(const CStampDataValue& value, StampPropertyId id) {
         SetValueAndImage(value, id);
     }
   });
+  if (!set) MakeCurrent(before);
+  return set;
 }
 
 const StampRecord& CStampManager::StoredRecord(int number) {

@@ -2,6 +2,7 @@
 
 #include <objbase.h>
 
+#include <algorithm>
 #include <array>
 #include <iterator>
 #include <optional>
@@ -17,6 +18,8 @@
 namespace {
 
 using NameBuffer = std::array<wchar_t, 257>;
+// In characters, without the terminator.
+constexpr size_t kLongestValueName = 16'383;
 
 constexpr auto kBidiRoot = L"SOFTWARE\\VORLAQ\\XBPrinter4";
 // The library's 32-bit and 64-bit editions both look into the 32-bit view.
@@ -128,13 +131,20 @@ std::wstring CRegistryReal::GetFirstSubKeyName() const {
   return key_ && RegEnumKeyW(key_.get(), 0, name.data(), name.size()) == ERROR_SUCCESS ? name.data() : L"";
 }
 
+// A value's name can be far longer than a key's, and another program may add a longer one while this reads.
 std::optional<std::wstring> CRegistryReal::GetValueName(DWORD index) const {
-  NameBuffer name{};
-  DWORD length = name.size();
-  const bool found = key_ && RegEnumValueW(key_.get(), index, name.data(), &length, nullptr, nullptr, nullptr,
-                                           nullptr) == ERROR_SUCCESS;
-  if (!found) return std::nullopt;
-  return name.data();
+  if (!key_) return std::nullopt;
+  std::wstring name(NameBuffer{}.size(), L'\0');
+  for (;;) {
+    auto length = static_cast<DWORD>(name.size());
+    const LSTATUS status = RegEnumValueW(key_.get(), index, name.data(), &length, nullptr, nullptr, nullptr, nullptr);
+    if (status == ERROR_SUCCESS) {
+      name.resize(length);
+      return name;
+    }
+    if (status != ERROR_MORE_DATA || name.size() > kLongestValueName) return std::nullopt;
+    name.resize(std::min(name.size() * 2, kLongestValueName + 1));
+  }
 }
 
 bool CRegistryReal::DeleteTree(const std::wstring& name) {

@@ -146,6 +146,28 @@ TEST(PrinterLife, FromInstallationToRemoval) {
   }
 }
 
+// The printer files the job preview's entry under the model's install name, and the driver's removal finds it there.
+TEST(PrinterLife, RemovalFindsThePolicyOfAnInstallNameThatIsNotTheDrivers) {
+  const host::Printer printer{host::Model{}, {.name = L"Office", .sendPrinterEvent = false}};
+  constexpr auto kInstallName = L"Installed Otherwise";
+  printer.files().SetKey(L"DriverNameForInstall", kInstallName);
+  const std::wstring marker = StoreKeyPath({kInstallName, L"REGISTAPP1"});
+  UniqueRegKey policies;
+  ASSERT_EQ(RegCreateKeyW(HKEY_LOCAL_MACHINE, kPolicies, policies.put()), ERROR_SUCCESS);
+  const ScopeExit noPolicies{[&] {
+    RegDeleteTreeW(HKEY_LOCAL_MACHINE, kPolicies);
+    VQAUDFDeleteKey(StoreKeyPath({kInstallName}).c_str());
+  }};
+  ASSERT_TRUE(printer.SendPrinterEvent(PRINTER_EVENT_INITIALIZE));
+  ASSERT_EQ(PolicyCount(), 1U);
+  ASSERT_TRUE(StoreKey::Open(marker));
+  ASSERT_FALSE(StoreKey::Open(StoreKeyPath({printer.driverName(), L"REGISTAPP1"})));
+
+  EXPECT_TRUE(printer.SendDriverEvent(DRIVER_EVENT_DELETE));
+  EXPECT_EQ(PolicyCount(), 0U);
+  EXPECT_FALSE(StoreKey::Open(marker));
+}
+
 TEST(PrinterLife, UpgradeGivesAPrinterItsBlock) {
   const host::Printer printer{host::Model{}, {.name = L"Office", .sendPrinterEvent = false}};
   wchar_t name[] = L"Office,LocalOnly";
@@ -301,6 +323,25 @@ TEST(DeviceContext, IsDumpedNowhereElse) {
   SetDump(L"dump.bin");
   EXPECT_TRUE(DumpDevModeToFile(record));
   EXPECT_TRUE(DeleteFileW(JoinPath(*GetStoreFolder(), L"dump.bin").c_str()));
+}
+
+// Wine refuses to open most device names itself, but on Windows the open reaches the device.
+TEST(DeviceContext, IsDumpedOnlyUnderAPlainFileName) {
+  constexpr const wchar_t* kPlain[] = {L"dump.bin", L"dump",  L"a.b.c", L"console.txt", L"nullify",  L"CONIN",
+                                       L"LPT",      L"LPT10", L"COMX",  L"lpt1x.log",   L"prn_file", L"AUX$"};
+  constexpr const wchar_t* kPaths[] = {L"",       L".",         L"..",         L" ",
+                                       L"a..b",   L"a*",        L"a?",         L"a/b",
+                                       L"a\\b",   L"..\\up",    L"C:drive",    L"C:\\rooted",
+                                       L"dump:x", L"tab\tname", L"\\\\.\\NUL", L"\\\\server\\share\\dump"};
+  // Windows looks for a device name before the first dot, without trailing spaces, and takes the superscript digits
+  // for digits.
+  constexpr const wchar_t* kDevices[] = {L"CON",        L"con.txt",       L"Con .log", L"con  ",  L"NUL.",
+                                         L"nul.tar.gz", L"PRN",           L"aux.c",    L"CONIN$", L"conout$.txt",
+                                         L"LPT1",       L"lpt9.prn",      L"LPT0",     L"COM1",   L"com7 .x",
+                                         L"COM\u00B9",  L"lpt\u00B2.txt", L"LPT\u00B3"};
+  for (const wchar_t* name : kPlain) EXPECT_TRUE(IsPlainFileName(name)) << name;
+  for (const wchar_t* name : kPaths) EXPECT_FALSE(IsPlainFileName(name)) << name;
+  for (const wchar_t* name : kDevices) EXPECT_FALSE(IsPlainFileName(name)) << name;
 }
 
 TEST(JobStart, DocumentNameAddsNoSwitch) {

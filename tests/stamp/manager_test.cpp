@@ -137,8 +137,13 @@ TEST_F(StampManager, ANameThatCantBeComparedChoosesNothing) {
 
   EXPECT_EQ(manager.FindByName(L"mine"), 769);
   EXPECT_FALSE(manager.FindByName(L"other"));
+  const StampRecord chosen = manager.record();
+  ASSERT_TRUE(manager.GetImage() && manager.GetImage()->Holds(chosen));
   EXPECT_FALSE(Set(STAMP_PROP_NAME, L"other"));
   EXPECT_EQ(manager.record().number, 769);
+  EXPECT_EQ(FieldText(manager.record().name), FieldText(chosen.name));
+  EXPECT_TRUE(std::ranges::equal(BytesOf(manager.record()), BytesOf(chosen))) << "a failed set changes nothing";
+  EXPECT_TRUE(manager.GetImage()->Holds(chosen));
   EXPECT_FALSE(manager.AddNamed(L"other"));
   EXPECT_THAT(Registered(manager), ElementsAre(769, 770));
 }

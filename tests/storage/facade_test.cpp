@@ -84,57 +84,70 @@ TEST_F(Facade, TextsAreBoundedAndTerminated) {
   EXPECT_FALSE(CIFAUDF::GetExtFilePath(L"Drv", L"Laser"));
 }
 
-// The spooler and every user who prints read the model from this folder, and any account can write it.
+void Describe(const host::ScratchFolder& where, const std::string& revision) {
+  WriteText(where / L"M.XML", "<r><n><i><a><am a='" + revision + "'/></a></i></n></r>");
+}
+
+// The spooler and every user who prints read the model from this folder, and any account can write it. A folder that
+// is refused is deleted when the driver is set up again, even where its other name leads to the same model.
 TEST_F(Facade, AnExtFolderIsOnlyALocalAbsoluteOne) {
   files.SetKey(L"ModuleFolder", L"C:\\modules");
   files.SetKey(L"DriverNameForInstall", L"Drv");
-  const struct {
-    const wchar_t* folder;
-    bool accepted;
-  } cases[] = {
-      {L"C:\\models", true},
-      {L"d:/models/", true},
+  files.SetKey(L"CFGX", L"M.XML");
+  Describe(folder, "16");
+  const std::wstring& models = folder.path();
+  const std::wstring drive = models.substr(0, 2);
+  const std::wstring leaf = models.substr(models.find_last_of(L'\\') + 1);
+  std::wstring slashed = models + L'/';
+  std::ranges::replace(slashed, L'\\', L'/');
+  slashed[0] = static_cast<wchar_t>(towlower(slashed[0]));
+  wchar_t previous[MAX_PATH];
+  ASSERT_TRUE(GetCurrentDirectoryW(MAX_PATH, previous) && SetCurrentDirectoryW(models.c_str()));
+  const ScopeExit back{[&] { SetCurrentDirectoryW(previous); }};
+
+  const std::pair<std::wstring, bool> cases[] = {
+      {models, true},
+      {slashed, true},
       {L"\\\\server\\share\\models", false},
       {L"//server/share/models", false},
       {L"\\/server\\share", false},
       {L"\\\\?\\UNC\\server\\share", false},
       {L"\\\\.\\UNC\\server\\share", false},
       {L"\\\\.\\pipe\\models", false},
-      {L"\\\\.\\C:\\models", false},
-      {L"\\\\?\\C:\\models", false},
-      {L"\\??\\C:\\models", false},
-      {L"\\models", false},
-      {L"models", false},
-      {L"..\\models", false},
-      {L"C:models", false},
-      {L"C:", false},
+      {L"\\\\.\\" + models, false},
+      {L"\\\\?\\" + models, false},
+      {L"\\??\\" + models, false},
+      {models.substr(2), false},
+      {leaf, false},
+      {L"..\\" + leaf, false},
+      {drive + L"..\\" + leaf, false},
+      {drive, false},
       {L"1:\\models", false},
   };
-  for (const auto& [folder, accepted] : cases) {
-    PutText(L"Drv\\Laser", L"CONFIG_EXTFILE_PATH", folder);
+  for (const auto& [ext, accepted] : cases) {
+    PutText(L"Drv\\Laser", L"CONFIG_EXTFILE_PATH", ext);
     CFilePagePath locator;
     locator.InitForPrinter(L"Laser", files.dataFile());
     if (accepted) {
-      EXPECT_EQ(CIFAUDF::GetExtFilePath(L"Drv", L"Laser"), folder);
-      EXPECT_NE(locator.GetFolder(ModelFileKind::kModelDescription), L"C:\\modules\\") << folder;
+      EXPECT_EQ(CIFAUDF::GetExtFilePath(L"Drv", L"Laser"), ext);
+      EXPECT_NE(locator.GetFolder(ModelFileKind::kModelDescription), L"C:\\modules\\") << ext;
     } else {
-      EXPECT_FALSE(CIFAUDF::GetExtFilePath(L"Drv", L"Laser")) << folder;
-      EXPECT_EQ(locator.GetFolder(ModelFileKind::kModelDescription), L"C:\\modules\\") << folder;
+      EXPECT_FALSE(CIFAUDF::GetExtFilePath(L"Drv", L"Laser")) << ext;
+      EXPECT_EQ(locator.GetFolder(ModelFileKind::kModelDescription), L"C:\\modules\\") << ext;
     }
+    EXPECT_TRUE(CIFAUDF::DeleteExtFilePaths(L"Drv", files.dataFile()));
+    EXPECT_EQ(Stored(L"Drv\\Laser", L"CONFIG_EXTFILE_PATH").empty(), !accepted) << ext;
   }
 }
 
 TEST_F(Facade, KeepsOnlyExtFoldersOfTheSameRevision) {
-  const auto describe = [](const host::ScratchFolder& where, const std::string& revision) {
-    WriteText(where / L"M.XML", "<r><n><i><a><am a='" + revision + "'/></a></i></n></r>");
-  };
   EXPECT_FALSE(CIFAUDF::DeleteExtFilePaths(L"Drv"));
   const host::ScratchFolder same, other, broken;
   files.SetKey(L"CFGX", L"M.XML");
-  describe(folder, "16");
-  describe(same, "0x10");
-  describe(other, "17");
-  describe(broken, "<");
+  Describe(folder, "16");
+  Describe(same, "0x10");
+  Describe(other, "17");
+  Describe(broken, "<");
   PutText(L"Drv\\other", L"CONFIG_EXTFILE_PATH", other.path());
   PutText(L"Drv\\broken", L"CONFIG_EXTFILE_PATH", broken.path());
   PutText(L"Drv\\same", L"CONFIG_EXTFILE_PATH", same.path());

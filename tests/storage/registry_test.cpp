@@ -74,9 +74,17 @@ TEST_F(Registry, BidiEntriesKeepTheAdministratorsChoicesAndProtectThePaths) {
   old.Create(HKEY_LOCAL_MACHINE, L"SOFTWARE\\VORLAQ\\XBPrinter4\\Vqsmon4", KEY_ALL_ACCESS | KEY_WOW64_32KEY,
              VQREG::CSecurity{}.attributes());
   // The key's default value comes first when its values are listed, and has the empty name that ends the list. The
-  // registry knows a value's name in any case.
-  ASSERT_TRUE(old.SetString(nullptr, L"default") && old.SetDword(L"allowmonitoring", 1) &&
+  // registry knows a value's name in any case. A value's name may be far longer than a key's: these are listed before
+  // and after the first choice in the order of their names, and in the order they were made.
+  const std::wstring longName(300, L'a');
+  const std::wstring longestName(16'383, L'm');
+  ASSERT_TRUE(old.SetString(nullptr, L"default") && old.SetDword(longName.c_str(), 7) &&
+              old.SetDword(L"allowmonitoring", 1) && old.SetDword(longestName.c_str(), 7) &&
               old.SetDword(L"NotUseMailSlot", 1) && old.SetString(L"Path", L"stale"));
+  std::vector<std::wstring> names;
+  for (DWORD index = 0; const auto name = old.GetValueName(index); ++index) names.push_back(*name);
+  EXPECT_THAT(
+      names, testing::UnorderedElementsAre(L"", longName, L"allowmonitoring", longestName, L"NotUseMailSlot", L"Path"));
   CFilePagePath locator;
   locator.Init(files.dataFile());
   EXPECT_TRUE(VQREG::CRegXbapi4{locator}.Install());
@@ -94,6 +102,7 @@ TEST_F(Registry, BidiEntriesKeepTheAdministratorsChoicesAndProtectThePaths) {
   EXPECT_EQ(Bidi(L"Vqsmon4").Value(L"AllowMonitoring"), (Bytes{1, 0, 0, 0}));
   EXPECT_EQ(Bidi(L"Vqsmon4").Value(L"NotUseMailSlot"), (Bytes{1, 0, 0, 0}));
   EXPECT_EQ(Bidi(L"Vqsmon4").Value(L"CancelOverRouter"), Bytes(4));
+  EXPECT_EQ(Bidi(L"Vqsmon4").Value(longestName.c_str()), (Bytes{7, 0, 0, 0}));
 }
 
 TEST_F(Registry, ElevationPolicyIsRegisteredOnceAndRemovedWithItsTree) {

@@ -10,6 +10,7 @@
 #include "core/binary/data_file.h"
 #include "devmode/stored_device_property.h"
 #include "printer/core_creator.h"
+#include "printer/installation.h"
 #include "storage/facade.h"
 #include "storage/registry.h"
 #include "storage/trace.h"
@@ -51,6 +52,11 @@ bool LoadModel(UserIF::CCreateUICoreMgr& creator, int cfgxNum, const DriverNames
 
 void DeleteStoredSettings(const std::wstring& driverName, const std::wstring& dataFile) {
   UnregisterAppElevationPolicy(driverName, dataFile);
+  // A printer's setup files the marker under the install name of the data file, which need not be the driver's.
+  if (const std::wstring installName = GetDriverNameForInstall({}, dataFile);
+      !installName.empty() && !EqualsNoCase(installName, driverName)) {
+    UnregisterAppElevationPolicy(installName, dataFile);
+  }
   DeleteHideMessages(driverName);
   CIFAUDF::DeleteMultiLanguage(driverName);
   CIFAUDF::DeletePresetData(driverName);

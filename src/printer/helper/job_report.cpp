@@ -33,7 +33,8 @@ std::string JobTimeStamp(const JOB_INFO_2W* job, std::wstring_view printerName, 
                                                                                : "";
 }
 
-// A name that stays in the folder it is joined to: no path, drive, stream or device.
+}  // namespace
+
 bool IsPlainFileName(std::wstring_view name) {
   constexpr std::wstring_view kDevices[] = {L"CON", L"PRN", L"AUX", L"NUL", L"CONIN$", L"CONOUT$"};
   constexpr std::wstring_view kNumberedDevices[] = {L"COM", L"LPT"};
@@ -46,8 +47,6 @@ bool IsPlainFileName(std::wstring_view name) {
   return !(stem.size() == 4 && std::ranges::find(kNumberedDevices, stem.substr(0, 3)) != std::end(kNumberedDevices) &&
            std::iswdigit(stem[3]));
 }
-
-}  // namespace
 
 bool InitForJob(UserIF::CUICoreManager& manager, HANDLE printer) {
   constexpr FunctionID kNeeded[] = {FID_PAPER_SIZE};

@@ -22,5 +22,8 @@ SeraphJobTexts GatherJobDetails(HANDLE printer, const UserIF::CUICoreManager& ma
 // Tells the status tool where the calling user's temporary folder is.
 bool UpdateTempFilePathUser(std::wstring_view printerName, std::wstring_view dataFile);
 
+// True for a name that stays in the folder it is joined to: no path, drive, stream or device.
+bool IsPlainFileName(std::wstring_view name);
+
 // Writes a job's DEVMODE, without its password, to the file that the settings store names for diagnosis.
 bool DumpDevModeToFile(ByteView devmode);

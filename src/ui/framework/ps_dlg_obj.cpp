@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <utility>
 
+#include "base/module.h"
 #include "core/xml/xml_core.h"
 #include "ui/framework/controls/factory.h"
+#include "ui/framework/controls/messages.h"
 #include "ui/framework/data/id_data.h"
 #include "ui/framework/ids/dialog_ids.h"
 #include "ui/framework/managers/ui_proc_mgr.h"
@@ -189,6 +191,7 @@ std::vector<UIProc::DlgFunction> CollectDlgFunctions(UIProc::CUIProcMgr& manager
 }
 
 int MessageBoxFromResource(UIProc::CPsDlgObj& owner, UINT textId, UINT captionId, UINT type) {
-  UIProc::CUIPageResource& strings = owner.GetManager().Strings();
-  return MessageBoxW(owner.GetHWND(), strings.Text(textId).c_str(), strings.Text(captionId).c_str(), type);
+  const UIProc::MessageTexts texts =
+      UIProc::TextsOfMessage(owner.GetManager().Strings(), GetDriverModule(), textId, captionId);
+  return MessageBoxW(owner.GetHWND(), texts.text.c_str(), texts.caption.c_str(), type);
 }

@@ -100,5 +100,5 @@ struct DlgFunction {
 std::vector<UIProc::DlgFunction> CollectDlgFunctions(UIProc::CUIProcMgr& manager, IDDataTable table,
                                                      const std::function<bool(UIProc::DlgFunction)>& filter = {});
 
-// A message box over the object's window, with UI strings as its text and caption.
+// A message box over the object's window, with UI strings as its text and caption (TextsOfMessage).
 int MessageBoxFromResource(UIProc::CPsDlgObj& owner, UINT textId, UINT captionId, UINT type);

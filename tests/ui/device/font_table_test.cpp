@@ -11,6 +11,7 @@
 #include "host/spooler/printer.h"
 #include "host/ui/sheets.h"
 #include "storage/printer_data.h"
+#include "tests/support/second_process.h"
 #include "ui/framework/ids/control_ids.h"
 
 namespace {
@@ -165,6 +166,90 @@ TEST(FontTable, AllRowsAtTheirDefaultTakeBackTheStoredTable) {
   }
   EXPECT_EQ(StoredCount(printer), 0u);
   EXPECT_TRUE(ReadFontSubstTable(printer.handle()).empty());
+}
+
+// Two device sheets of the printer open at once, as when two programs show them: each keeps what the other stored.
+TEST(FontTable, TwoOpenSheetsKeepEachOthersSubstitutes) {
+  const host::Printer printer;
+  Store(printer, 2, {Entry(L"Tahoma", L"VQ Mono"), Entry(L"Face Of Another Computer", L"VQ Sans")});
+  std::wstring first;
+  {
+    host::DeviceSheet one{printer};
+    host::DeviceSheet two{printer};
+    // Each page reads the table when it is first shown.
+    const host::Control list = one[IDC_FONT_TABLE];
+    const host::Control other = two[IDC_FONT_TABLE];
+    ASSERT_EQ(other.Items()[RowOf(other, L"Tahoma\t")], L"Tahoma\tVQ Mono");
+    first = list.Items().at(0).substr(0, list.Items()[0].find(L'\t'));
+    ASSERT_NE(first, L"Symbol");
+    ASSERT_NE(first, L"Tahoma");
+
+    list.Select(RowOf(list, L"Tahoma\t"));
+    one[IDC_PRINTER_FONT].Select(kDefault);
+    one.Accept();
+
+    other.Select(0);
+    two[IDC_PRINTER_FONT].Select(L"VQ Serif");
+    two.Accept();
+  }
+  const auto stored = ReadFontSubstTable(printer.handle());
+  const auto substituteOf = [&](std::wstring_view face) {
+    const auto entry = std::ranges::find_if(stored, [&](const FontSubstEntry& e) { return face == e.face; });
+    return entry == stored.end() ? std::wstring{} : std::wstring{entry->substitute};
+  };
+  EXPECT_EQ(substituteOf(first), L"VQ Serif");
+  EXPECT_EQ(substituteOf(L"Tahoma"), L"") << "the first sheet put it back to the default";
+  EXPECT_EQ(substituteOf(L"Symbol"), L"VQ Symbol");
+  EXPECT_EQ(substituteOf(L"Face Of Another Computer"), L"VQ Sans") << "a font that this computer lacks";
+  EXPECT_EQ(stored.size(), 3u);
+
+  host::DeviceSheet third{printer};
+  const host::Control list = third[IDC_FONT_TABLE];
+  EXPECT_EQ(list.Items()[0], first + L"\tVQ Serif");
+  EXPECT_EQ(list.Items()[RowOf(list, L"Tahoma\t")], std::wstring{L"Tahoma\t"} + kDefault);
+  third.Cancel();
+  third.Finish();
+}
+
+// The first row's face, which neither the model nor the tests here fix.
+std::wstring FirstFace(const host::Control& list) {
+  const std::wstring row = list.Items().at(0);
+  return row.substr(0, row.find(L'\t'));
+}
+
+// Another program's device sheet gives the first row a substitute of its own.
+SECOND_PROCESS_PART(GivesTheFirstFontASerif) {
+  const host::Printer printer = host::Printer::Installed(argument);
+  host::DeviceSheet sheet{printer};
+  const host::Control list = sheet[IDC_FONT_TABLE];
+  EXPECT_EQ(list.Items()[RowOf(list, L"Tahoma\t")], L"Tahoma\tVQ Mono");
+  list.Select(0);
+  sheet[IDC_PRINTER_FONT].Select(L"VQ Serif");
+  sheet.Accept();
+  return sheet.Finish() ? 0 : 1;
+}
+
+TEST(FontTable, ASheetOfAnotherProgramKeepsWhatThisOneStored) {
+  const host::Printer printer;
+  Store(printer, 1, {Entry(L"Tahoma", L"VQ Mono")});
+  std::wstring first;
+  {
+    host::DeviceSheet sheet{printer};
+    const host::Control list = sheet[IDC_FONT_TABLE];
+    first = FirstFace(list);
+    ASSERT_EQ(RunInSecondProcess("GivesTheFirstFontASerif", printer.name()), 0);
+    list.Select(RowOf(list, L"Tahoma\t"));
+    sheet[IDC_PRINTER_FONT].Select(L"VQ Sans");
+    sheet.Accept();
+  }
+  const auto stored = ReadFontSubstTable(printer.handle());
+  const auto substituteOf = [&](std::wstring_view face) {
+    const auto entry = std::ranges::find_if(stored, [&](const FontSubstEntry& e) { return face == e.face; });
+    return entry == stored.end() ? std::wstring{} : std::wstring{entry->substitute};
+  };
+  EXPECT_EQ(substituteOf(first), L"VQ Serif") << "what the other program stored";
+  EXPECT_EQ(substituteOf(L"Tahoma"), L"VQ Sans");
+  EXPECT_EQ(stored.size(), 3u);
 }
 
 TEST(FontTable, CannotBeChangedWithoutPermission) {

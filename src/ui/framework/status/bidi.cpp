@@ -162,7 +162,7 @@ class DeviceDecoder {
       const auto unit = Attribute(list, item, attr::kLinkedFunction);
       if (!unit) continue;
       if (core_.IsOn(*unit)) return;
-      if (!none && Attribute(list, item, attr::kOptionGroup).value_or(0) == 0) none = *unit;
+      if (!none && Attribute(list, item, attr::kUnitLevel).value_or(0) == 0) none = *unit;
     }
     if (none) Switch(*none, true);
   }
@@ -180,7 +180,7 @@ class DeviceDecoder {
         if (HasItem(FID_OPT_SOURCE, *unit)) Select(FID_OPT_SOURCE, *unit);
         continue;
       }
-      const uint32_t rank = Attribute(FID_OPT_SOURCE, *unit, attr::kLevel).value_or(0);
+      const uint32_t rank = Attribute(FID_OPT_SOURCE, *unit, attr::kOptionRank).value_or(0);
       const uint32_t group = Attribute(FID_OPT_SOURCE, *unit, attr::kOptionGroup).value_or(0);
       if (group >= kOptionGroups || rank <= highest[group]) continue;
       if (fitted[group]) Switch(*fitted[group], false);

@@ -7,6 +7,7 @@
 #include "core/model_names.h"
 #include "core/xml/nodes.h"
 #include "storage/printer_data.h"
+#include "storage/store_file.h"
 #include "ui/framework/controls/control_access.h"
 #include "ui/framework/managers/ui_proc_mgr.h"
 #include "ui/framework/ps_dlg_obj.h"
@@ -48,15 +49,38 @@ std::wstring RowText(int row, HWND list) {
   return text;
 }
 
+// A row's face and its substitute; nothing for a row without a tab.
+std::optional<std::pair<std::wstring, std::wstring>> SplitRow(const std::wstring& text) {
+  const size_t tab = text.find(L'\t');
+  if (tab == std::wstring::npos) return std::nullopt;
+  return std::pair{text.substr(0, tab), text.substr(tab + 1)};
+}
+
+// The stored table holds faces cut to their field.
+bool SameFace(const FontSubstEntry& entry, std::wstring_view face) {
+  return FieldOf(entry.face) == face.substr(0, kLongestFaceName);
+}
+
+FontSubstEntry MakeEntry(std::wstring_view face, std::wstring_view substitute) {
+  FontSubstEntry entry{};
+  SetFieldText(std::span{entry.face}, face.substr(0, kLongestFaceName));
+  SetFieldText(std::span{entry.substitute}, substitute.substr(0, kLongestFaceName));
+  return entry;
+}
+
 }  // namespace
 
-std::vector<FontSubstEntry> ReadFontSubstTable(HANDLE printer) {
+std::optional<std::vector<FontSubstEntry>> ReadStoredFontSubstTable(HANDLE printer) {
+  const auto read = [&](const wchar_t* name, Bytes& value) {
+    const DWORD result = ReadPrinterData(printer, name, value);
+    return result == ERROR_SUCCESS || result == ERROR_FILE_NOT_FOUND;
+  };
   Bytes count;
-  if (ReadPrinterData(printer, kFontSubstCountValue, count) != ERROR_SUCCESS) return {};
+  if (!read(kFontSubstCountValue, count)) return std::nullopt;
   const auto stated = RecordFrom<DWORD>(count);
-  if (!stated || *stated == 0) return {};
+  if (!stated || *stated == 0) return std::vector<FontSubstEntry>{};
   Bytes table;
-  if (ReadPrinterData(printer, kFontSubstTableValue, table) != ERROR_SUCCESS) return {};
+  if (!read(kFontSubstTableValue, table)) return std::nullopt;
   // The count is the data's own claim: the bytes that are there bound it.
   const size_t entries = std::min<size_t>(*stated, table.size() / sizeof(FontSubstEntry));
   std::vector<FontSubstEntry> result(entries);
@@ -68,6 +92,10 @@ std::vector<FontSubstEntry> ReadFontSubstTable(HANDLE printer) {
   return result;
 }
 
+std::vector<FontSubstEntry> ReadFontSubstTable(HANDLE printer) {
+  return ReadStoredFontSubstTable(printer).value_or(std::vector<FontSubstEntry>{});
+}
+
 void CTTTableTextArea::Init() {
   const HWND list = GetHWND();
   Send(LB_RESETCONTENT);
@@ -75,6 +103,14 @@ void CTTTableTextArea::Init() {
   if (const ScopedWindowDC dc{GetPsDlgObj().GetHWND()})
     EnumFontsW(dc.get(), nullptr, EnumFontProc, reinterpret_cast<LPARAM>(this));
   stored_.clear();
+  // The Default button refills the list without the store, and changes what is stored only where a row now differs.
+  if (readStoredTable_) {
+    read_.clear();
+    const auto rows = Send(LB_GETCOUNT);
+    for (int row = 0; row < rows; ++row) {
+      if (auto split = SplitRow(RowText(row, list))) read_.push_back(std::move(*split));
+    }
+  }
   if (SendMessageW(list, LB_GETCOUNT, 0, 0) > 0) {
     // The printer font takes the first row's substitute before anything shows it, so that no row takes the font
     // that was chosen last time. While the page is being made no window of it is visible yet, so this cannot wait
@@ -117,7 +153,7 @@ bool CTTTableTextArea::AddFont(std::wstring_view face) {
     break;
   }
   if (!fixed) {
-    const auto entry = std::ranges::find_if(stored_, [&](const FontSubstEntry& e) { return FieldOf(e.face) == face; });
+    const auto entry = std::ranges::find_if(stored_, [&](const FontSubstEntry& e) { return SameFace(e, face); });
     if (entry != stored_.end()) {
       substitute = FieldOf(entry->substitute);
       const auto named = std::ranges::find(fonts, substitute, &PrinterFont::name);
@@ -177,7 +213,7 @@ void CTTTableTextArea::ShowValue() {
   SetDlgItemTextW(page.GetHWND(), static_cast<int>(textId_), text.c_str());
 }
 
-bool CTTTableTextArea::SaveTable() const {
+bool CTTTableTextArea::SaveTable() {
   const HWND list = GetHWND();
   const auto rows = SendMessageW(list, LB_GETCOUNT, 0, 0);
   if (rows <= 0) return false;
@@ -185,20 +221,38 @@ bool CTTTableTextArea::SaveTable() const {
   const PrinterFont* fallback = FindFont(fonts, kDefaultSubstitute);
   if (!fallback) return false;
 
+  // Under the store's lock no other sheet of this computer writes the table between the read and the write.
+  const StoreLock lock = LockStore();
+  const HANDLE printer = GetManager().PrinterHandle();
+  const auto stored = lock ? ReadStoredFontSubstTable(printer) : std::nullopt;
+  if (!stored) return false;
+  const auto storedSubstitute = [&](std::wstring_view face) {
+    const auto entry = std::ranges::find_if(*stored, [&](const FontSubstEntry& e) { return SameFace(e, face); });
+    return entry == stored->end() ? fallback->name : FieldOf(entry->substitute);
+  };
+
+  struct Row {
+    int index;
+    std::pair<std::wstring, std::wstring> shown;
+    bool taken;  // from the store, as this page left it alone
+  };
+  std::vector<Row> table;
   std::vector<FontSubstEntry> entries;
   for (int row = 0; row < rows; ++row) {
-    const std::wstring text = RowText(row, list);
-    const size_t tab = text.find(L'\t');
-    if (tab == std::wstring::npos) continue;
-    const std::wstring_view substitute = std::wstring_view{text}.substr(tab + 1);
-    if (substitute == fallback->name) continue;
-    FontSubstEntry entry{};
-    SetFieldText(std::span{entry.face}, std::wstring_view{text}.substr(0, std::min(tab, kLongestFaceName)));
-    SetFieldText(std::span{entry.substitute}, substitute.substr(0, kLongestFaceName));
-    entries.push_back(entry);
+    auto split = SplitRow(RowText(row, list));
+    if (!split) continue;
+    const bool fixed = SendMessageW(list, LB_GETITEMDATA, static_cast<WPARAM>(row), 0) > kFixed;
+    const bool untouched = !fixed && std::ranges::find(read_, *split) != read_.end();
+    if (untouched) split->second = storedSubstitute(split->first);
+    if (split->second != fallback->name) entries.push_back(MakeEntry(split->first, split->second));
+    table.push_back({row, std::move(*split), untouched});
   }
+  for (const FontSubstEntry& entry : *stored) {
+    const bool isRow = std::ranges::any_of(table, [&](const Row& row) { return SameFace(entry, row.shown.first); });
+    if (!isRow && FieldOf(entry.substitute) != fallback->name) entries.push_back(entry);
+  }
+
   // A count of 0 takes back what was stored before, so that the defaults are in force again.
-  const HANDLE printer = GetManager().PrinterHandle();
   const auto count = static_cast<DWORD>(entries.size());
   bool written = WritePrinterData(printer, kFontSubstCountValue, BytesOf(count), REG_DWORD) == ERROR_SUCCESS;
   if (!entries.empty()) {
@@ -206,7 +260,28 @@ bool CTTTableTextArea::SaveTable() const {
                                 {reinterpret_cast<const BYTE*>(entries.data()), entries.size() * sizeof entries[0]}) ==
                ERROR_SUCCESS;
   }
-  return written;
+  if (!written) return false;
+
+  // The list shows what is stored now, and that is what the next apply compares with.
+  const auto selected = Send(LB_GETCURSEL);
+  read_.clear();
+  for (const Row& row : table) {
+    const std::wstring text = row.shown.first + L'\t' + row.shown.second;
+    if (row.taken && text != RowText(row.index, list)) {
+      const auto named = std::ranges::find(fonts, row.shown.second, &PrinterFont::name);
+      const ItemID item = named == fonts.end() ? kDefaultSubstitute : named->item;
+      Send(LB_DELETESTRING, static_cast<WPARAM>(row.index));
+      Send(LB_INSERTSTRING, static_cast<WPARAM>(row.index), reinterpret_cast<LPARAM>(text.c_str()));
+      Send(LB_SETITEMDATA, static_cast<WPARAM>(row.index), static_cast<LPARAM>(item));
+    }
+    read_.push_back(row.shown);
+  }
+  if (selected != LB_ERR) {
+    Send(LB_SETCURSEL, static_cast<WPARAM>(selected));
+    StoreSelectedRow(kNoPropagate);
+    ShowValue();
+  }
+  return true;
 }
 
 CtrlState CPrinterFontCombo::FilterState(CtrlState state) {

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/bytes.h"
@@ -28,7 +29,10 @@ static_assert(sizeof(FontSubstEntry) == 128);
 inline constexpr auto kFontSubstCountValue = L"VQNumberTTSTable";
 inline constexpr auto kFontSubstTableValue = L"VQTTSTable";
 
-// The stored table, bounded by the bytes that were read. Empty when there is none.
+// The stored table, bounded by the bytes that were read. Empty when there is none, and nothing when it is there but
+// cannot be read.
+std::optional<std::vector<FontSubstEntry>> ReadStoredFontSubstTable(HANDLE printer);
+// The same, empty when it cannot be read.
 std::vector<FontSubstEntry> ReadFontSubstTable(HANDLE printer);
 
 // One row a font: its face, a tab, its substitute. A row's data is the substitute's item, plus kFixed when the model
@@ -45,8 +49,10 @@ class CTTTableTextArea : public CTextArea {
   bool StoreValue(Propagation propagation) override;
   // The row's text follows the selection at once.
   bool OnSelChange() override;
-  // Writes the rows whose substitute is not the default: none at all when every row is back at its default.
-  bool SaveTable() const;
+  // Writes the rows whose substitute is not the default: none at all when every row is back at its default. Another
+  // sheet may have stored its own choices since this page opened: a row that this page left alone takes the stored
+  // substitute, which the list then shows, and the entries of fonts that this computer lacks stay.
+  bool SaveTable();
   void SetReadStoredTable(bool read) noexcept { readStoredTable_ = read; }
 
   // Collects the system's typefaces into the vector of wide strings at `list`.
@@ -62,6 +68,8 @@ class CTTTableTextArea : public CTextArea {
   UINT textId_ = IDC_FONT_TABLE_TEXT;
   bool readStoredTable_ = true;
   std::vector<FontSubstEntry> stored_;
+  // Each row's face and substitute as the page read them from the store, or last stored them.
+  std::vector<std::pair<std::wstring, std::wstring>> read_;
 };
 
 class CPrinterFontCombo : public CCombo {

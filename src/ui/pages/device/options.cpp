@@ -83,8 +83,8 @@ void COptSourceTextArea::ShowValue() {
   std::vector<std::pair<uint32_t, uint32_t>> kinds(entries_.size());
   for (int index = 0; index < count; ++index) {
     const ItemID item = GetEntryItem(index).value_or(0);
-    kinds[index] = {AttributeOf(core, function, item, attr::kOptionGroup),
-                    AttributeOf(core, function, item, attr::kLevel)};
+    kinds[index] = {AttributeOf(core, function, item, attr::kUnitLevel),
+                    AttributeOf(core, function, item, attr::kUnitKind)};
   }
   for (int index = 0; index < count; ++index) {
     OptionSourceEntry& entry = entries_[index];
