@@ -14,6 +14,7 @@
 #include "storage/key_map.h"
 #include "storage/store_key.h"
 #include "tests/support/mutator.h"
+#include "tests/support/second_process.h"
 #include "ui/framework/ids/control_ids.h"
 #include "ui/pages/favorites/export_files.h"
 
@@ -37,7 +38,7 @@ UniqueKernelHandle HoldStore() {
 }
 
 class Favorites : public testing::Test {
- protected:
+ public:
   // Saves the sheet's settings as they are now, and closes the save dialog.
   static void Save(host::DocumentSheet& sheet, const std::wstring& name, const std::wstring& comment = {}) {
     const host::Dialog dialog = OpenSaveDialog(sheet);
@@ -62,6 +63,7 @@ class Favorites : public testing::Test {
     return items;
   }
 
+ protected:
   host::Printer printer_;
 };
 
@@ -276,6 +278,19 @@ TEST_F(Favorites, WhoseStoredSettingsHaveAnotherSizeRestoreNothing) {
 
 // The stored list with the settings store's own means: another sheet or program may have changed it.
 class StoredFavorites : public Favorites {
+ public:
+  // Saves the copies as a favourite.
+  static void SaveCopies(host::DocumentSheet& sheet, const std::wstring& name, const wchar_t* copies) {
+    sheet[IDC_COPIES_EDIT].Enter(copies);
+    Save(sheet, name);
+  }
+
+  // Applies the favourite, and gives the copies that it set.
+  static std::wstring CopiesOf(host::DocumentSheet& sheet, const std::wstring& name) {
+    sheet[IDC_FAVORITE_LIST].Select(name);
+    return sheet[IDC_COPIES_EDIT].Text();
+  }
+
  protected:
   std::string StoredList() const {
     const Bytes list = StoreKey::Open(key_).GetBytes(L"PRESETLIST").value_or(Bytes{});
@@ -288,18 +303,6 @@ class StoredFavorites : public Favorites {
   }
 
   std::optional<Bytes> StoredSettings(const wchar_t* item) const { return StoreKey::Open(key_).GetBytes(item); }
-
-  // Saves the copies as a favourite.
-  static void SaveCopies(host::DocumentSheet& sheet, const std::wstring& name, const wchar_t* copies) {
-    sheet[IDC_COPIES_EDIT].Enter(copies);
-    Save(sheet, name);
-  }
-
-  // Applies the favourite, and gives the copies that it set.
-  static std::wstring CopiesOf(host::DocumentSheet& sheet, const std::wstring& name) {
-    sheet[IDC_FAVORITE_LIST].Select(name);
-    return sheet[IDC_COPIES_EDIT].Text();
-  }
 
   const std::wstring key_ = PresetDataKeyPath(printer_.driverName(), printer_.name());
 };
@@ -360,6 +363,69 @@ TEST_F(StoredFavorites, ThatAnotherSheetDeletedStayDeleted) {
   EXPECT_EQ(CopiesOf(reopened, L"Memo"), L"3") << "it took the number of the deleted one, and its own settings";
   EXPECT_EQ(CopiesOf(reopened, L"Kept"), L"4");
   reopened.Accept();
+}
+
+// The second program tells when its sheet is open, and works it when it is told to.
+constexpr auto kSecondSheetOpen = L"Local\\vqui-favourites-second-sheet-open";
+constexpr auto kSecondSheetGo = L"Local\\vqui-favourites-second-sheet-go";
+
+SECOND_PROCESS_PART(DeletesOldAndSavesMemoWhenTold) {
+  const UniqueKernelHandle open{OpenEventW(EVENT_MODIFY_STATE, FALSE, kSecondSheetOpen)};
+  const UniqueKernelHandle go{OpenEventW(SYNCHRONIZE, FALSE, kSecondSheetGo)};
+  host::Require(open && go, L"the test's events are not there");
+  const host::Printer printer = host::Printer::Installed(argument);
+  host::DocumentSheet sheet{printer};
+  sheet[IDC_FAVORITE_LIST].Select(L"Old");
+  SetEvent(open.get());
+  host::Require(WaitForSingleObject(go.get(), 60'000) == WAIT_OBJECT_0, L"the test did not say go");
+  sheet[IDC_FAVORITE_DELETE].Click();
+  sheet.user().AnswerMessage(sheet, IDYES);
+  StoredFavorites::SaveCopies(sheet, L"Memo", L"3");
+  EXPECT_THAT(Favorites::UserFavorites(sheet), ElementsAre(L"Memo", L"Report"));
+  sheet.Accept();
+  return 0;
+}
+
+TEST_F(StoredFavorites, SavedInSheetsOfTwoProgramsAreAllKept) {
+  {
+    host::DocumentSheet sheet{printer_};
+    SaveCopies(sheet, L"Old", L"5");
+    sheet.Accept();
+  }
+  const UniqueKernelHandle open{CreateEventW(nullptr, TRUE, FALSE, kSecondSheetOpen)};
+  const UniqueKernelHandle go{CreateEventW(nullptr, TRUE, FALSE, kSecondSheetGo)};
+  ASSERT_TRUE(open && go);
+  {
+    host::DocumentSheet sheet{printer_};
+    struct Run {
+      std::wstring printer;
+      int result = -1;
+    } run{printer_.name()};
+    const UniqueKernelHandle other{CreateThread(
+        nullptr, 0,
+        [](void* context) -> DWORD {
+          auto& own = *static_cast<Run*>(context);
+          own.result = RunInSecondProcess("DeletesOldAndSavesMemoWhenTold", own.printer);
+          return 0;
+        },
+        &run, 0, nullptr)};
+    ASSERT_TRUE(other);
+    EXPECT_EQ(WaitForSingleObject(open.get(), 60'000), WAIT_OBJECT_0);
+    // Each sheet saves while the other is open and lists what it read when it opened.
+    SaveCopies(sheet, L"Report", L"7");
+    SetEvent(go.get());
+    ASSERT_EQ(WaitForSingleObject(other.get(), 120'000), WAIT_OBJECT_0);
+    EXPECT_EQ(run.result, 0);
+    SaveCopies(sheet, L"Note", L"2");
+    EXPECT_THAT(UserFavorites(sheet), ElementsAre(L"Note", L"Memo", L"Report"));
+    sheet.Accept();
+  }
+  host::DocumentSheet sheet{printer_};
+  EXPECT_THAT(UserFavorites(sheet), ElementsAre(L"Note", L"Memo", L"Report"));
+  EXPECT_EQ(CopiesOf(sheet, L"Report"), L"7");
+  EXPECT_EQ(CopiesOf(sheet, L"Memo"), L"3");
+  EXPECT_EQ(CopiesOf(sheet, L"Note"), L"2");
+  sheet.Accept();
 }
 
 TEST_F(StoredFavorites, ANameThatAnotherSheetTookMeanwhileIsAskedAbout) {
