@@ -708,6 +708,30 @@ TEST_F(FavoriteFiles, AreImportedBesideWhatAnotherSheetSavedMeanwhile) {
   sheet.Accept();
 }
 
+TEST_F(FavoriteFiles, AreImportedOnceAnotherSheetMadeRoom) {
+  const std::wstring path = folder_ / L"first.vqc";
+  {
+    host::DocumentSheet sheet{printer_};
+    for (int n = 1; n <= 10; ++n) Save(sheet, L"Set " + std::to_wstring(n));
+    sheet[IDC_FAVORITE_LIST].Select(L"Set 1");
+    ChooseFile(sheet, IDC_FAVORITE_EXPORT, path);
+    sheet.Accept();
+  }
+  host::DocumentSheet first{printer_};
+  host::DocumentSheet second{printer_};
+  second[IDC_FAVORITE_LIST].Select(L"Set 2");
+  second[IDC_FAVORITE_DELETE].Click();
+  second.user().AnswerMessage(second, IDYES);
+  // The first sheet still lists ten.
+  ChooseFile(first, IDC_FAVORITE_IMPORT, path);
+  EXPECT_THAT(first.user().AnswerMessage(first, IDYES), HasSubstr(L"exists already"));
+  EXPECT_EQ(first[IDC_FAVORITE_LIST].SelectedText(), L"(1) - Set 1");
+  EXPECT_THAT(UserFavorites(first), Not(Contains(L"Set 2")));
+  EXPECT_EQ(UserFavorites(first).size(), 10u);
+  first.Accept();
+  second.Accept();
+}
+
 TEST_F(FavoriteFiles, ThatCannotBeWrittenAreReportedAndLeaveTheEarlierFile) {
   host::DocumentSheet sheet{printer_};
   Save(sheet, L"Held");
