@@ -369,18 +369,18 @@ TEST_F(StoredFavorites, ThatAnotherSheetDeletedStayDeleted) {
 constexpr auto kSecondSheetOpen = L"Local\\vqui-favourites-second-sheet-open";
 constexpr auto kSecondSheetGo = L"Local\\vqui-favourites-second-sheet-go";
 
-SECOND_PROCESS_PART(DeletesOldAndSavesMemoWhenTold) {
+SECOND_PROCESS_PART(SavesMemoAndDeletesOldWhenTold) {
   const UniqueKernelHandle open{OpenEventW(EVENT_MODIFY_STATE, FALSE, kSecondSheetOpen)};
   const UniqueKernelHandle go{OpenEventW(SYNCHRONIZE, FALSE, kSecondSheetGo)};
   host::Require(open && go, L"the test's events are not there");
   const host::Printer printer = host::Printer::Installed(argument);
   host::DocumentSheet sheet{printer};
-  sheet[IDC_FAVORITE_LIST].Select(L"Old");
   SetEvent(open.get());
   host::Require(WaitForSingleObject(go.get(), 60'000) == WAIT_OBJECT_0, L"the test did not say go");
+  StoredFavorites::SaveCopies(sheet, L"Memo", L"3");
+  sheet[IDC_FAVORITE_LIST].Select(L"Old");
   sheet[IDC_FAVORITE_DELETE].Click();
   sheet.user().AnswerMessage(sheet, IDYES);
-  StoredFavorites::SaveCopies(sheet, L"Memo", L"3");
   EXPECT_THAT(Favorites::UserFavorites(sheet), ElementsAre(L"Memo", L"Report"));
   sheet.Accept();
   return 0;
@@ -405,7 +405,7 @@ TEST_F(StoredFavorites, SavedInSheetsOfTwoProgramsAreAllKept) {
         nullptr, 0,
         [](void* context) -> DWORD {
           auto& own = *static_cast<Run*>(context);
-          own.result = RunInSecondProcess("DeletesOldAndSavesMemoWhenTold", own.printer);
+          own.result = RunInSecondProcess("SavesMemoAndDeletesOldWhenTold", own.printer);
           return 0;
         },
         &run, 0, nullptr)};
