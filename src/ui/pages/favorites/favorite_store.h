@@ -51,7 +51,8 @@ std::unique_ptr<DriverDevmode> LoadFavoriteDevmode(ItemID item, const CPsDlgObj&
 void DeleteFavoriteDevmode(const CPsDlgObj& page, ItemID item);
 bool ReadFavoriteShowFirst(const CPsDlgObj& page);
 
-// The smallest ItemID from 1000 up that no favourite uses.
+// The smallest ItemID from 1000 up that no favourite uses. Both read the sheet's list, which under a
+// UICore::CStoredItemsEdit of FID_FAVORITE is the list as stored now.
 ItemID GetNextUserFavoriteID(const CPsDlgObj& page);
 size_t CountUserFavorites(const CPsDlgObj& page);
 
@@ -98,8 +99,8 @@ bool DeleteCurrentFavorite(CPsDlgObj& page);
 // fails, the item goes back and the user is told. Nothing moves when it gives none. True when it moved.
 bool MoveFavorite(CPsDlgObj& page, FunctionID function, ItemID item, const std::function<std::optional<int>()>& offset);
 
-// Where the sheet lists fewer than MAX_USER_FAVORITES: whether the store does too. The sheet's list is brought up to
-// date with the stored one.
+// Whether fewer than MAX_USER_FAVORITES are stored now. The sheet's list is brought up to date with the stored one
+// first; when the store cannot be read, the sheet's own list is counted.
 bool HasRoomForFavorite(CPsDlgObj& page);
 
 // Only under a UICore::CStoredItemsEdit of FID_FAVORITE, which the caller ends before it tells the user anything. Adds
