@@ -512,11 +512,15 @@ class FavoriteFiles : public Favorites {
   // Answers the open or save dialog that the button shows with a path; the dialog may then ask more.
   static host::Dialog ChooseFile(host::DocumentSheet& sheet, int button, const std::wstring& path) {
     host::Dialog files = sheet[button].Open();
+    ChooseFileIn(files, path);
+    return files;
+  }
+
+  static void ChooseFileIn(const host::Dialog& files, const std::wstring& path) {
     HWND box = GetDlgItem(files.hwnd(), cmb13);
     if (HWND edit = FindWindowExW(box, nullptr, L"Edit", nullptr)) box = edit;
     SendMessageW(box, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(path.c_str()));
     files.Answer(IDOK);
-    return files;
   }
 
   host::ScratchFolder folder_;
@@ -691,9 +695,11 @@ TEST_F(FavoriteFiles, AreImportedBesideWhatAnotherSheetSavedMeanwhile) {
   {
     host::DocumentSheet first{printer_};
     host::DocumentSheet second{printer_};
+    // The first sheet saves while the second one's user looks for the file.
+    const host::Dialog files = second[IDC_FAVORITE_IMPORT].Open();
     first[IDC_COPIES_EDIT].Enter(L"7");
     Save(first, L"Report");
-    ChooseFile(second, IDC_FAVORITE_IMPORT, path);
+    ChooseFileIn(files, path);
     EXPECT_THAT(second.user().AnswerMessage(second, IDYES), HasSubstr(L"exists already"));
     EXPECT_EQ(second[IDC_FAVORITE_LIST].SelectedText(), L"(1) - Carried");
     first.Accept();
