@@ -472,7 +472,7 @@ TEST_F(StoredFavorites, AreTenAtMostAsStored) {
 }
 
 // The list is written in a form that the driver reads but does not change, as a stranger's copy of it may be.
-TEST_F(StoredFavorites, ThatReplaceAnotherAndCannotBeListedLeaveItAndItsSettingsAsTheyWere) {
+TEST_F(StoredFavorites, ThatCannotBeListedLeaveTheStoredOnesAndTheirSettingsAsTheyWere) {
   {
     host::DocumentSheet sheet{printer_};
     sheet[IDC_COPIES_EDIT].Enter(L"7");
@@ -496,6 +496,11 @@ TEST_F(StoredFavorites, ThatReplaceAnotherAndCannotBeListedLeaveItAndItsSettings
     sheet.user().AnswerMessage(dialog, IDYES);
     EXPECT_EQ(sheet.user().AnswerMessage(dialog, IDOK), kNotSaved);
     EXPECT_EQ(StoredSettings(L"1000"), settings) << "the settings that the list still names";
+    dialog[IDC_FAVORITE_NAME].Type(L"Memo");
+    dialog[IDC_FAVORITE_SAVE].Click();
+    EXPECT_EQ(sheet.user().AnswerMessage(dialog, IDOK), kNotSaved);
+    EXPECT_FALSE(StoredSettings(L"1001")) << "no settings without an entry";
+    EXPECT_EQ(dialog[IDC_FAVORITE_USER_LIST].Items(), std::vector<std::wstring>{L"Report"});
     dialog.Cancel();
   }
   sheet[IDC_FAVORITE_LIST].Select(L"Report");
