@@ -496,6 +496,14 @@ TEST_F(StoredFavorites, ThatCannotBeListedLeaveTheStoredOnesAndTheirSettingsAsTh
     sheet.user().AnswerMessage(dialog, IDYES);
     EXPECT_EQ(sheet.user().AnswerMessage(dialog, IDOK), kNotSaved);
     EXPECT_EQ(StoredSettings(L"1000"), settings) << "the settings that the list still names";
+    dialog.Cancel();
+  }
+  // Before any other change reads the stored list again.
+  sheet[IDC_FAVORITE_LIST].Select(L"Report");
+  EXPECT_EQ(sheet[IDC_FAVORITE_EXPLANATION].Text(), L"Old");
+  EXPECT_EQ(sheet[IDC_COPIES_EDIT].Text(), L"7");
+  {
+    const host::Dialog dialog = OpenSaveDialog(sheet);
     dialog[IDC_FAVORITE_NAME].Type(L"Memo");
     dialog[IDC_FAVORITE_SAVE].Click();
     EXPECT_EQ(sheet.user().AnswerMessage(dialog, IDOK), kNotSaved);
@@ -503,9 +511,6 @@ TEST_F(StoredFavorites, ThatCannotBeListedLeaveTheStoredOnesAndTheirSettingsAsTh
     EXPECT_EQ(dialog[IDC_FAVORITE_USER_LIST].Items(), std::vector<std::wstring>{L"Report"});
     dialog.Cancel();
   }
-  sheet[IDC_FAVORITE_LIST].Select(L"Report");
-  EXPECT_EQ(sheet[IDC_FAVORITE_EXPLANATION].Text(), L"Old");
-  EXPECT_EQ(sheet[IDC_COPIES_EDIT].Text(), L"7");
   sheet.Accept();
   EXPECT_EQ(StoredList(), list);
 }
