@@ -14,6 +14,7 @@
 #include "storage/key_map.h"
 #include "storage/store_key.h"
 #include "tests/support/mutator.h"
+#include "tests/support/second_process.h"
 #include "ui/framework/ids/control_ids.h"
 #include "ui/pages/favorites/export_files.h"
 
@@ -37,7 +38,7 @@ UniqueKernelHandle HoldStore() {
 }
 
 class Favorites : public testing::Test {
- protected:
+ public:
   // Saves the sheet's settings as they are now, and closes the save dialog.
   static void Save(host::DocumentSheet& sheet, const std::wstring& name, const std::wstring& comment = {}) {
     const host::Dialog dialog = OpenSaveDialog(sheet);
@@ -62,6 +63,7 @@ class Favorites : public testing::Test {
     return items;
   }
 
+ protected:
   host::Printer printer_;
 };
 
@@ -274,6 +276,245 @@ TEST_F(Favorites, WhoseStoredSettingsHaveAnotherSizeRestoreNothing) {
   }
 }
 
+// The stored list with the settings store's own means: another sheet or program may have changed it.
+class StoredFavorites : public Favorites {
+ public:
+  // Saves the copies as a favourite.
+  static void SaveCopies(host::DocumentSheet& sheet, const std::wstring& name, const wchar_t* copies) {
+    sheet[IDC_COPIES_EDIT].Enter(copies);
+    Save(sheet, name);
+  }
+
+  // Applies the favourite, and gives the copies that it set.
+  static std::wstring CopiesOf(host::DocumentSheet& sheet, const std::wstring& name) {
+    sheet[IDC_FAVORITE_LIST].Select(name);
+    return sheet[IDC_COPIES_EDIT].Text();
+  }
+
+ protected:
+  std::string StoredList() const {
+    const Bytes list = StoreKey::Open(key_).GetBytes(L"PRESETLIST").value_or(Bytes{});
+    return {list.begin(), list.end()};
+  }
+
+  void StoreList(std::string_view list) const {
+    StoreKey store = StoreKey::Create(key_);
+    ASSERT_TRUE(store.SetBytes(L"PRESETLIST", BytesOfText(list)) && store.Close());
+  }
+
+  std::optional<Bytes> StoredSettings(const wchar_t* item) const { return StoreKey::Open(key_).GetBytes(item); }
+
+  const std::wstring key_ = PresetDataKeyPath(printer_.driverName(), printer_.name());
+};
+
+// Two programs show the printer's sheet at once, and the user works first in one and then in the other.
+TEST_F(StoredFavorites, SavedInTwoOpenSheetsAreBothKeptWithTheirOwnSettings) {
+  {
+    host::DocumentSheet first{printer_};
+    host::DocumentSheet second{printer_};
+    SaveCopies(first, L"Report", L"7");
+    SaveCopies(second, L"Memo", L"3");
+    EXPECT_THAT(UserFavorites(second), ElementsAre(L"Memo", L"Report")) << "the sheet shows what the other saved";
+    EXPECT_EQ(CopiesOf(second, L"Report"), L"7");
+    first.Accept();
+    second.Accept();
+  }
+  host::DocumentSheet third{printer_};
+  EXPECT_THAT(UserFavorites(third), ElementsAre(L"Memo", L"Report"));
+  EXPECT_EQ(CopiesOf(third, L"Report"), L"7");
+  EXPECT_EQ(CopiesOf(third, L"Memo"), L"3");
+  third.Accept();
+}
+
+// Each sheet in turn works on a list that the others have changed since it was shown.
+TEST_F(StoredFavorites, ThatAnotherSheetDeletedStayDeleted) {
+  {
+    host::DocumentSheet sheet{printer_};
+    SaveCopies(sheet, L"Old", L"5");
+    SaveCopies(sheet, L"Kept", L"4");
+    SaveCopies(sheet, L"Spare", L"6");
+    sheet.Accept();
+  }
+  {
+    host::DocumentSheet first{printer_};
+    host::DocumentSheet second{printer_};
+    host::DocumentSheet third{printer_};
+    third[IDC_FAVORITE_LIST].Select(L"Old");
+    for (host::DocumentSheet* sheet : {&first, &third}) {
+      (*sheet)[IDC_FAVORITE_LIST].Select(L"Old");
+      (*sheet)[IDC_FAVORITE_DELETE].Click();
+      sheet->user().AnswerMessage(*sheet, IDYES);
+      EXPECT_EQ(sheet->user().OpenDialogs(), 1u) << "what is deleted already is not refused";
+    }
+    SaveCopies(second, L"Memo", L"3");
+    EXPECT_THAT(UserFavorites(second), ElementsAre(L"Memo", L"Spare", L"Kept"));
+    first[IDC_FAVORITE_LIST].Select(L"Spare");
+    first[IDC_FAVORITE_DELETE].Click();
+    first.user().AnswerMessage(first, IDYES);
+    third[IDC_FAVORITE_LIST].Select(L"Kept");
+    third[IDC_FAVORITE_TOP].Click();
+    EXPECT_THAT(UserFavorites(third), ElementsAre(L"Kept", L"Memo"));
+    first.Accept();
+    second.Accept();
+    third.Accept();
+  }
+  host::DocumentSheet reopened{printer_};
+  EXPECT_THAT(UserFavorites(reopened), ElementsAre(L"Kept", L"Memo"));
+  EXPECT_EQ(CopiesOf(reopened, L"Memo"), L"3") << "it took the number of the deleted one, and its own settings";
+  EXPECT_EQ(CopiesOf(reopened, L"Kept"), L"4");
+  reopened.Accept();
+}
+
+// The second program tells when its sheet is open, and works it when it is told to.
+constexpr auto kSecondSheetOpen = L"Local\\vqui-favourites-second-sheet-open";
+constexpr auto kSecondSheetGo = L"Local\\vqui-favourites-second-sheet-go";
+
+SECOND_PROCESS_PART(SavesMemoAndDeletesOldWhenTold) {
+  const UniqueKernelHandle open{OpenEventW(EVENT_MODIFY_STATE, FALSE, kSecondSheetOpen)};
+  const UniqueKernelHandle go{OpenEventW(SYNCHRONIZE, FALSE, kSecondSheetGo)};
+  host::Require(open && go, L"the test's events are not there");
+  const host::Printer printer = host::Printer::Installed(argument);
+  host::DocumentSheet sheet{printer};
+  SetEvent(open.get());
+  host::Require(WaitForSingleObject(go.get(), 60'000) == WAIT_OBJECT_0, L"the test did not say go");
+  StoredFavorites::SaveCopies(sheet, L"Memo", L"3");
+  sheet[IDC_FAVORITE_LIST].Select(L"Old");
+  sheet[IDC_FAVORITE_DELETE].Click();
+  sheet.user().AnswerMessage(sheet, IDYES);
+  EXPECT_THAT(Favorites::UserFavorites(sheet), ElementsAre(L"Memo", L"Report"));
+  sheet.Accept();
+  return 0;
+}
+
+TEST_F(StoredFavorites, SavedInSheetsOfTwoProgramsAreAllKept) {
+  {
+    host::DocumentSheet sheet{printer_};
+    SaveCopies(sheet, L"Old", L"5");
+    sheet.Accept();
+  }
+  const UniqueKernelHandle open{CreateEventW(nullptr, TRUE, FALSE, kSecondSheetOpen)};
+  const UniqueKernelHandle go{CreateEventW(nullptr, TRUE, FALSE, kSecondSheetGo)};
+  ASSERT_TRUE(open && go);
+  {
+    host::DocumentSheet sheet{printer_};
+    struct Run {
+      std::wstring printer;
+      int result = -1;
+    } run{printer_.name()};
+    const UniqueKernelHandle other{CreateThread(
+        nullptr, 0,
+        [](void* context) -> DWORD {
+          auto& own = *static_cast<Run*>(context);
+          own.result = RunInSecondProcess("SavesMemoAndDeletesOldWhenTold", own.printer);
+          return 0;
+        },
+        &run, 0, nullptr)};
+    ASSERT_TRUE(other);
+    EXPECT_EQ(WaitForSingleObject(open.get(), 60'000), WAIT_OBJECT_0);
+    // Each sheet saves while the other is open and lists what it read when it opened.
+    SaveCopies(sheet, L"Report", L"7");
+    SetEvent(go.get());
+    ASSERT_EQ(WaitForSingleObject(other.get(), 120'000), WAIT_OBJECT_0);
+    EXPECT_EQ(run.result, 0);
+    SaveCopies(sheet, L"Note", L"2");
+    EXPECT_THAT(UserFavorites(sheet), ElementsAre(L"Note", L"Memo", L"Report"));
+    sheet.Accept();
+  }
+  host::DocumentSheet sheet{printer_};
+  EXPECT_THAT(UserFavorites(sheet), ElementsAre(L"Note", L"Memo", L"Report"));
+  EXPECT_EQ(CopiesOf(sheet, L"Report"), L"7");
+  EXPECT_EQ(CopiesOf(sheet, L"Memo"), L"3");
+  EXPECT_EQ(CopiesOf(sheet, L"Note"), L"2");
+  sheet.Accept();
+}
+
+TEST_F(StoredFavorites, ANameThatAnotherSheetTookMeanwhileIsAskedAbout) {
+  host::DocumentSheet first{printer_};
+  host::DocumentSheet second{printer_};
+  SaveCopies(first, L"Report", L"7");
+  for (const int answer : {IDNO, IDYES}) {
+    second[IDC_COPIES_EDIT].Enter(L"3");
+    const host::Dialog dialog = OpenSaveDialog(second);
+    dialog[IDC_FAVORITE_NAME].Type(L"Report");
+    dialog[IDC_FAVORITE_SAVE].Click();
+    EXPECT_THAT(second.user().AnswerMessage(dialog, answer), HasSubstr(L"exists already"));
+    EXPECT_EQ(dialog[IDC_FAVORITE_USER_LIST].Items(), std::vector<std::wstring>{L"Report"});
+    dialog.Cancel();
+    EXPECT_EQ(CopiesOf(second, L"Report"), answer == IDNO ? L"7" : L"3");
+  }
+  first.Accept();
+  second.Accept();
+}
+
+TEST_F(StoredFavorites, AreTenAtMostAsStored) {
+  host::DocumentSheet first{printer_};
+  host::DocumentSheet second{printer_};
+  for (int n = 1; n <= 5; ++n) Save(first, L"First " + std::to_wstring(n));
+  for (int n = 1; n <= 5; ++n) Save(second, L"Second " + std::to_wstring(n));
+  {
+    const host::Dialog dialog = OpenSaveDialog(first);
+    dialog[IDC_FAVORITE_NAME].Type(L"Eleventh");
+    dialog[IDC_FAVORITE_SAVE].Click();
+    EXPECT_EQ(first.user().AnswerMessage(dialog, IDOK), L"There is no room for another favourite. Delete one first.");
+    EXPECT_EQ(dialog[IDC_FAVORITE_USER_LIST].Items().size(), 10u) << "the list shows what is stored";
+    dialog.Cancel();
+  }
+  // The first sheet lists ten, of which the second has deleted one.
+  second[IDC_FAVORITE_LIST].Select(L"First 1");
+  second[IDC_FAVORITE_DELETE].Click();
+  second.user().AnswerMessage(second, IDYES);
+  Save(first, L"Tenth");
+  EXPECT_EQ(first.user().OpenDialogs(), 1u);
+  EXPECT_THAT(UserFavorites(first), Contains(L"Tenth"));
+  EXPECT_THAT(UserFavorites(first), Not(Contains(L"First 1")));
+  first.Accept();
+  second.Accept();
+}
+
+// The list is written in a form that the driver reads but does not change, as a stranger's copy of it may be.
+TEST_F(StoredFavorites, ThatCannotBeListedLeaveTheStoredOnesAndTheirSettingsAsTheyWere) {
+  {
+    host::DocumentSheet sheet{printer_};
+    sheet[IDC_COPIES_EDIT].Enter(L"7");
+    Save(sheet, L"Report", L"Old");
+    sheet.Accept();
+  }
+  std::string list = StoredList();
+  for (size_t at; (at = list.find(" xmlns=\"")) != std::string::npos;) list.erase(at, list.find('"', at + 8) + 1 - at);
+  StoreList(list);
+  const auto settings = StoredSettings(L"1000");
+  ASSERT_TRUE(settings);
+
+  host::DocumentSheet sheet{printer_};
+  ASSERT_THAT(UserFavorites(sheet), ElementsAre(L"Report"));
+  sheet[IDC_COPIES_EDIT].Enter(L"3");
+  {
+    const host::Dialog dialog = OpenSaveDialog(sheet);
+    dialog[IDC_FAVORITE_NAME].Type(L"Report");
+    dialog[IDC_FAVORITE_COMMENT].Type(L"New");
+    dialog[IDC_FAVORITE_SAVE].Click();
+    sheet.user().AnswerMessage(dialog, IDYES);
+    EXPECT_EQ(sheet.user().AnswerMessage(dialog, IDOK), kNotSaved);
+    EXPECT_EQ(StoredSettings(L"1000"), settings) << "the settings that the list still names";
+    dialog.Cancel();
+  }
+  // Before any other change reads the stored list again.
+  sheet[IDC_FAVORITE_LIST].Select(L"Report");
+  EXPECT_EQ(sheet[IDC_FAVORITE_EXPLANATION].Text(), L"Old");
+  EXPECT_EQ(sheet[IDC_COPIES_EDIT].Text(), L"7");
+  {
+    const host::Dialog dialog = OpenSaveDialog(sheet);
+    dialog[IDC_FAVORITE_NAME].Type(L"Memo");
+    dialog[IDC_FAVORITE_SAVE].Click();
+    EXPECT_EQ(sheet.user().AnswerMessage(dialog, IDOK), kNotSaved);
+    EXPECT_FALSE(StoredSettings(L"1001")) << "no settings without an entry";
+    EXPECT_EQ(dialog[IDC_FAVORITE_USER_LIST].Items(), std::vector<std::wstring>{L"Report"});
+    dialog.Cancel();
+  }
+  sheet.Accept();
+  EXPECT_EQ(StoredList(), list);
+}
+
 }  // namespace
 
 class FavoriteFiles : public Favorites {
@@ -281,11 +522,15 @@ class FavoriteFiles : public Favorites {
   // Answers the open or save dialog that the button shows with a path; the dialog may then ask more.
   static host::Dialog ChooseFile(host::DocumentSheet& sheet, int button, const std::wstring& path) {
     host::Dialog files = sheet[button].Open();
+    ChooseFileIn(files, path);
+    return files;
+  }
+
+  static void ChooseFileIn(const host::Dialog& files, const std::wstring& path) {
     HWND box = GetDlgItem(files.hwnd(), cmb13);
     if (HWND edit = FindWindowExW(box, nullptr, L"Edit", nullptr)) box = edit;
     SendMessageW(box, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(path.c_str()));
     files.Answer(IDOK);
-    return files;
   }
 
   host::ScratchFolder folder_;
@@ -436,14 +681,71 @@ TEST_F(FavoriteFiles, AreNeitherListedNorStoredAloneWhenTheListCannotBeWritten) 
     dialog[IDC_FAVORITE_SAVE].Click();
     EXPECT_EQ(sheet.user().AnswerMessage(dialog, IDOK), kNotSaved);
     EXPECT_THAT(dialog[IDC_FAVORITE_USER_LIST].Items(), ElementsAre());
+    EXPECT_EQ(StoreKey::Open(key).GetBytes(L"1000"), stored) << "the settings under the number that it tried";
     dialog.Cancel();
   }
   ChooseFile(sheet, IDC_FAVORITE_IMPORT, path);
   EXPECT_EQ(sheet.user().AnswerMessage(sheet, IDOK), kNotSaved);
   EXPECT_THAT(UserFavorites(sheet), ElementsAre());
-  EXPECT_EQ(StoreKey::Open(key).GetBytes(L"1000"), stored) << "the settings under the number that both tried";
+  EXPECT_EQ(StoreKey::Open(key).GetBytes(L"1000"), stored) << "and under the number that the import tried";
   EXPECT_FALSE(StoreKey::Open(key).GetBytes(L"1001"));
   sheet.Accept();
+}
+
+TEST_F(FavoriteFiles, AreImportedBesideWhatAnotherSheetSavedMeanwhile) {
+  const std::wstring path = folder_ / L"carried.vqc";
+  {
+    host::DocumentSheet sheet{printer_};
+    sheet[IDC_COPIES_EDIT].Enter(L"5");
+    Save(sheet, L"Carried");
+    sheet[IDC_FAVORITE_LIST].Select(L"Carried");
+    ChooseFile(sheet, IDC_FAVORITE_EXPORT, path);
+    sheet.Accept();
+  }
+  {
+    host::DocumentSheet first{printer_};
+    host::DocumentSheet second{printer_};
+    // The first sheet saves while the second one's user looks for the file.
+    const host::Dialog files = second[IDC_FAVORITE_IMPORT].Open();
+    first[IDC_COPIES_EDIT].Enter(L"7");
+    Save(first, L"Report");
+    ChooseFileIn(files, path);
+    EXPECT_THAT(second.user().AnswerMessage(second, IDYES), HasSubstr(L"exists already"));
+    EXPECT_EQ(second[IDC_FAVORITE_LIST].SelectedText(), L"(1) - Carried");
+    first.Accept();
+    second.Accept();
+  }
+  host::DocumentSheet sheet{printer_};
+  EXPECT_THAT(UserFavorites(sheet), ElementsAre(L"(1) - Carried", L"Report", L"Carried"));
+  for (const auto& [name, copies] : {std::pair{L"Report", L"7"}, {L"(1) - Carried", L"5"}, {L"Carried", L"5"}}) {
+    sheet[IDC_FAVORITE_LIST].Select(name);
+    EXPECT_EQ(sheet[IDC_COPIES_EDIT].Text(), copies) << name;
+  }
+  sheet.Accept();
+}
+
+TEST_F(FavoriteFiles, AreImportedOnceAnotherSheetMadeRoom) {
+  const std::wstring path = folder_ / L"first.vqc";
+  {
+    host::DocumentSheet sheet{printer_};
+    for (int n = 1; n <= 10; ++n) Save(sheet, L"Set " + std::to_wstring(n));
+    sheet[IDC_FAVORITE_LIST].Select(L"Set 1");
+    ChooseFile(sheet, IDC_FAVORITE_EXPORT, path);
+    sheet.Accept();
+  }
+  host::DocumentSheet first{printer_};
+  host::DocumentSheet second{printer_};
+  second[IDC_FAVORITE_LIST].Select(L"Set 2");
+  second[IDC_FAVORITE_DELETE].Click();
+  second.user().AnswerMessage(second, IDYES);
+  // The first sheet still lists ten.
+  ChooseFile(first, IDC_FAVORITE_IMPORT, path);
+  EXPECT_THAT(first.user().AnswerMessage(first, IDYES), HasSubstr(L"exists already"));
+  EXPECT_EQ(first[IDC_FAVORITE_LIST].SelectedText(), L"(1) - Set 1");
+  EXPECT_THAT(UserFavorites(first), Not(Contains(L"Set 2")));
+  EXPECT_EQ(UserFavorites(first).size(), 10u);
+  first.Accept();
+  second.Accept();
 }
 
 TEST_F(FavoriteFiles, ThatCannotBeWrittenAreReportedAndLeaveTheEarlierFile) {

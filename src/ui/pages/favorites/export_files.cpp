@@ -5,6 +5,7 @@
 
 #include "base/files.h"
 #include "base/text.h"
+#include "core/xml/stored_items_edit.h"
 #include "core/xml/xml_core.h"
 #include "storage/file_streams.h"
 #include "ui/framework/controls/control_access.h"
@@ -127,31 +128,39 @@ std::optional<FavoriteExportRecord> ReadFavoriteFile(const std::wstring& path) {
   return record;
 }
 
-bool ValidateImportedFavorite(const CComCtrl& control, FavoriteExportRecord& record) {
+ImportedName ValidateImportedFavorite(const CComCtrl& control, const FavoriteExportRecord& record) {
   CPsDlgObj& page = control.GetPsDlgObj();
   std::wstring driver = GetPageDriverNameForInstall(page);
   driver.resize(std::min<size_t>(driver.size(), CCHDEVICENAME - 1));
-  if (driver.empty() || FieldText(record.devmode.dm.dmDeviceName) != driver) return false;
+  if (driver.empty() || FieldText(record.devmode.dm.dmDeviceName) != driver) return ImportedName::kRefused;
 
   const CUIData* names = FavoriteNames(control);
-  if (!names) return false;
+  if (!names) return ImportedName::kRefused;
   const std::wstring name = Bounded(record.name);
   if (FindUserFavoriteByName(page, *names, name)) {
-    if (!AskYesNo(page, IDS_FAVORITE_NAME_TAKEN)) return false;
-    SetFieldText(record.name, MakeUniqueFavoriteName(control, name));
-    return true;
+    return AskYesNo(page, IDS_FAVORITE_NAME_TAKEN) ? ImportedName::kMadeUnique : ImportedName::kRefused;
   }
   if (FindBuiltinFavoriteByName(page, *names, name) || IsFavoriteNameEmpty(name)) {
     ShowNotice(page, IDS_FAVORITE_NAME_INVALID);
-    return false;
+    return ImportedName::kRefused;
   }
-  return true;
+  return ImportedName::kAsItIs;
 }
 
-bool AddImportedFavorite(const CComCtrl& control, FavoriteExportRecord& record) {
-  return AddUserFavorite(control.GetPsDlgObj(), Bounded(record.name), Bounded(record.comment), record.icon & 0xFFFF,
-                         record.devmode)
-      .has_value();
+FavoriteOutcome AddImportedFavorite(const CComCtrl& control, FavoriteExportRecord& record, ImportedName name) {
+  CPsDlgObj& page = control.GetPsDlgObj();
+  const UICore::CStoredItemsEdit edit{page.GetManager().GetUICore(), {FID_FAVORITE}};
+  const CUIData* names = FavoriteNames(control);
+  if (!edit || !names) return FavoriteOutcome::kFailed;
+  const std::wstring wanted = Bounded(record.name);
+  if (FindUserFavoriteByName(page, *names, wanted)) {
+    if (name != ImportedName::kMadeUnique) return FavoriteOutcome::kNameTaken;
+    SetFieldText(record.name, MakeUniqueFavoriteName(control, wanted));
+  }
+  if (CountUserFavorites(page) >= MAX_USER_FAVORITES) return FavoriteOutcome::kNoRoom;
+  const auto added =
+      AddUserFavorite(page, Bounded(record.name), Bounded(record.comment), record.icon & 0xFFFF, record.devmode);
+  return added ? FavoriteOutcome::kDone : FavoriteOutcome::kFailed;
 }
 
 CtrlState CExportButton::FilterState(CtrlState /*state*/) { return EnabledIf(IsUserFavoriteCurrent(page_)); }
@@ -166,17 +175,30 @@ bool CExportButton::OnClick() {
 }
 
 bool CImportButton::OnClick() {
-  if (CountUserFavorites(page_) >= MAX_USER_FAVORITES) {
+  if (!HasRoomForFavorite(page_)) {
     MessageBoxFromResource(page_, IDS_NO_ROOM_TO_IMPORT, IDS_WARNING_CAPTION, MB_OK);
     return CButton::OnClick();
   }
   const auto path = ShowImportFileDialog(*this);
   if (!path) return CButton::OnClick();
 
-  if (auto record = ReadFavoriteFile(*path); record && ValidateImportedFavorite(*this, *record)) {
+  auto record = ReadFavoriteFile(*path);
+  ImportedName name = record ? ValidateImportedFavorite(*this, *record) : ImportedName::kRefused;
+  while (name != ImportedName::kRefused) {
+    const FavoriteOutcome outcome = AddImportedFavorite(*this, *record, name);
+    if (outcome == FavoriteOutcome::kNameTaken) {
+      // Another sheet stored a favourite of this name meanwhile. Once a unique name is agreed, this cannot come again.
+      name = AskYesNo(page_, IDS_FAVORITE_NAME_TAKEN) ? ImportedName::kMadeUnique : ImportedName::kRefused;
+      continue;
+    }
+    if (outcome == FavoriteOutcome::kNoRoom) {
+      MessageBoxFromResource(page_, IDS_NO_ROOM_TO_IMPORT, IDS_WARNING_CAPTION, MB_OK);
+      break;
+    }
+    if (outcome == FavoriteOutcome::kFailed) ShowRefusal(page_, IDS_FAVORITES_NOT_SAVED);
     // The settings are applied even when the favourite could not be kept, as the user asked for them.
-    AddImportedFavorite(*this, *record);
     ApplyFavoriteDevmode(page_, record->devmode);
+    break;
   }
   GetCore().SetModifiedFlag(false);
   return CButton::OnClick();

@@ -11,6 +11,7 @@
 
 #include "printer/driver_devmode.h"
 #include "ui/framework/controls/buttons.h"
+#include "ui/pages/favorites/favorite_store.h"
 
 namespace UIProc {
 
@@ -39,11 +40,15 @@ std::optional<std::wstring> ShowExportFileDialog(const CComCtrl& control, std::w
 
 // The current favourite with its stored settings. Nothing when either is missing.
 std::optional<FavoriteExportRecord> BuildFavoriteExportRecord(const CComCtrl& control);
-// Whether the record belongs to this printer's driver, and has a name that can be taken, or renamed with the user's
-// agreement. The record gets the name that it is to be added with.
-bool ValidateImportedFavorite(const CComCtrl& control, FavoriteExportRecord& record);
-// Adds the favourite with its settings, and makes it current. False when nothing could be added.
-bool AddImportedFavorite(const CComCtrl& control, FavoriteExportRecord& record);
+// What the user agreed to for the name of a favourite that is imported.
+enum class ImportedName { kRefused, kAsItIs, kMadeUnique };
+// Whether the record belongs to this printer's driver, and has a name that can be taken, or made unique with the
+// user's agreement.
+ImportedName ValidateImportedFavorite(const CComCtrl& control, const FavoriteExportRecord& record);
+// Adds the favourite with its settings to the list as stored now, and makes it current; the record gets the name and
+// ItemID that it was added with. A name that a stored favourite has is made unique when the user agreed to that, and
+// else kNameTaken says that the user must be asked first. Tells the user nothing.
+FavoriteOutcome AddImportedFavorite(const CComCtrl& control, FavoriteExportRecord& record, ImportedName name);
 
 // Writes the record under a new name of its own in the file's folder first and then puts it in the file's place, so
 // that a failed export leaves an earlier file, and every other file, as it was.

@@ -111,6 +111,17 @@ bool CFavoriteIconList::DrawItemIcon(const DRAWITEMSTRUCT& item) const {
 // The first entry never moves, and nothing moves in front of it.
 void CFavoriteIconList::MoveSelected(MoveDirection direction) {
   const int selected = GetCurSel();
+  const auto item = GetEntryItem(selected);
+  if (selected <= 0 || !item || *item == FAVORITE_ITEM_CHANGED) return;
+  MoveFavorite(page_, GetUIData().GetFunction(), *item, [&] { return MoveOffset(direction, *item); });
+  ShowValue();
+}
+
+// From the entries as the list as stored now gives them: others may have come or gone since the user chose.
+std::optional<int> CFavoriteIconList::MoveOffset(MoveDirection direction, ItemID item) {
+  ClearList();
+  FillList();
+  const int selected = FindEntry(item);
   const int count = GetCount();
   int target = -1;
   switch (direction) {
@@ -127,18 +138,13 @@ void CFavoriteIconList::MoveSelected(MoveDirection direction) {
       target = count - 1;
       break;
   }
-  const auto item = GetEntryItem(selected);
-  if (selected <= 0 || !item || *item == FAVORITE_ITEM_CHANGED) return;
+  if (selected <= 0) return std::nullopt;
 
-  UICore::CUICore& core = GetCore();
-  const FunctionID function = GetUIData().GetFunction();
-  const std::vector<ItemID> items = core.GetItemIDList(function);
+  const std::vector<ItemID> items = GetCore().GetItemIDList(GetUIData().GetFunction());
   const auto from = PositionOf(items, item);
   const auto to = PositionOf(items, target >= 0 && target < count ? GetEntryItem(target) : std::nullopt);
-  if (!from || !to || *from < 1 || *to < 1 || *to == *from) return;
-
-  MoveFavorite(page_, function, *item, *to - *from);
-  ShowValue();
+  if (!from || !to || *from < 1 || *to < 1 || *to == *from) return std::nullopt;
+  return *to - *from;
 }
 
 void CFavoriteUserIconList::Init() {
@@ -302,9 +308,10 @@ bool CFavoriteSaveButton::OnClick() {
   const CComCtrl* commentField = page_.FindControl(IDC_FAVORITE_COMMENT);
   if (!nameField) return false;
   const std::wstring comment = commentField ? commentField->GetText() : std::wstring{};
-  // A refused name stays in its field, so that the user can put it right.
-  if (!SaveCurrentAsFavorite(page_, nameField->GetUIData(), nameField->GetText(), comment)) return false;
-  return CButton::OnClick();
+  if (SaveCurrentAsFavorite(page_, nameField->GetUIData(), nameField->GetText(), comment)) return CButton::OnClick();
+  // A refused name stays in its field, so that the user can put it right; the list shows what is stored now.
+  page_.RefreshControl(IDC_FAVORITE_USER_LIST, kWithoutDependents);
+  return false;
 }
 
 void CItemIcon::Init() {

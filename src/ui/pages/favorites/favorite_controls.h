@@ -36,6 +36,10 @@ class CFavoriteIconList : public CTextArea {
 
  protected:
   bool IsListed(ItemID item) const override;
+
+ private:
+  // Refills the list, and gives how far the item moves in its function's list.
+  std::optional<int> MoveOffset(MoveDirection direction, ItemID item);
 };
 
 // The icons from which a new favourite's is chosen, bound to FID_FAVORITE_ICON.

@@ -7,6 +7,7 @@
 
 #include "base/error_trap.h"
 #include "base/identity.h"
+#include "core/xml/stored_items_edit.h"
 #include "core/xml/xml_core.h"
 #include "devmode/conv_page_dev.h"
 #include "printer/installation.h"
@@ -33,29 +34,6 @@ std::wstring FavoriteDevmodeValue(ItemID item) {
 }
 
 CUICore& CoreOf(const CPsDlgObj& page) { return page.GetManager().GetUICore(); }
-
-enum class NameCheck { kRefused, kNew, kReplace };
-
-struct NameDecision {
-  NameCheck check;
-  ItemID item = 0;
-};
-
-NameDecision CheckFavoriteName(CPsDlgObj& dialog, const CUIData& names, std::wstring_view name) {
-  if (const auto taken = FindUserFavoriteByName(dialog, names, name)) {
-    if (!AskYesNo(dialog, IDS_FAVORITE_NAME_TAKEN)) return {NameCheck::kRefused};
-    return {NameCheck::kReplace, *taken};
-  }
-  if (FindBuiltinFavoriteByName(dialog, names, name) || IsFavoriteNameEmpty(name)) {
-    ShowNotice(dialog, IDS_FAVORITE_NAME_INVALID);
-    return {NameCheck::kRefused};
-  }
-  if (CountUserFavorites(dialog) >= MAX_USER_FAVORITES) {
-    ShowNotice(dialog, IDS_TOO_MANY_FAVORITES);
-    return {NameCheck::kRefused};
-  }
-  return {NameCheck::kNew, GetNextUserFavoriteID(dialog)};
-}
 
 std::unique_ptr<CCoreItemInfo> MakeFavoriteItem(ItemID item, std::wstring_view name, std::wstring_view comment,
                                                 UINT icon) {
@@ -95,23 +73,44 @@ bool ListFavorite(CUICore& core, std::unique_ptr<CCoreItemInfo> favorite) {
 }
 
 // Stores the record and lists the favourite; or leaves every favourite, and any record that its ItemID had, as they
-// were, and says so.
+// were. Under the edit that chose the ItemID, so that no other sheet writes the same record meanwhile.
 bool KeepFavorite(CPsDlgObj& page, std::unique_ptr<CCoreItemInfo> favorite, const DriverDevmode& devmode) {
   CUICore& core = CoreOf(page);
   const ItemID item = favorite->GetID().value_or(0);
   const std::unique_ptr<DriverDevmode> replaced = LoadFavoriteDevmode(item, page);
-  if (!SaveFavoriteDevmode(page, item, devmode)) {
-    ShowRefusal(page, IDS_FAVORITES_NOT_SAVED);
-    return false;
-  }
+  if (!SaveFavoriteDevmode(page, item, devmode)) return false;
   if (ListFavorite(core, std::move(favorite))) return true;
   if (replaced) {
     static_cast<void>(SaveFavoriteDevmode(page, item, *replaced));
   } else {
     DeleteFavoriteDevmode(page, item);
   }
-  ShowRefusal(page, IDS_FAVORITES_NOT_SAVED);
   return false;
+}
+
+// Under the edit: the name and the limit as the store has them now. A name that a favourite has now is replaced only
+// when the user agreed to that.
+FavoriteOutcome SaveUnderEdit(CPsDlgObj& dialog, const CUIData& names, std::wstring_view name,
+                              std::wstring_view comment, bool replace) {
+  CUIProcMgr& manager = dialog.GetManager();
+  const UICore::CStoredItemsEdit edit{manager.GetUICore(), {FID_FAVORITE}};
+  if (!edit) return FavoriteOutcome::kFailed;
+  ItemID item = 0;
+  if (const auto taken = FindUserFavoriteByName(dialog, names, name)) {
+    if (!replace) return FavoriteOutcome::kNameTaken;
+    item = *taken;
+  } else if (CountUserFavorites(dialog) >= MAX_USER_FAVORITES) {
+    return FavoriteOutcome::kNoRoom;
+  } else {
+    item = GetNextUserFavoriteID(dialog);
+  }
+  // The record is taken as if the favourite were current already, so that it names the favourite.
+  DriverDevmode devmode = manager.DevmodeConverter().GetDEVMODE(manager.GetCore(), kFromCurrent);
+  devmode.favorite = static_cast<WORD>(item);
+  devmode.ClearTransientFlags();
+  return KeepFavorite(dialog, MakeFavoriteItem(item, name, comment, ChosenIcon(manager.GetUICore())), devmode)
+             ? FavoriteOutcome::kDone
+             : FavoriteOutcome::kFailed;
 }
 
 // Where an item stands in the function's list.
@@ -120,6 +119,35 @@ std::optional<ptrdiff_t> PositionOf(CUICore& core, ItemID item) {
   const auto found = std::ranges::find(items, item);
   if (found == items.end()) return std::nullopt;
   return found - items.begin();
+}
+
+// Under the edit: the entry as the store has it now. One that is no longer stored, or whose ItemID now names another
+// favourite, is deleted already.
+FavoriteOutcome DeleteUnderEdit(CPsDlgObj& page, ItemID item, const std::optional<std::wstring>& name) {
+  CUICore& core = CoreOf(page);
+  const UICore::CStoredItemsEdit edit{core, {FID_FAVORITE}};
+  if (!edit) return FavoriteOutcome::kFailed;
+  const CCoreItemInfo* node = core.GetItem(FID_FAVORITE, item);
+  const auto position = PositionOf(core, item);
+  if (!node || !position || node->GetTextValue() != name) return FavoriteOutcome::kDone;
+
+  // The entry goes first, and its settings only once the list without it is saved: a value that outlives its entry is
+  // harmless, and a new favourite of its ItemID replaces it. Both while the edit holds, so that no other sheet has
+  // taken the ItemID for a favourite of its own in between.
+  std::unique_ptr<CCoreItemInfo> kept = CCoreItemInfo::CopyOf(*node);
+  const bool wasCurrent = core.GetCurrentItemID(FID_FAVORITE) == item;
+  if (!core.DeleteItem(FID_FAVORITE, item, kNoSave)) return FavoriteOutcome::kFailed;
+  if (!core.SaveItemList(FID_FAVORITE)) {
+    if (core.InsertItemNode(FID_FAVORITE, FAVORITE_ITEM_CHANGED, std::move(kept), kUserItem, kNoSave)) {
+      if (const auto now = PositionOf(core, item)) {
+        core.MoveItem(FID_FAVORITE, core.GetItem(FID_FAVORITE, item), static_cast<int>(*position - *now));
+      }
+      if (wasCurrent) core.SetCurrentItemID(FID_FAVORITE, item);
+    }
+    return FavoriteOutcome::kFailed;
+  }
+  DeleteFavoriteDevmode(page, item);
+  return FavoriteOutcome::kDone;
 }
 
 }  // namespace
@@ -216,15 +244,32 @@ void ApplyFavoriteDevmode(CPsDlgObj& page, DriverDevmode devmode) {
 
 bool SaveCurrentAsFavorite(CPsDlgObj& dialog, const CUIData& names, std::wstring_view name, std::wstring_view comment) {
   name = name.substr(0, kFavoriteTextLimit);
-  const NameDecision decision = CheckFavoriteName(dialog, names, name);
-  if (decision.check == NameCheck::kRefused) return false;
-
-  CUIProcMgr& manager = dialog.GetManager();
-  // The record is taken as if the favourite were current already, so that it names the favourite.
-  DriverDevmode devmode = manager.DevmodeConverter().GetDEVMODE(manager.GetCore(), kFromCurrent);
-  devmode.favorite = static_cast<WORD>(decision.item);
-  devmode.ClearTransientFlags();
-  return KeepFavorite(dialog, MakeFavoriteItem(decision.item, name, comment, ChosenIcon(manager.GetUICore())), devmode);
+  // Asked from what the sheet lists; the edit checks again against the store.
+  bool replace = false;
+  if (FindUserFavoriteByName(dialog, names, name)) {
+    if (!AskYesNo(dialog, IDS_FAVORITE_NAME_TAKEN)) return false;
+    replace = true;
+  } else if (FindBuiltinFavoriteByName(dialog, names, name) || IsFavoriteNameEmpty(name)) {
+    ShowNotice(dialog, IDS_FAVORITE_NAME_INVALID);
+    return false;
+  }
+  for (;;) {
+    switch (SaveUnderEdit(dialog, names, name, comment, replace)) {
+      case FavoriteOutcome::kDone:
+        return true;
+      case FavoriteOutcome::kNameTaken:
+        // Another sheet saved a favourite of this name meanwhile. Once replace is agreed, this cannot come again.
+        if (!AskYesNo(dialog, IDS_FAVORITE_NAME_TAKEN)) return false;
+        replace = true;
+        break;
+      case FavoriteOutcome::kNoRoom:
+        ShowNotice(dialog, IDS_TOO_MANY_FAVORITES);
+        return false;
+      case FavoriteOutcome::kFailed:
+        ShowRefusal(dialog, IDS_FAVORITES_NOT_SAVED);
+        return false;
+    }
+  }
 }
 
 bool ApplyUserFavorite(CPsDlgObj& page, ItemID item) {
@@ -242,25 +287,12 @@ bool DeleteCurrentFavorite(CPsDlgObj& page) {
   const FunctionID function = GetCtrlFunction(page, IDC_FAVORITE_USER_LIST);
   const auto item = core.GetCurrentItemID(function ? function : FID_FAVORITE);
   const CCoreItemInfo* node = item && IsUserFavorite(*item) ? core.GetItem(FID_FAVORITE, *item) : nullptr;
-  const auto position = item ? PositionOf(core, *item) : std::nullopt;
-  if (!node || !position) return false;
+  if (!node) return false;
 
-  // The entry goes first, and its settings only once the list without it is saved: a value that outlives its entry is
-  // harmless, and a new favourite of its ItemID replaces it.
-  std::unique_ptr<CCoreItemInfo> kept = CCoreItemInfo::CopyOf(*node);
-  const bool wasCurrent = core.GetCurrentItemID(FID_FAVORITE) == item;
-  if (!core.DeleteItem(FID_FAVORITE, *item, kNoSave)) return false;
-  if (!core.SaveItemList(FID_FAVORITE)) {
-    if (core.InsertItemNode(FID_FAVORITE, FAVORITE_ITEM_CHANGED, std::move(kept), kUserItem, kNoSave)) {
-      if (const auto now = PositionOf(core, *item)) {
-        core.MoveItem(FID_FAVORITE, core.GetItem(FID_FAVORITE, *item), static_cast<int>(*position - *now));
-      }
-      if (wasCurrent) core.SetCurrentItemID(FID_FAVORITE, *item);
-    }
+  if (DeleteUnderEdit(page, *item, node->GetTextValue()) != FavoriteOutcome::kDone) {
     ShowRefusal(page, IDS_FAVORITES_NOT_SAVED);
     return false;
   }
-  DeleteFavoriteDevmode(page, *item);
   core.SetCurrentItemID(FID_FAVORITE, FAVORITE_ITEM_STANDARD);
   ResetMarkedSettings(page);
   core.SetModifiedFlag(false);
@@ -275,13 +307,31 @@ std::optional<ItemID> AddUserFavorite(CPsDlgObj& page, std::wstring_view name, s
   return item;
 }
 
-bool MoveFavorite(CPsDlgObj& page, FunctionID function, ItemID item, int offset) {
+bool HasRoomForFavorite(CPsDlgObj& page) {
+  {
+    // A failed edit leaves the sheet's own list to count; the change that follows tells the user when it fails.
+    const UICore::CStoredItemsEdit edit{CoreOf(page), {FID_FAVORITE}};
+  }
+  return CountUserFavorites(page) < MAX_USER_FAVORITES;
+}
+
+bool MoveFavorite(CPsDlgObj& page, FunctionID function, ItemID item,
+                  const std::function<std::optional<int>()>& offset) {
   CUICore& core = CoreOf(page);
-  if (!core.MoveItem(function, core.GetItem(function, item), offset)) return false;
-  if (core.SaveItemList(function)) return true;
-  core.MoveItem(function, core.GetItem(function, item), -offset);
-  ShowRefusal(page, IDS_FAVORITES_NOT_SAVED);
-  return false;
+  bool moved = false;
+  bool failed = false;
+  {
+    const UICore::CStoredItemsEdit edit{core, {function}};
+    const auto by = edit ? offset() : std::nullopt;
+    failed = !edit;
+    if (by && *by != 0 && core.MoveItem(function, core.GetItem(function, item), *by)) {
+      moved = core.SaveItemList(function);
+      failed = !moved;
+      if (failed) core.MoveItem(function, core.GetItem(function, item), -*by);
+    }
+  }
+  if (failed) ShowRefusal(page, IDS_FAVORITES_NOT_SAVED);
+  return moved;
 }
 
 }  // namespace UIProc

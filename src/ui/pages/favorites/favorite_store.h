@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -50,7 +51,8 @@ std::unique_ptr<DriverDevmode> LoadFavoriteDevmode(ItemID item, const CPsDlgObj&
 void DeleteFavoriteDevmode(const CPsDlgObj& page, ItemID item);
 bool ReadFavoriteShowFirst(const CPsDlgObj& page);
 
-// The smallest ItemID from 1000 up that no favourite uses.
+// The smallest ItemID from 1000 up that no favourite uses. Both read the sheet's list, which under a
+// UICore::CStoredItemsEdit of FID_FAVORITE is the list as stored now.
 ItemID GetNextUserFavoriteID(const CPsDlgObj& page);
 size_t CountUserFavorites(const CPsDlgObj& page);
 
@@ -72,6 +74,18 @@ inline bool IsFavoriteNameEmpty(std::wstring_view name) noexcept { return name.e
 void ApplyFavoriteDevmode(CPsDlgObj& page, DriverDevmode devmode);
 
 // What the buttons and lists do. Each leaves the refresh of the controls to its caller.
+//
+// Other sheets and processes change the stored favourites too. So each change reads the list as it is stored now, under
+// the store's lock (UICore::CStoredItemsEdit), takes its ItemID, limit and name checks from that, writes its settings
+// and the list, and only then lets the lock go. The user is asked before, and told after.
+
+// What such a change came to, once the lock is let go.
+enum class FavoriteOutcome {
+  kDone,
+  kFailed,     // the store could not be read or written: every favourite is as it was
+  kNameTaken,  // a favourite has the name now, and the user was not asked whether to replace it
+  kNoRoom,     // MAX_USER_FAVORITES are stored
+};
 
 // Saves the current settings under the name: a new favourite, or after the user agrees the one of that name. The
 // settings are stored and then the list; a failure of either leaves every favourite as it was, and the user is told.
@@ -79,14 +93,20 @@ bool SaveCurrentAsFavorite(CPsDlgObj& dialog, const CUIData& names, std::wstring
 // False when the favourite has no stored settings: then nothing changes.
 bool ApplyUserFavorite(CPsDlgObj& page, ItemID item);
 // Asks first. False when the user declined, or when the list without it could not be saved: then it stays, and the
-// user is told.
+// user is told. One that is no longer stored counts as deleted.
 bool DeleteCurrentFavorite(CPsDlgObj& page);
-// Moves the item by `offset` places and saves the order; when the save fails, the item goes back and the user is told.
-bool MoveFavorite(CPsDlgObj& page, FunctionID function, ItemID item, int offset);
+// Moves the item by the offset that `offset` gives from the list as stored now, and saves the order; when the save
+// fails, the item goes back and the user is told. Nothing moves when it gives none. True when it moved.
+bool MoveFavorite(CPsDlgObj& page, FunctionID function, ItemID item, const std::function<std::optional<int>()>& offset);
 
-// Adds a favourite with its stored settings right behind FAVORITE_ITEM_CHANGED, and makes it current. `devmode` gets
-// the new ItemID. Nothing is listed or stored when either the settings or the list cannot be saved, and the user is
-// told.
+// Whether fewer than MAX_USER_FAVORITES are stored now. The sheet's list is brought up to date with the stored one
+// first; when the store cannot be read, the sheet's own list is counted.
+bool HasRoomForFavorite(CPsDlgObj& page);
+
+// Only under a UICore::CStoredItemsEdit of FID_FAVORITE, which the caller ends before it tells the user anything. Adds
+// a favourite with its stored settings right behind FAVORITE_ITEM_CHANGED under the next free ItemID, and makes it
+// current. `devmode` gets the new ItemID. Nothing is listed or stored when either the settings or the list cannot be
+// saved.
 std::optional<ItemID> AddUserFavorite(CPsDlgObj& page, std::wstring_view name, std::wstring_view comment, UINT icon,
                                       DriverDevmode& devmode);
 
