@@ -385,6 +385,32 @@ TEST_P(TwoSheets, AMarkThatTheOtherDeletedIsNeitherRegisteredAgainNorBroughtBack
   EXPECT_EQ(first.TextOf(L"Other"), L"OTHER");
 }
 
+// One sheet whose security dialog is given up after marks were deleted and registered in it.
+class SecurityCancel : public testing::TestWithParam<MarkControls> {
+ protected:
+  host::Printer printer_;
+};
+
+TEST_P(SecurityCancel, BringsBackNoMarkWhoseNumberANewOneTook) {
+  MarkSheet sheet{printer_, GetParam()};
+  sheet.Register(L"Old", L"OLD");
+  sheet.security[IDOK].Click();
+  // A tint block is confirmed first.
+  if (sheet.security.Exists()) sheet.sheet.user().AnswerMessage(sheet.security, IDYES);
+  sheet.security = sheet.sheet[IDC_SECURITY].Open();
+  ASSERT_EQ(sheet.security[GetParam().selector].SelectedText(), L"Old");
+
+  // The new mark takes the number that the deleted one freed.
+  sheet.Delete(L"Old");
+  sheet.Register(L"New", L"NEW");
+  sheet.security.Cancel();
+  sheet.security = sheet.sheet[IDC_SECURITY].Open();
+  EXPECT_THAT(sheet.Marks(), Contains(L"New"));
+  EXPECT_THAT(sheet.Marks(), Not(Contains(L"Old")));
+  EXPECT_NE(sheet.security[GetParam().selector].SelectedText(), L"New") << "the job had not chosen it";
+  EXPECT_EQ(sheet.TextOf(L"New"), L"NEW");
+}
+
 // With the user's items in a file of their own, another program can hold that file and let nobody write it.
 class MarksInAFile : public testing::TestWithParam<MarkControls> {};
 
@@ -461,6 +487,7 @@ TEST_P(TwoSheets, OfTwoProgramsKeepEachOthersMarks) {
 
 INSTANTIATE_TEST_SUITE_P(Marks, TwoSheets, testing::Values(kStampControls, kTintControls));
 INSTANTIATE_TEST_SUITE_P(Marks, MarksInAFile, testing::Values(kStampControls, kTintControls));
+INSTANTIATE_TEST_SUITE_P(Marks, SecurityCancel, testing::Values(kStampControls, kTintControls));
 
 // Puts a module where the driver looks for the security-pattern plug-in, and takes it away again.
 class PlugInFile {

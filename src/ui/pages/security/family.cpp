@@ -12,7 +12,6 @@ namespace UIProc {
 namespace {
 
 using CPcSetButton = CSubDialogButton;
-using CSecurityButton = CSubDialogButton;
 
 // The administrator's settings, which every user of the printer shares.
 using CPcSetStatic = CChangeAllowedCtrlTmpl<CStaticForPageData>;

@@ -10,6 +10,8 @@
 #include "ui/framework/ids/string_ids.h"
 #include "ui/framework/managers/ui_proc_mgr.h"
 #include "ui/framework/ps_dlg_obj.h"
+#include "ui/pages/marks/mark_kind.h"
+#include "ui/pages/marks/registration.h"
 
 namespace UIProc {
 namespace {
@@ -37,6 +39,15 @@ bool IsTextEmpty(UICore::CUICore& core, FunctionID function) {
 }  // namespace
 
 bool CHeaderCheckBox::SetDefault() { return GetCore().IsOn(FID_NOT_ALLOW_HEADER) || CCheckBox::SetDefault(); }
+
+bool CSecurityButton::OnClick() {
+  const SubDialogRun run = OpenSubDialog({.nested = true});
+  if (!run) return false;
+  if (run.result != IDOK) {
+    for (const MarkKind* kind : {&kStamps, &kTintBlocks}) ReadStoredMarks(GetCore(), *kind);
+  }
+  return CButton::OnClick();
+}
 
 bool CHeaderButton::OnClick() {
   OpenSubDialog({.nested = true});

@@ -19,6 +19,15 @@ class CHeaderCheckBox : public CCheckBox {
   bool SetDefault() override;
 };
 
+// Opens the security dialog. Its Cancel puts back the marks as the job had them when it opened, and one that was
+// deleted since may have given its number to a new mark: after it the marks are read from the store again.
+class CSecurityButton : public CButton {
+ public:
+  using CButton::CButton;
+
+  bool OnClick() override;
+};
+
 // Opens the six fields of the header, whose own OK and Cancel decide.
 class CHeaderButton : public CButton {
  public:
