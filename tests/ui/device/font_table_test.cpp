@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -36,6 +37,18 @@ void Store(const host::Printer& printer, DWORD count, const std::vector<FontSubs
 
 DWORD StoredCount(const host::Printer& printer) {
   return RecordFrom<DWORD>(printer.Data(kFontSubstCountValue)).value_or(0xDEAD);
+}
+
+// The stored substitute of a face; empty when none is stored.
+std::wstring SubstituteOf(const std::vector<FontSubstEntry>& stored, std::wstring_view face) {
+  const auto entry = std::ranges::find_if(stored, [&](const FontSubstEntry& e) { return face == e.face; });
+  return entry == stored.end() ? std::wstring{} : std::wstring{entry->substitute};
+}
+
+// The first row's face, which neither the model nor the tests here fix.
+std::wstring FirstFace(const host::Control& list) {
+  const std::wstring row = list.Items().at(0);
+  return row.substr(0, row.find(L'\t'));
 }
 
 // The row of a face, whose text is the face, a tab and its substitute.
@@ -106,10 +119,7 @@ TEST(FontTable, OpeningAndApplyingKeepsEveryStoredSubstitute) {
   }
   const auto stored = ReadFontSubstTable(printer.handle());
   ASSERT_EQ(stored.size(), 3u);
-  const auto substituteOf = [&](std::wstring_view face) {
-    const auto entry = std::ranges::find_if(stored, [&](const FontSubstEntry& e) { return face == e.face; });
-    return entry == stored.end() ? std::wstring{} : std::wstring{entry->substitute};
-  };
+  const auto substituteOf = [&](std::wstring_view face) { return SubstituteOf(stored, face); };
   EXPECT_EQ(substituteOf(first), L"VQ Mono");
   EXPECT_EQ(substituteOf(L"Tahoma"), L"VQ Serif");
   EXPECT_EQ(substituteOf(L"Symbol"), L"VQ Symbol");
@@ -180,7 +190,7 @@ TEST(FontTable, TwoOpenSheetsKeepEachOthersSubstitutes) {
     const host::Control list = one[IDC_FONT_TABLE];
     const host::Control other = two[IDC_FONT_TABLE];
     ASSERT_EQ(other.Items()[RowOf(other, L"Tahoma\t")], L"Tahoma\tVQ Mono");
-    first = list.Items().at(0).substr(0, list.Items()[0].find(L'\t'));
+    first = FirstFace(list);
     ASSERT_NE(first, L"Symbol");
     ASSERT_NE(first, L"Tahoma");
 
@@ -193,10 +203,7 @@ TEST(FontTable, TwoOpenSheetsKeepEachOthersSubstitutes) {
     two.Accept();
   }
   const auto stored = ReadFontSubstTable(printer.handle());
-  const auto substituteOf = [&](std::wstring_view face) {
-    const auto entry = std::ranges::find_if(stored, [&](const FontSubstEntry& e) { return face == e.face; });
-    return entry == stored.end() ? std::wstring{} : std::wstring{entry->substitute};
-  };
+  const auto substituteOf = [&](std::wstring_view face) { return SubstituteOf(stored, face); };
   EXPECT_EQ(substituteOf(first), L"VQ Serif");
   EXPECT_EQ(substituteOf(L"Tahoma"), L"") << "the first sheet put it back to the default";
   EXPECT_EQ(substituteOf(L"Symbol"), L"VQ Symbol");
@@ -209,12 +216,6 @@ TEST(FontTable, TwoOpenSheetsKeepEachOthersSubstitutes) {
   EXPECT_EQ(list.Items()[RowOf(list, L"Tahoma\t")], std::wstring{L"Tahoma\t"} + kDefault);
   third.Cancel();
   third.Finish();
-}
-
-// The first row's face, which neither the model nor the tests here fix.
-std::wstring FirstFace(const host::Control& list) {
-  const std::wstring row = list.Items().at(0);
-  return row.substr(0, row.find(L'\t'));
 }
 
 // Another program's device sheet gives the first row a substitute of its own.
@@ -243,10 +244,7 @@ TEST(FontTable, ASheetOfAnotherProgramKeepsWhatThisOneStored) {
     sheet.Accept();
   }
   const auto stored = ReadFontSubstTable(printer.handle());
-  const auto substituteOf = [&](std::wstring_view face) {
-    const auto entry = std::ranges::find_if(stored, [&](const FontSubstEntry& e) { return face == e.face; });
-    return entry == stored.end() ? std::wstring{} : std::wstring{entry->substitute};
-  };
+  const auto substituteOf = [&](std::wstring_view face) { return SubstituteOf(stored, face); };
   EXPECT_EQ(substituteOf(first), L"VQ Serif") << "what the other program stored";
   EXPECT_EQ(substituteOf(L"Tahoma"), L"VQ Sans");
   EXPECT_EQ(stored.size(), 3u);

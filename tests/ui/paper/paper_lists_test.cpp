@@ -321,6 +321,17 @@ class PaperPairs : public testing::Test {
     sheet.Finish();
   }
 
+  // A new sheet lists "Poster" of that size and "Banner" of 1200 by 2000, and "Card" in neither list.
+  static void ExpectPosterAndBannerWithoutCard(const host::Printer& printer, const wchar_t* posterSize) {
+    host::DocumentSheet sheet{printer};
+    const Shown poster = ShowPaper(sheet, L"Poster");
+    EXPECT_EQ(poster.size, posterSize);
+    EXPECT_THAT(poster.papers, UnorderedElementsAre(L"Custom size", L"Poster", L"Banner"));
+    EXPECT_EQ(ShowPaper(sheet, L"Banner").size, L"1200x2000");
+    ExpectListedInBoth(sheet, L"Card", false);
+    Close(sheet);
+  }
+
   static constexpr auto kNotSaved = L"The paper sizes could not be saved.";
   host::Model model_;
 };
@@ -384,13 +395,7 @@ TEST_F(PaperPairs, RegisteredAndDeletedByTwoProgramsAtOnceStaySo) {
     ExpectListedInBoth(sheet, L"Card", false);
     Close(sheet);
   }
-  host::DocumentSheet reopened{printer};
-  const Shown poster = ShowPaper(reopened, L"Poster");
-  EXPECT_EQ(poster.size, L"1000x1500");
-  EXPECT_THAT(poster.papers, UnorderedElementsAre(L"Custom size", L"Poster", L"Banner"));
-  EXPECT_EQ(ShowPaper(reopened, L"Banner").size, L"1200x2000");
-  ExpectListedInBoth(reopened, L"Card", false);
-  Close(reopened);
+  ExpectPosterAndBannerWithoutCard(printer, L"1000x1500");
 }
 
 TEST_F(PaperPairs, DeletedOrChangedInOneSheetStaySoWhenTheOtherRegistersOne) {
@@ -421,13 +426,7 @@ TEST_F(PaperPairs, DeletedOrChangedInOneSheetStaySoWhenTheOtherRegistersOne) {
     Close(first);
     Close(second);
   }
-  host::DocumentSheet third{printer};
-  const Shown poster = ShowPaper(third, L"Poster");
-  EXPECT_EQ(poster.size, L"1100x1500");
-  EXPECT_THAT(poster.papers, UnorderedElementsAre(L"Custom size", L"Poster", L"Banner"));
-  EXPECT_EQ(ShowPaper(third, L"Banner").size, L"1200x2000");
-  ExpectListedInBoth(third, L"Card", false);
-  Close(third);
+  ExpectPosterAndBannerWithoutCard(printer, L"1100x1500");
 }
 
 // The name and the model's room are checked against the papers that another sheet saved since this one opened.
