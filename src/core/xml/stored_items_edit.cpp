@@ -6,9 +6,16 @@
 
 namespace UICore {
 
-CStoredItemsEdit::CStoredItemsEdit(CUICore& core, std::initializer_list<FunctionID> functions) : lock_{LockStore()} {
-  ready_ = lock_ && core.ReloadUserDocuments() &&
-           std::ranges::all_of(functions, [&](FunctionID function) { return core.RefreshUserItems(function); });
+CStoredItemsEdit::CStoredItemsEdit(CUICore& core, std::span<const FunctionID> functions)
+    : core_{core}, functions_{functions.begin(), functions.end()}, lock_{LockStore()} {
+  ready_ = lock_ && Read();
+}
+
+bool CStoredItemsEdit::ReadAgain() { return ready_ && Read(); }
+
+bool CStoredItemsEdit::Read() {
+  return core_.ReloadUserDocuments() &&
+         std::ranges::all_of(functions_, [&](FunctionID function) { return core_.RefreshUserItems(function); });
 }
 
 }  // namespace UICore

@@ -11,6 +11,8 @@
 #pragma once
 
 #include <initializer_list>
+#include <span>
+#include <vector>
 
 #include "core/core_types.h"
 #include "storage/store_file.h"
@@ -22,7 +24,9 @@ class CUICore;
 class CStoredItemsEdit {
  public:
   // Takes the lock, reads the documents afresh and brings each function's user items in line with them.
-  CStoredItemsEdit(CUICore& core, std::initializer_list<FunctionID> functions);
+  CStoredItemsEdit(CUICore& core, std::span<const FunctionID> functions);
+  CStoredItemsEdit(CUICore& core, std::initializer_list<FunctionID> functions)
+      : CStoredItemsEdit{core, std::span{functions.begin(), functions.size()}} {}
   CStoredItemsEdit(const CStoredItemsEdit&) = delete;
   CStoredItemsEdit& operator=(const CStoredItemsEdit&) = delete;
 
@@ -30,7 +34,15 @@ class CStoredItemsEdit {
   // on. The engine is then as it was, but for the user items of functions before the one that failed.
   explicit operator bool() const noexcept { return ready_; }
 
+  // After a change that could not be saved: the functions' user items as the documents hold them, which the change
+  // did not reach. False when they cannot be read.
+  bool ReadAgain();
+
  private:
+  bool Read();
+
+  CUICore& core_;
+  std::vector<FunctionID> functions_;
   StoreLock lock_;
   bool ready_ = false;
 };

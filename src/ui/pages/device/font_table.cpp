@@ -68,6 +68,39 @@ FontSubstEntry MakeEntry(std::wstring_view face, std::wstring_view substitute) {
   return entry;
 }
 
+// A row of the list as an apply stores it.
+struct MergedRow {
+  int index;
+  std::pair<std::wstring, std::wstring> shown;
+  bool taken;  // from the store, as this page left it alone
+};
+
+// A count of 0 takes back what was stored before, so that the defaults are in force again.
+bool WriteFontSubstTable(HANDLE printer, const std::vector<FontSubstEntry>& entries) {
+  const auto count = static_cast<DWORD>(entries.size());
+  bool written = WritePrinterData(printer, kFontSubstCountValue, BytesOf(count), REG_DWORD) == ERROR_SUCCESS;
+  if (!entries.empty()) {
+    written &= WritePrinterData(printer, kFontSubstTableValue,
+                                {reinterpret_cast<const BYTE*>(entries.data()), entries.size() * sizeof entries[0]}) ==
+               ERROR_SUCCESS;
+  }
+  return written;
+}
+
+// The rows that took the stored substitute show it, with its item as their data.
+void ShowTakenRows(HWND list, const std::vector<MergedRow>& table, const std::vector<PrinterFont>& fonts) {
+  for (const MergedRow& row : table) {
+    const std::wstring text = row.shown.first + L'\t' + row.shown.second;
+    if (!row.taken || text == RowText(row.index, list)) continue;
+    const auto named = std::ranges::find(fonts, row.shown.second, &PrinterFont::name);
+    const ItemID item = named == fonts.end() ? kDefaultSubstitute : named->item;
+    const auto index = static_cast<WPARAM>(row.index);
+    SendMessageW(list, LB_DELETESTRING, index, 0);
+    SendMessageW(list, LB_INSERTSTRING, index, reinterpret_cast<LPARAM>(text.c_str()));
+    SendMessageW(list, LB_SETITEMDATA, index, static_cast<LPARAM>(item));
+  }
+}
+
 }  // namespace
 
 std::optional<std::vector<FontSubstEntry>> ReadStoredFontSubstTable(HANDLE printer) {
@@ -231,12 +264,7 @@ bool CTTTableTextArea::SaveTable() {
     return entry == stored->end() ? fallback->name : FieldOf(entry->substitute);
   };
 
-  struct Row {
-    int index;
-    std::pair<std::wstring, std::wstring> shown;
-    bool taken;  // from the store, as this page left it alone
-  };
-  std::vector<Row> table;
+  std::vector<MergedRow> table;
   std::vector<FontSubstEntry> entries;
   for (int row = 0; row < rows; ++row) {
     auto split = SplitRow(RowText(row, list));
@@ -248,34 +276,18 @@ bool CTTTableTextArea::SaveTable() {
     table.push_back({row, std::move(*split), untouched});
   }
   for (const FontSubstEntry& entry : *stored) {
-    const bool isRow = std::ranges::any_of(table, [&](const Row& row) { return SameFace(entry, row.shown.first); });
+    const bool isRow =
+        std::ranges::any_of(table, [&](const MergedRow& row) { return SameFace(entry, row.shown.first); });
     if (!isRow && FieldOf(entry.substitute) != fallback->name) entries.push_back(entry);
   }
 
-  // A count of 0 takes back what was stored before, so that the defaults are in force again.
-  const auto count = static_cast<DWORD>(entries.size());
-  bool written = WritePrinterData(printer, kFontSubstCountValue, BytesOf(count), REG_DWORD) == ERROR_SUCCESS;
-  if (!entries.empty()) {
-    written &= WritePrinterData(printer, kFontSubstTableValue,
-                                {reinterpret_cast<const BYTE*>(entries.data()), entries.size() * sizeof entries[0]}) ==
-               ERROR_SUCCESS;
-  }
-  if (!written) return false;
+  if (!WriteFontSubstTable(printer, entries)) return false;
 
   // The list shows what is stored now, and that is what the next apply compares with.
   const auto selected = Send(LB_GETCURSEL);
+  ShowTakenRows(list, table, fonts);
   read_.clear();
-  for (const Row& row : table) {
-    const std::wstring text = row.shown.first + L'\t' + row.shown.second;
-    if (row.taken && text != RowText(row.index, list)) {
-      const auto named = std::ranges::find(fonts, row.shown.second, &PrinterFont::name);
-      const ItemID item = named == fonts.end() ? kDefaultSubstitute : named->item;
-      Send(LB_DELETESTRING, static_cast<WPARAM>(row.index));
-      Send(LB_INSERTSTRING, static_cast<WPARAM>(row.index), reinterpret_cast<LPARAM>(text.c_str()));
-      Send(LB_SETITEMDATA, static_cast<WPARAM>(row.index), static_cast<LPARAM>(item));
-    }
-    read_.push_back(row.shown);
-  }
+  for (const MergedRow& row : table) read_.push_back(row.shown);
   if (selected != LB_ERR) {
     Send(LB_SETCURSEL, static_cast<WPARAM>(selected));
     StoreSelectedRow(kNoPropagate);

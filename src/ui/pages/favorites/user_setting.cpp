@@ -238,7 +238,7 @@ CSaveButton::ModeChange CSaveButton::StoreMode(const std::wstring& name, bool re
   CUserSettingDlg& dialog = *DialogOf(page_);
   CUICore& core = GetCore();
   const FunctionID function = ModeFunction(page_);
-  const UICore::CStoredItemsEdit edit{core, {function}};
+  UICore::CStoredItemsEdit edit{core, {function}};
   if (!edit) return ModeChange::kFailed;
 
   const std::vector<ItemID> ids = core.GetItemIDList(function);
@@ -268,7 +268,7 @@ CSaveButton::ModeChange CSaveButton::StoreMode(const std::wstring& name, bool re
   if (replaced) core.DeleteItem(function, *replaced);
   if (!core.AddItemFromCurrentSettings(function, CollectExtSetFunctions(GetManager()), mode, kUserItem)) {
     // The documents hold the mode that was to be replaced still, as the failed save has not stored its deletion.
-    if (replaced && core.ReloadUserDocuments()) core.RefreshUserItems(function);
+    if (replaced) edit.ReadAgain();
     if (current) core.SetItemByID(function, *current, kNoPropagate, kByProgram, kNoProhibitCheck);
     return ModeChange::kFailed;
   }
@@ -302,7 +302,7 @@ bool CDeleteButtonUserSetting::OnClick() {
 bool CDeleteButtonUserSetting::DeleteMode(ItemID item, const std::wstring& shown) {
   CUICore& core = GetCore();
   const FunctionID function = ModeFunction(page_);
-  const UICore::CStoredItemsEdit edit{core, {function}};
+  UICore::CStoredItemsEdit edit{core, {function}};
   if (!edit) return false;
   const CCoreItemInfo* stored = core.GetItem(function, item);
   if (!stored || ModeName(page_, *stored) != shown) return true;
@@ -315,7 +315,7 @@ bool CDeleteButtonUserSetting::DeleteMode(ItemID item, const std::wstring& shown
   }
   core.DeleteItem(function, item);
   if (!core.GetItem(function, item) && core.SaveUserItems(function)) return true;
-  if (core.ReloadUserDocuments()) core.RefreshUserItems(function);
+  edit.ReadAgain();
   if (before) before->Restore();
   return false;
 }

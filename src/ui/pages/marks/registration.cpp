@@ -52,11 +52,8 @@ bool IsStillStored(CUICore& core, const MarkKind& kind, ItemID number, const std
 }
 
 // After a save that failed: the marks as the documents hold them, which the change did not reach.
-void ForgetUnsavedChange(CUICore& core, const MarkKind& kind) {
-  if (core.ReloadUserDocuments()) {
-    core.RefreshUserItems(kind.store);
-    core.RefreshUserItems(kind.apply);
-  }
+void ForgetUnsavedChange(UICore::CStoredItemsEdit& edit, CUICore& core, const MarkKind& kind) {
+  edit.ReadAgain();
   ListStoredMarks(core, kind);
 }
 
@@ -149,7 +146,7 @@ MarkChange RegisterMarkItem(CUIProcMgr& manager, const MarkKind& kind, const std
   const auto shownNumber = shown ? shown->GetID() : std::nullopt;
   const auto shownName = shown ? shown->GetItemName() : std::nullopt;
 
-  const UICore::CStoredItemsEdit edit{core, {kind.store, kind.apply}};
+  UICore::CStoredItemsEdit edit{core, {kind.store, kind.apply}};
   ListStoredMarks(core, kind);
   if (!edit) return MarkChange::kFailed;
   if (newName && isTaken(*newName)) return MarkChange::kNameTaken;
@@ -177,7 +174,7 @@ MarkChange RegisterMarkItem(CUIProcMgr& manager, const MarkKind& kind, const std
     core.AddItemNode(kind.apply, CCoreItemInfo::CopyOf(*stored), kUserItem);
     if (!core.SaveUserItems(kind.apply)) {
       TakeBackNewMark(core, kind, number);
-      ForgetUnsavedChange(core, kind);
+      ForgetUnsavedChange(edit, core, kind);
       return MarkChange::kFailed;
     }
   }
@@ -215,7 +212,7 @@ bool DeleteMark(CUICore& core, const MarkKind& kind) {
   const auto doomed = std::ranges::find(marks, *number);
   const ItemID* before = doomed == marks.begin() || doomed == marks.end() ? nullptr : &*std::prev(doomed);
 
-  const UICore::CStoredItemsEdit edit{core, {kind.store, kind.apply}};
+  UICore::CStoredItemsEdit edit{core, {kind.store, kind.apply}};
   ListStoredMarks(core, kind);
   if (!edit) return false;
   // Another sheet may have deleted it, and given its number to a new mark: the list no longer shows it then.
@@ -224,7 +221,7 @@ bool DeleteMark(CUICore& core, const MarkKind& kind) {
     // Without the store's entry the apply list's is never reached, and a new mark of that number replaces it.
     core.DeleteItem(kind.store, *number);
     if (core.GetItem(kind.store, *number) || !core.SaveUserItems(kind.store)) {
-      ForgetUnsavedChange(core, kind);
+      ForgetUnsavedChange(edit, core, kind);
       return false;
     }
     if (*number >= MARK_FIRST_REGISTERED) core.DeleteItem(kind.apply, *number, kSave);

@@ -81,15 +81,10 @@ void CUIBasePaperSizeData::FindNextUserItemID() {
   while (used.contains(nextUserItem_)) ++nextUserItem_;
 }
 
-bool CUIBasePaperSizeData::BeginEdit(std::optional<UICore::CStoredItemsEdit>& edit) {
-  const FunctionID paperFunction = GetPaperFunction();
-  const FunctionID outputFunction = GetOutputFunction();
-  if (core_.HasFunction(outputFunction)) {
-    edit.emplace(core_, std::initializer_list<FunctionID>{paperFunction, outputFunction});
-  } else {
-    edit.emplace(core_, std::initializer_list<FunctionID>{paperFunction});
-  }
-  return static_cast<bool>(*edit);
+std::vector<FunctionID> CUIBasePaperSizeData::StoredFunctions() {
+  std::vector<FunctionID> functions{GetPaperFunction()};
+  if (core_.HasFunction(GetOutputFunction())) functions.push_back(GetOutputFunction());
+  return functions;
 }
 
 size_t CUIBasePaperSizeData::CountUserPapers() const {
@@ -145,8 +140,8 @@ RegisterResult CUIBasePaperSizeData::RegisterUserPaper(const std::wstring& name,
   const FunctionID paperFunction = GetPaperFunction();
   const FunctionID outputFunction = GetOutputFunction();
   if (!core_.HasFunction(outputFunction)) return RegisterResult::kFailed;
-  std::optional<UICore::CStoredItemsEdit> edit;
-  if (!BeginEdit(edit)) return RegisterResult::kFailed;
+  const UICore::CStoredItemsEdit edit{core_, StoredFunctions()};
+  if (!edit) return RegisterResult::kFailed;
 
   const auto limit = GetCtrlFuncAttr(page_, controls_[kPaperSizeCtrl], attr::kMaxEntries).value_or(0);
   if (CountUserPapers() >= limit) return RegisterResult::kListFull;
@@ -186,7 +181,7 @@ bool CUIBasePaperSizeData::UpdateUserPaper(ItemID item, const std::wstring* name
                                            uint32_t height) {
   if (item != kUserDefinedPaper && item < kFirstUserPaper) return false;
   std::optional<UICore::CStoredItemsEdit> edit;
-  if (item != kUserDefinedPaper && !BeginEdit(edit)) return false;
+  if (item != kUserDefinedPaper && !edit.emplace(core_, StoredFunctions())) return false;
   Item* paper = core_.GetItem(GetPaperFunction(), item);
   Item* output = core_.GetItem(GetOutputFunction(), item);
   if (!paper || !output) return false;
@@ -244,8 +239,8 @@ bool CUIBasePaperSizeData::DeleteUserPaper(ItemID item, bool* wasCurrent, bool* 
   // Asked before the lists are read again, which moves the selection away from a paper that is no longer stored.
   const bool current =
       wasCurrent && (core_.GetCurrentItemID(paperFunction) == item || core_.GetCurrentItemID(outputFunction) == item);
-  std::optional<UICore::CStoredItemsEdit> edit;
-  if (!BeginEdit(edit)) return false;
+  const UICore::CStoredItemsEdit edit{core_, StoredFunctions()};
+  if (!edit) return false;
   const Item* paper = core_.GetItem(paperFunction, item);
   const Item* output = core_.GetItem(outputFunction, item);
   const bool stored = paper || output;

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/xml/stored_items_edit.h"
 #include "printer/capabilities.h"
@@ -131,8 +132,8 @@ class CUIBasePaperSizeData : public CUINameRegistData, public UserIF::CConvUnit 
 
  private:
   void FindNextUserItemID();
-  // Takes the edit of both lists, or of the paper size alone for a model without an output paper.
-  bool BeginEdit(std::optional<UICore::CStoredItemsEdit>& edit);
+  // The lists that an edit takes: both, or the paper size alone for a model without an output paper.
+  std::vector<FunctionID> StoredFunctions();
   size_t CountUserPapers() const;
   bool IsNameTaken(const std::wstring& name, ItemID except) const;
   // Both, whatever the first gave, so that the document holds them in step.
