@@ -147,25 +147,36 @@ TEST(PrinterLife, FromInstallationToRemoval) {
 }
 
 // The printer files the job preview's entry under the model's install name, and the driver's removal finds it there.
-TEST(PrinterLife, RemovalFindsThePolicyOfAnInstallNameThatIsNotTheDrivers) {
-  const host::Printer printer{host::Model{}, {.name = L"Office", .sendPrinterEvent = false}};
+// It also looks under the driver's own name, for the data file that the removal gets may name no install name.
+TEST(PrinterLife, RemovalFindsThePolicyUnderTheInstallNameAndTheDriversOwn) {
   constexpr auto kInstallName = L"Installed Otherwise";
-  printer.files().SetKey(L"DriverNameForInstall", kInstallName);
-  const std::wstring marker = StoreKeyPath({kInstallName, L"REGISTAPP1"});
+  const struct {
+    const wchar_t* installName;  // None: the driver's own.
+    bool namedAtRemoval;
+  } kCases[] = {{kInstallName, true}, {nullptr, false}};
   UniqueRegKey policies;
   ASSERT_EQ(RegCreateKeyW(HKEY_LOCAL_MACHINE, kPolicies, policies.put()), ERROR_SUCCESS);
   const ScopeExit noPolicies{[&] {
     RegDeleteTreeW(HKEY_LOCAL_MACHINE, kPolicies);
     VQAUDFDeleteKey(StoreKeyPath({kInstallName}).c_str());
   }};
-  ASSERT_TRUE(printer.SendPrinterEvent(PRINTER_EVENT_INITIALIZE));
-  ASSERT_EQ(PolicyCount(), 1U);
-  ASSERT_TRUE(StoreKey::Open(marker));
-  ASSERT_FALSE(StoreKey::Open(StoreKeyPath({printer.driverName(), L"REGISTAPP1"})));
+  for (const auto& [installName, namedAtRemoval] : kCases) {
+    const host::Printer printer{host::Model{}, {.name = L"Office", .sendPrinterEvent = false}};
+    const std::wstring filedUnder = installName ? installName : printer.driverName();
+    printer.files().SetKey(L"DriverNameForInstall", filedUnder.c_str());
+    const std::wstring marker = StoreKeyPath({filedUnder, L"REGISTAPP1"});
+    ASSERT_TRUE(printer.SendPrinterEvent(PRINTER_EVENT_INITIALIZE)) << filedUnder;
+    ASSERT_EQ(PolicyCount(), 1U) << filedUnder;
+    ASSERT_TRUE(StoreKey::Open(marker)) << filedUnder;
+    if (installName) {
+      ASSERT_FALSE(StoreKey::Open(StoreKeyPath({printer.driverName(), L"REGISTAPP1"})));
+    }
 
-  EXPECT_TRUE(printer.SendDriverEvent(DRIVER_EVENT_DELETE));
-  EXPECT_EQ(PolicyCount(), 0U);
-  EXPECT_FALSE(StoreKey::Open(marker));
+    if (!namedAtRemoval) printer.files().SetKey(L"DriverNameForInstall", nullptr);
+    EXPECT_TRUE(printer.SendDriverEvent(DRIVER_EVENT_DELETE)) << filedUnder;
+    EXPECT_EQ(PolicyCount(), 0U) << filedUnder;
+    EXPECT_FALSE(StoreKey::Open(marker)) << filedUnder;
+  }
 }
 
 TEST(PrinterLife, UpgradeGivesAPrinterItsBlock) {

@@ -1,6 +1,8 @@
 #include "ui/framework/help/help.h"
 
+#include <aclapi.h>
 #include <commctrl.h>
+#include <sddl.h>
 #include <setupapi.h>
 #include <shlobj.h>
 
@@ -206,35 +208,80 @@ DWORD WINAPI GetFileAttributesW(const wchar_t* path) {
 
 }  // namespace linked
 
-// Whoever may take a folder above the shared cache can rename the cache, or put a link to another in its place.
-TEST_F(HelpCache, GoesToTheUsersOwnWhereAnotherAccountCouldTakeAFolderOnTheWay) {
+// Wine keeps no access list that says less than the Unix mode, so the list that a folder would have on Windows is
+// handed to the code that reads it.
+namespace listed {
+
+const ImportPatch* patch = nullptr;
+std::wstring folder;
+// Everyone may read and add files and folders, as users may in the common application data, but neither delete, rename
+// nor take anything: FRFX with FILE_ADD_FILE and FILE_ADD_SUBDIRECTORY.
+constexpr auto kAddFilesOnly = L"O:BAD:P(A;OICI;FA;;;SY)(A;OICI;FA;;;BA)(A;OICI;0x1200af;;;WD)";
+
+DWORD WINAPI GetNamedSecurityInfoW(const wchar_t* path, SE_OBJECT_TYPE type, SECURITY_INFORMATION wanted, PSID* owner,
+                                   PSID* group, PACL* dacl, PACL* sacl, PSECURITY_DESCRIPTOR* descriptor) {
+  if (folder != path || group || sacl || !descriptor) {
+    return patch->original<decltype(::GetNamedSecurityInfoW)>()(path, type, wanted, owner, group, dacl, sacl,
+                                                                descriptor);
+  }
+  if (!ConvertStringSecurityDescriptorToSecurityDescriptorW(kAddFilesOnly, SDDL_REVISION_1, descriptor, nullptr)) {
+    return GetLastError();
+  }
+  BOOL present = FALSE;
+  BOOL defaulted = FALSE;
+  if (owner) GetSecurityDescriptorOwner(*descriptor, owner, &defaulted);
+  if (dacl) GetSecurityDescriptorDacl(*descriptor, &present, dacl, &defaulted);
+  return ERROR_SUCCESS;
+}
+
+}  // namespace listed
+
+// Whoever may add a file to the shared cache can plant a help file there, and whoever may take a folder above it can
+// rename the cache, or put a link to another in its place. Adding files above the cache is harmless.
+TEST_F(HelpCache, GoesToTheUsersOwnWhereAnotherAccountCouldAddToTheCacheOrTakeAFolderOnTheWay) {
   const std::wstring common = *GetSpecialFolder(CSIDL_COMMON_APPDATA);
   const std::wstring own = *GetSpecialFolder(CSIDL_LOCAL_APPDATA) + L"\\VORLAQ";
+  enum class Opening { kEveryoneWrites, kLink, kEveryoneAddsFiles };
   const struct {
     const wchar_t* folder;
-    bool link;
+    Opening opening;
+    bool shared;
   } kCases[] = {
-      {L"\\VORLAQ", false},
-      {L"\\VORLAQ\\Driver", false},
+      {L"\\VORLAQ", Opening::kEveryoneWrites, false},
+      {L"\\VORLAQ\\Driver", Opening::kEveryoneWrites, false},
       // Wine makes no junctions, so what Windows tells of one is played.
-      {L"\\VORLAQ", true},
-      {L"\\VORLAQ\\Driver", true},
-      {L"\\VORLAQ\\Driver\\HELP", true},
+      {L"\\VORLAQ", Opening::kLink, false},
+      {L"\\VORLAQ\\Driver", Opening::kLink, false},
+      {L"\\VORLAQ\\Driver\\HELP", Opening::kLink, false},
+      {L"\\VORLAQ\\Driver\\HELP", Opening::kEveryoneAddsFiles, false},
+      {L"\\VORLAQ\\Driver", Opening::kEveryoneAddsFiles, true},
+      {L"\\VORLAQ", Opening::kEveryoneAddsFiles, true},
   };
-  for (const auto& [folder, link] : kCases) {
+  for (const auto& [folder, opening, shared] : kCases) {
     host::RemoveTree(common + L"\\VORLAQ");
     host::RemoveTree(own);
     ASSERT_EQ(CHelpCab::GetHelpFolder(L"Driver"), cache);
     std::optional<ImportPatch> patch;
-    if (link) {
-      patch.emplace("GetFileAttributesW", reinterpret_cast<const void*>(&linked::GetFileAttributesW));
-      linked::patch = &*patch;
-      linked::folder = common + folder;
-    } else {
-      ASSERT_TRUE(LetEveryoneWrite(common + folder));
+    switch (opening) {
+      case Opening::kEveryoneWrites:
+        ASSERT_TRUE(LetEveryoneWrite(common + folder));
+        break;
+      case Opening::kLink:
+        patch.emplace("GetFileAttributesW", reinterpret_cast<const void*>(&linked::GetFileAttributesW));
+        linked::patch = &*patch;
+        linked::folder = common + folder;
+        break;
+      case Opening::kEveryoneAddsFiles:
+        patch.emplace("GetNamedSecurityInfoW", reinterpret_cast<const void*>(&listed::GetNamedSecurityInfoW));
+        listed::patch = &*patch;
+        listed::folder = common + folder;
+        break;
     }
-    EXPECT_EQ(Prepare(0x407), own + L"\\Driver\\HELP\\VQ420.0x407.chm") << folder << (link ? " link" : "");
-    EXPECT_THAT(host::NamesIn(cache), IsEmpty()) << folder << (link ? " link" : "");
+    const std::wstring helpFile = (shared ? cache : own + L"\\Driver\\HELP\\") + L"VQ420.0x407.chm";
+    EXPECT_EQ(Prepare(0x407), helpFile) << folder << ' ' << static_cast<int>(opening);
+    if (!shared) {
+      EXPECT_THAT(host::NamesIn(cache), IsEmpty()) << folder << ' ' << static_cast<int>(opening);
+    }
   }
   host::RemoveTree(common + L"\\VORLAQ");
   ASSERT_EQ(CHelpCab::GetHelpFolder(L"Driver"), cache);
