@@ -332,7 +332,29 @@ class PaperPairs : public testing::Test {
     Close(sheet);
   }
 
+  // Takes the user's papers of one list out of the store, as an older registration could leave them in the other
+  // alone. The user's papers are kept in the printer's data under the name of their file.
+  static void DropStoredList(const host::Printer& printer, const char* function) {
+    std::wstring name = printer.files().Key(L"UCFX");
+    DWORD type = 0;
+    DWORD size = 0;
+    GetPrinterDataW(printer.handle(), name.data(), &type, nullptr, 0, &size);
+    std::string document(size, '\0');
+    ASSERT_EQ(
+        GetPrinterDataW(printer.handle(), name.data(), &type, reinterpret_cast<BYTE*>(document.data()), size, &size),
+        ERROR_SUCCESS);
+    const size_t list = document.rfind("<F", document.find(std::string{R"( a=")"} + function + '"'));
+    const size_t end = document.find("</F>", list);
+    ASSERT_TRUE(list != std::string::npos && end != std::string::npos) << function;
+    document.erase(list, end + 4 - list);
+    ASSERT_EQ(SetPrinterDataW(printer.handle(), name.data(), type, reinterpret_cast<BYTE*>(document.data()),
+                              static_cast<DWORD>(document.size())),
+              ERROR_SUCCESS);
+  }
+
   static constexpr auto kNotSaved = L"The paper sizes could not be saved.";
+  static constexpr auto kGone =
+      L"This paper size is no longer stored: it was deleted elsewhere. The change was not saved.";
   host::Model model_;
 };
 
@@ -605,29 +627,10 @@ TEST_F(PaperPairs, LeftInThePaperSizesAloneByAnOlderRegistrationCanBeDeleted) {
   const host::Printer printer{model_};
   {
     host::DocumentSheet sheet{printer};
-    const host::Dialog dialog = OpenUserSizes(sheet);
-    dialog[IDC_PAPER_NAME].Type(L"Card");
-    dialog[IDC_PAPER_SAVE].Click();
-    dialog.Cancel();
-    sheet.Cancel();
-    sheet.Finish();
+    Register(sheet, L"Card", 900, 1400);
+    Close(sheet);
   }
-  // The user's papers are kept in the printer's data under the name of their file. The output papers lose theirs.
-  std::wstring name = printer.files().Key(L"UCFX");
-  DWORD type = 0;
-  DWORD size = 0;
-  GetPrinterDataW(printer.handle(), name.data(), &type, nullptr, 0, &size);
-  std::string document(size, '\0');
-  ASSERT_EQ(
-      GetPrinterDataW(printer.handle(), name.data(), &type, reinterpret_cast<BYTE*>(document.data()), size, &size),
-      ERROR_SUCCESS);
-  const size_t output = document.rfind("<F", document.find(R"( a="203")"));
-  const size_t end = document.find("</F>", output);
-  ASSERT_TRUE(output != std::string::npos && end != std::string::npos);
-  document.erase(output, end + 4 - output);
-  ASSERT_EQ(SetPrinterDataW(printer.handle(), name.data(), type, reinterpret_cast<BYTE*>(document.data()),
-                            static_cast<DWORD>(document.size())),
-            ERROR_SUCCESS);
+  DropStoredList(printer, "203");
   {
     host::DocumentSheet sheet{printer};
     ASSERT_THAT(sheet[IDC_OUTPUT_SIZE].Items(), Not(Contains(L"Card")));
@@ -638,10 +641,145 @@ TEST_F(PaperPairs, LeftInThePaperSizesAloneByAnOlderRegistrationCanBeDeleted) {
     EXPECT_THAT(dialog[IDC_PAPER_LIST].Items(), ElementsAre(L"Custom size"));
     dialog.Cancel();
     ExpectListedInBoth(sheet, L"Card", false);
-    sheet.Cancel();
-    sheet.Finish();
+    Close(sheet);
   }
   ExpectListedInBothWhenReopened(printer, L"Card", false);
+}
+
+// A new paper's number is one that neither list uses, so that no paper that an older registration left in the output
+// papers alone is written over.
+TEST_F(PaperPairs, LeftInTheOutputPapersAloneKeepTheirNumberFromANewOne) {
+  const host::Printer printer{model_};
+  {
+    host::DocumentSheet sheet{printer};
+    Register(sheet, L"Slip", 1000, 1500);
+    Close(sheet);
+  }
+  DropStoredList(printer, "200");
+  {
+    host::DocumentSheet sheet{printer};
+    ASSERT_THAT(sheet[IDC_PAPER_SIZE].Items(), Not(Contains(L"Slip")));
+    ASSERT_THAT(sheet[IDC_OUTPUT_SIZE].Items(), Contains(L"Slip"));
+    Register(sheet, L"Card", 900, 1400);
+    ExpectListedInBoth(sheet, L"Card", true);
+    EXPECT_THAT(sheet[IDC_OUTPUT_SIZE].Items(), Contains(L"Slip"));
+    Close(sheet);
+  }
+  host::DocumentSheet reopened{printer};
+  EXPECT_THAT(reopened[IDC_OUTPUT_SIZE].Items(), Contains(L"Slip"));
+  EXPECT_EQ(ShowPaper(reopened, L"Card").size, L"900x1400");
+  ExpectListedInBoth(reopened, L"Card", true);
+  Close(reopened);
+}
+
+// Another sheet deletes "Poster" and registers "Card", which takes its number. This sheet still lists "Poster", and
+// neither deleting nor changing it there touches "Card"; the sheet then lists the papers as they are stored.
+TEST_F(PaperPairs, GoneFromTheStoreAreNotFoundUnderTheNumberThatANewOneTook) {
+  for (const bool change : {false, true}) {
+    SCOPED_TRACE(change ? "changed" : "deleted");
+    const host::Printer printer{model_};
+    {
+      host::DocumentSheet sheet{printer};
+      Register(sheet, L"Poster", 1000, 1500);
+      Close(sheet);
+    }
+    {
+      host::DocumentSheet first{printer};
+      host::DocumentSheet second{printer};
+      {
+        const host::Dialog dialog = OpenUserSizes(second);
+        dialog[IDC_PAPER_NAME].Type(L"Poster");
+        dialog[IDC_PAPER_DELETE].Click();
+        second.user().AnswerMessage(dialog, IDYES);
+        dialog.Cancel();
+      }
+      Register(second, L"Card", 900, 1400);
+
+      const host::Dialog dialog = OpenUserSizes(first);
+      ASSERT_THAT(dialog[IDC_PAPER_LIST].Items(), ElementsAre(L"Custom size", L"Poster"));
+      dialog[IDC_PAPER_NAME].Type(L"Poster");
+      if (change) {
+        dialog[IDC_PAPER_WIDTH_EDIT].Enter(L"1100");
+        dialog[IDC_PAPER_SAVE].Click();
+        first.user().AnswerMessage(dialog, IDYES);
+        EXPECT_EQ(first.user().AnswerMessage(dialog, IDOK), kGone);
+        EXPECT_EQ(dialog[IDC_PAPER_NAME].Text(), L"Poster") << "the user's work stays, to be saved as a new paper";
+        EXPECT_TRUE(dialog[IDC_PAPER_SAVE].Enabled());
+      } else {
+        dialog[IDC_PAPER_DELETE].Click();
+        first.user().AnswerMessage(dialog, IDYES);
+      }
+      EXPECT_THAT(dialog[IDC_PAPER_LIST].Items(), ElementsAre(L"Custom size", L"Card"));
+      dialog.Cancel();
+      ExpectListedInBoth(first, L"Card", true);
+      ExpectListedInBoth(first, L"Poster", false);
+      EXPECT_EQ(ShowPaper(first, L"Card").size, L"900x1400");
+      Close(first);
+      Close(second);
+    }
+    host::DocumentSheet reopened{printer};
+    EXPECT_THAT(ShowPaper(reopened, L"Card").papers, ElementsAre(L"Custom size", L"Card"));
+    EXPECT_EQ(ShowPaper(reopened, L"Card").size, L"900x1400");
+    ExpectListedInBoth(reopened, L"Card", true);
+    Close(reopened);
+  }
+}
+
+// Whatever this sheet changes or deletes, a paper that another sheet registered after this one opened stays.
+TEST_F(PaperPairs, ChangedOrDeletedKeepWhatAnotherSheetRegisteredSinceThisOneOpened) {
+  for (const bool change : {false, true}) {
+    SCOPED_TRACE(change ? "changed" : "deleted");
+    const host::Printer printer{model_};
+    {
+      host::DocumentSheet sheet{printer};
+      Register(sheet, L"Poster", 1000, 1500);
+      Register(sheet, L"Card", 900, 1400);
+      Close(sheet);
+    }
+    {
+      host::DocumentSheet first{printer};
+      host::DocumentSheet second{printer};
+      Register(second, L"Banner", 1200, 2000);
+      const host::Dialog dialog = OpenUserSizes(first);
+      if (change) {
+        dialog[IDC_PAPER_NAME].Type(L"Poster");
+        dialog[IDC_PAPER_WIDTH_EDIT].Enter(L"1100");
+        dialog[IDC_PAPER_SAVE].Click();
+      } else {
+        dialog[IDC_PAPER_NAME].Type(L"Card");
+        dialog[IDC_PAPER_DELETE].Click();
+      }
+      first.user().AnswerMessage(dialog, IDYES);
+      dialog.Cancel();
+      ExpectListedInBoth(first, L"Banner", true);
+      Close(first);
+      Close(second);
+    }
+    host::DocumentSheet reopened{printer};
+    EXPECT_EQ(ShowPaper(reopened, L"Banner").size, L"1200x2000");
+    EXPECT_EQ(ShowPaper(reopened, L"Poster").size, change ? L"1100x1500" : L"1000x1500");
+    ExpectListedInBoth(reopened, L"Card", change);
+    Close(reopened);
+  }
+}
+
+// What the sheet changed in a model's paper and did not save, as the typed user-defined size, outlasts the reading of
+// the stored lists that a new paper makes.
+TEST_F(PaperPairs, RegisteredLeaveTheTypedUserDefinedSizeForTheJob) {
+  const host::Printer printer{model_};
+  host::DocumentSheet sheet{printer};
+  {
+    const host::Dialog dialog = OpenUserSizes(sheet);
+    dialog[IDC_PAPER_WIDTH_EDIT].Enter(L"1500");
+    dialog[IDC_PAPER_HEIGHT_EDIT].Enter(L"2000");
+    dialog.Ok();
+  }
+  Register(sheet, L"Card", 900, 1400);
+  ExpectListedInBoth(sheet, L"Card", true);
+  host::Devmode job = sheet.Accept();
+  EXPECT_EQ(job->dmPaperSize, DMPAPER_USER);
+  EXPECT_EQ(job->dmPaperWidth, 1500);
+  EXPECT_EQ(job->dmPaperLength, 2000);
 }
 
 // Lengths go through whole dots of the printer, so a length that goes there and back may move by a step.

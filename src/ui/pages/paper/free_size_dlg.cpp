@@ -18,6 +18,8 @@ constexpr INT_PTR kPaperChanged = 1001;
 constexpr size_t kMaxPaperName = 31;
 // A paper size that could not be saved, changed or deleted.
 constexpr UINT IDS_PAPER_NOT_SAVED = 7015;
+// A paper size that was to be changed, and that another sheet has deleted meanwhile.
+constexpr UINT IDS_PAPER_GONE = 7016;
 
 bool IsUserPaper(int item) { return item >= static_cast<int>(kFirstUserPaper); }
 
@@ -66,7 +68,10 @@ void CFreeSizeDlg::SetName(const std::wstring& name) {
 }
 
 void CFreeSizeDlg::FollowStoredPapers() {
-  const bool gone = IsUserPaper(selected_) && !binding_->GetItem(static_cast<ItemID>(selected_));
+  // Its number may have gone to a new paper of another sheet's.
+  const UICore::CCoreItemInfo* chosen =
+      IsUserPaper(selected_) ? binding_->GetItem(static_cast<ItemID>(selected_)) : nullptr;
+  const bool gone = IsUserPaper(selected_) && (!chosen || binding_->GetItemText(*chosen) != name_);
   if (gone || selected_ == kNewPaper) SetName(std::wstring{name_});
   RefreshControls();
 }
@@ -244,10 +249,15 @@ bool CPaperSaveButton::OnClick() {
     }
     const PaperLength size = dialog.GetMillimetres();
     const std::wstring name = dialog.GetName();
-    if (!dialog.GetBinding().UpdateUserPaper(static_cast<ItemID>(dialog.GetSelected()), &name, dialog.IsMillimetres(),
-                                             size.width, size.height)) {
+    const PaperChange change = dialog.GetBinding().UpdateUserPaper(static_cast<ItemID>(dialog.GetSelected()), &name,
+                                                                   dialog.IsMillimetres(), size.width, size.height);
+    if (change != PaperChange::kChanged) {
       dialog.FollowStoredPapers();
-      ShowNotSaved(page_);
+      if (change == PaperChange::kGone) {
+        MessageBoxFromResource(page_, IDS_PAPER_GONE, IDS_ERROR_CAPTION, MB_ICONEXCLAMATION);
+      } else {
+        ShowNotSaved(page_);
+      }
       return false;
     }
   }

@@ -98,6 +98,11 @@ bool CUIBasePaperSizeData::IsNameTaken(const std::wstring& name, ItemID except) 
                              [&](const Item* item) { return item->GetID() != except && GetItemText(*item) == name; });
 }
 
+std::optional<std::wstring> CUIBasePaperSizeData::ListedName(ItemID item) const {
+  const Item* paper = core_.GetItem(GetPaperFunction(), item);
+  return paper ? paper->GetItemName() : std::nullopt;
+}
+
 FunctionID CUIBasePaperSizeData::FunctionOf(PaperControl control) const {
   return GetCtrlFunction(page_, controls_[control]);
 }
@@ -177,35 +182,41 @@ bool CUIBasePaperSizeData::SaveBothLists() {
   return paperSaved && outputSaved;
 }
 
-bool CUIBasePaperSizeData::UpdateUserPaper(ItemID item, const std::wstring* name, bool millimetres, uint32_t width,
-                                           uint32_t height) {
-  if (item != kUserDefinedPaper && item < kFirstUserPaper) return false;
-  std::optional<UICore::CStoredItemsEdit> edit;
-  if (item != kUserDefinedPaper && !edit.emplace(core_, StoredFunctions())) return false;
-  Item* paper = core_.GetItem(GetPaperFunction(), item);
-  Item* output = core_.GetItem(GetOutputFunction(), item);
-  if (!paper || !output) return false;
-  const auto write = [&] {
-    for (Item* node : {paper, output}) {
+PaperChange CUIBasePaperSizeData::UpdateUserPaper(ItemID item, const std::wstring* name, bool millimetres,
+                                                  uint32_t width, uint32_t height) {
+  if (item != kUserDefinedPaper && item < kFirstUserPaper) return PaperChange::kFailed;
+  const auto write = [&](Item& paper, Item& output) {
+    for (Item* node : {&paper, &output}) {
       if (item != kUserDefinedPaper && name) node->SetItemName(*name);
       WriteSize(*node, width, height);
     }
-    paper->SetAttributeInt(attr::kUnit, millimetres);
+    paper.SetAttributeInt(attr::kUnit, millimetres);
   };
   // The user-defined size lives in the selection alone.
   if (item == kUserDefinedPaper) {
-    write();
-    return true;
+    Item* paper = core_.GetItem(GetPaperFunction(), item);
+    Item* output = core_.GetItem(GetOutputFunction(), item);
+    if (!paper || !output) return PaperChange::kFailed;
+    write(*paper, *output);
+    return PaperChange::kChanged;
   }
-  if (name && IsNameTaken(*name, item)) return false;
+
+  const auto listed = ListedName(item);
+  const UICore::CStoredItemsEdit edit{core_, StoredFunctions()};
+  if (!edit) return PaperChange::kFailed;
+  Item* paper = core_.GetItem(GetPaperFunction(), item);
+  Item* output = core_.GetItem(GetOutputFunction(), item);
+  if (!paper || !listed || paper->GetItemName() != listed) return PaperChange::kGone;
+  if (!output || output->GetItemName() != listed) return PaperChange::kFailed;
+  if (name && IsNameTaken(*name, item)) return PaperChange::kFailed;
   const auto paperBefore = Item::CopyOf(*paper);
   const auto outputBefore = Item::CopyOf(*output);
-  write();
-  if (SaveBothLists()) return true;
+  write(*paper, *output);
+  if (SaveBothLists()) return PaperChange::kChanged;
   paper->Assign(*paperBefore);
   output->Assign(*outputBefore);
   SaveBothLists();
-  return false;
+  return PaperChange::kFailed;
 }
 
 bool CUIBasePaperSizeData::SelectAwayFrom(bool* needsOutputPaper) {
@@ -239,10 +250,16 @@ bool CUIBasePaperSizeData::DeleteUserPaper(ItemID item, bool* wasCurrent, bool* 
   // Asked before the lists are read again, which moves the selection away from a paper that is no longer stored.
   const bool current =
       wasCurrent && (core_.GetCurrentItemID(paperFunction) == item || core_.GetCurrentItemID(outputFunction) == item);
+  const auto listed = ListedName(item);
   const UICore::CStoredItemsEdit edit{core_, StoredFunctions()};
   if (!edit) return false;
-  const Item* paper = core_.GetItem(paperFunction, item);
-  const Item* output = core_.GetItem(outputFunction, item);
+  // A paper of another name under the number is a new one of another sheet's, which stays.
+  const auto holds = [&](FunctionID function) {
+    const Item* node = core_.GetItem(function, item);
+    return node && listed && node->GetItemName() == listed ? node : nullptr;
+  };
+  const Item* paper = holds(paperFunction);
+  const Item* output = holds(outputFunction);
   const bool stored = paper || output;
   if ((stored && !paper) || (paper && !paper->IsUserItem()) || (output && !output->IsUserItem())) return false;
 

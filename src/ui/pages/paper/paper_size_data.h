@@ -85,6 +85,9 @@ enum class PaperItemMode { kOutput, kMillimetres, kInches };
 // no other paper may have it.
 enum class RegisterResult { kRegistered, kListFull, kNoName, kNameTaken, kFailed };
 
+// What a change of a paper came to: done, nothing because the paper is no longer stored, or nothing because it failed.
+enum class PaperChange { kChanged, kGone, kFailed };
+
 class CUIBasePaperSizeData : public CUINameRegistData, public UserIF::CConvUnit {
  public:
   // Asks the user whether an output paper may be chosen; false cancels the paper.
@@ -102,14 +105,16 @@ class CUIBasePaperSizeData : public CUINameRegistData, public UserIF::CConvUnit 
   bool SetPaperWithChecks(HWND owner, ItemID item, ConfirmCallback confirm, void* argument, bool force);
   // The user's papers are changed on both lists as they are stored now, so that what other sheets and programs stored
   // meanwhile stays; the lists of this sheet then show them too. Whatever fails, both lists are as they were, here
-  // and in the store, and the selection too. Nothing here asks the user anything.
+  // and in the store, and the selection too. Nothing here asks the user anything. A user's paper is the one that this
+  // sheet lists under its number and name: another sheet may have deleted it since and given its number to a new
+  // paper, which is then never changed or deleted in its place.
   //
   // Into the paper size and the output paper together, or into neither. A model whose output paper has no
   // user-defined size to copy, or no output paper at all, takes none. The model's limit counts the stored papers.
   RegisterResult RegisterUserPaper(const std::wstring& name, bool millimetres, uint32_t width, uint32_t height);
-  // Changes a user's paper, which is then saved, or the user-defined size (whose name stays), which is not. A user's
-  // paper that is no longer stored, or a name that another paper has now, gives false.
-  bool UpdateUserPaper(ItemID item, const std::wstring* name, bool millimetres, uint32_t width, uint32_t height);
+  // Changes a user's paper, which is then saved, or the user-defined size (whose name stays), which is not. A name
+  // that another paper has now fails.
+  PaperChange UpdateUserPaper(ItemID item, const std::wstring* name, bool millimetres, uint32_t width, uint32_t height);
   // False when a step was refused or the lists could not be saved. A paper that is no longer stored is gone already,
   // and the selection then moves away from it as from a deleted one.
   bool DeleteUserPaper(ItemID item, bool* wasCurrent, bool* needsOutputPaper);
@@ -136,6 +141,8 @@ class CUIBasePaperSizeData : public CUINameRegistData, public UserIF::CConvUnit 
   std::vector<FunctionID> StoredFunctions();
   size_t CountUserPapers() const;
   bool IsNameTaken(const std::wstring& name, ItemID except) const;
+  // The name under which this sheet lists a paper, read before an edit reads the lists afresh.
+  std::optional<std::wstring> ListedName(ItemID item) const;
   // Both, whatever the first gave, so that the document holds them in step.
   bool SaveBothLists();
   // The steps that choose another paper instead of a current one that is deleted.
