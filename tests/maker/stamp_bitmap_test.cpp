@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <functional>
 #include <optional>
@@ -7,6 +8,7 @@
 
 #include "base/files.h"
 #include "host/spooler/driver.h"
+#include "tests/support/address_table.h"
 #include "tests/support/leaks.h"
 #include "tests/support/mutator.h"
 #include "tests/support/stamp_samples.h"
@@ -389,19 +391,59 @@ TEST_F(StampBitmap, SurvivesDamagedPictures) {
   }
 }
 
+TEST_F(StampBitmap, TheAddressIsTheFirstOfTheTableOrItsLookupFailsTheStamp) {
+  const auto pixels = [&](std::wstring_view text) { return Draw(TextStamp(text)).pixels; };
+  {
+    const AddressTableStandIn table{{{0, 0, 0, 0}, {192, 0, 2, 7}, {10, 1, 1, 1}}, driver.module()};
+    EXPECT_TRUE(pixels(L"at 'ip'") == pixels(L"at 192.0.2.7"));
+    EXPECT_GT(table.lookups(), 0);
+  }
+
+  for (const auto failure : {AddressTableStandIn::Failure::kAtSize, AddressTableStandIn::Failure::kAtRows}) {
+    SCOPED_TRACE(static_cast<int>(failure));
+    const AddressTableStandIn table{failure, driver.module()};
+    EXPECT_GT(Draw(TextStamp(L"at home")).Ink(), 0U);
+    EXPECT_EQ(table.lookups(), 0) << "only the address needs the table";
+
+    const StampRecord stamp = TextStamp(L"at 'ip'");
+    request.x = request.y = 7;
+    EXPECT_FALSE(Create(BytesOf(stamp)));
+    EXPECT_TRUE(!info && !bits && request.x == 0 && request.y == 0);
+    EXPECT_GT(table.lookups(), 0);
+    int drawn = 0;
+    EXPECT_TRUE(::LeaksNothing(100, [&] {
+      drawn += Create(BytesOf(stamp));
+      Delete();
+    }));
+    EXPECT_EQ(drawn, 0);
+  }
+}
+
 TEST_F(StampBitmap, LeaksNothing) {
+  const AddressTableStandIn addresses{{{192, 0, 2, 7}}, driver.module()};
   StampRecord framed = TextStamp(L"Leak 'user' 'ip'");
   framed.style = STAMP_STYLE_BOX | STAMP_STYLE_CIRCLE;
   StampRecord refused = RowsStamp(L"X");
   refused.scale = SHRT_MAX;
-  const StampRecord stamps[] = {framed, RowsStamp(L"A\nB"), Picture(BmpFile({8, 8}, 24)), TileTintBlock(L"."), refused};
+  const std::pair<const char*, StampRecord> stamps[] = {{"framed text", framed},
+                                                        {"rows", RowsStamp(L"A\nB")},
+                                                        {"picture", Picture(BmpFile({8, 8}, 24))},
+                                                        {"tint block", TileTintBlock(L".")},
+                                                        {"oversized rows", refused}};
   request = {.pageWidth = 64, .pageHeight = 64, .bitCount = 1, .crop = 1};
+  // A failed expectation keeps its message on the heap, which would count as a leak; the rounds count the wrong
+  // outcomes instead, and these are checked after.
+  std::array<int, std::size(stamps)> wrong{};
   EXPECT_TRUE(::LeaksNothing(250, [&] {
-    for (const StampRecord& stamp : stamps) {
-      EXPECT_EQ(Create(BytesOf(stamp)), stamp.scale != SHRT_MAX);
+    for (size_t index = 0; index < std::size(stamps); ++index) {
+      const StampRecord& stamp = stamps[index].second;
+      wrong[index] += Create(BytesOf(stamp)) != (stamp.scale != SHRT_MAX);
       Delete();
     }
   }));
+  for (size_t index = 0; index < std::size(stamps); ++index) {
+    EXPECT_EQ(wrong[index], 0) << "rounds in which the " << stamps[index].first << " stamp was not drawn as it should";
+  }
 }
 
 }  // namespace

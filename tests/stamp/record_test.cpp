@@ -5,6 +5,7 @@
 #include "stamp/macros.h"
 #include "stamp/render/image.h"
 #include "stamp/stamp_data.h"
+#include "tests/support/address_table.h"
 #include "tests/support/stamp_samples.h"
 
 namespace Stamp {
@@ -111,10 +112,33 @@ TEST(StampFields, AreReplacedAsTheLayoutAndTheColourModeAllow) {
   DWORD length = ARRAYSIZE(computer);
   ASSERT_TRUE(GetComputerNameW(computer, &length));
   EXPECT_EQ(Expanded(TextStamp(L"'pc'")), computer);
-  EXPECT_EQ(std::ranges::count(Expanded(TextStamp(L"'ip'")), L'.'), 3);
+}
+
+TEST(StampFields, TakeTheFirstAddressThatIsNotZeroOrFailWithTheLookup) {
+  using Rows = std::vector<AddressTableStandIn::Address>;
+  const std::pair<Rows, std::wstring> cases[] = {
+      {{{0, 0, 0, 0}, {192, 0, 2, 7}, {10, 1, 1, 1}}, L"192.0.2.7"},
+      {{{10, 0, 0, 255}}, L"10.0.0.255"},
+      {{{0, 0, 0, 0}, {0, 0, 0, 0}}, L"0.0.0.0"},
+      {{}, L""},
+  };
+  for (const auto& [rows, address] : cases) {
+    const AddressTableStandIn table{rows};
+    EXPECT_EQ(Expanded(TextStamp(L"at 'ip'")), L"at " + address);
+  }
+
+  for (const auto failure : {AddressTableStandIn::Failure::kAtSize, AddressTableStandIn::Failure::kAtRows}) {
+    const AddressTableStandIn table{failure};
+    const CStampImage image{TextStamp(L"'doc' at 'ip'"), nullptr};
+    EXPECT_FALSE(image.GetExpandedText());
+    EXPECT_FALSE(image.GetMacroUsage());
+    EXPECT_EQ(Expanded(TextStamp(L"'user' 'doc'")), L"ann Document Name") << "only the address needs the table";
+    EXPECT_GT(table.lookups(), 0);
+  }
 }
 
 TEST(StampFields, CountAsUsedOnlyWhereTheyAreDrawn) {
+  const AddressTableStandIn table{{{192, 0, 2, 7}}};
   const auto usage = [](const StampRecord& record) {
     const MacroUsage used = CStampImage{record, nullptr}.GetMacroUsage().value();
     return std::pair{used.machine, used.copy};
