@@ -19,8 +19,8 @@ bool WriteSlot(BYTE* slot, void* value) {
 
 }  // namespace
 
-ImportPatch::ImportPatch(const char* function, const void* replacement) {
-  auto* const base = reinterpret_cast<BYTE*>(GetModuleHandleW(nullptr));
+ImportPatch::ImportPatch(HMODULE module, const char* function, const void* replacement) {
+  auto* const base = reinterpret_cast<BYTE*>(module ? module : GetModuleHandleW(nullptr));
   const auto nt = LoadUnaligned<IMAGE_NT_HEADERS>(base + LoadUnaligned<IMAGE_DOS_HEADER>(base).e_lfanew);
   const BYTE* library = base + nt.OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT].VirtualAddress;
   for (; LoadUnaligned<IMAGE_IMPORT_DESCRIPTOR>(library).Name; library += sizeof(IMAGE_IMPORT_DESCRIPTOR)) {
@@ -34,7 +34,7 @@ ImportPatch::ImportPatch(const char* function, const void* replacement) {
       if (std::strcmp(imported, function) == 0) slots_.push_back(address);
     }
   }
-  if (slots_.empty()) ADD_FAILURE() << "the program does not import " << function;
+  if (slots_.empty()) ADD_FAILURE() << "the module does not import " << function;
   for (BYTE* slot : slots_) {
     original_ = reinterpret_cast<void*>(LoadUnaligned<uintptr_t>(slot));
     if (!WriteSlot(slot, const_cast<void*>(replacement))) ADD_FAILURE() << "cannot replace " << function;
