@@ -213,7 +213,7 @@ TEST_F(Marks, PreviewRepaintsLeakNoGdiObject) {
 // The controls of one kind of mark, for the tests that go over both.
 struct MarkControls {
   const char* kind;
-  int add, selector, settings, name, text, remove;
+  int add, selector, settings, name, text, remove, angle;
 };
 
 void PrintTo(const MarkControls& controls, std::ostream* out) { *out << controls.kind; }
@@ -224,14 +224,16 @@ constexpr MarkControls kStampControls{.kind = "stamps",
                                       .settings = IDC_STAMP_SETTINGS,
                                       .name = IDC_STAMP_NAME,
                                       .text = IDC_STAMP_TEXT,
-                                      .remove = IDC_STAMP_DELETE};
+                                      .remove = IDC_STAMP_DELETE,
+                                      .angle = IDC_STAMP_ANGLE};
 constexpr MarkControls kTintControls{.kind = "tint blocks",
                                      .add = IDC_TINT_ADD,
                                      .selector = IDC_TINT_BLOCK,
                                      .settings = IDC_TINT_SETTINGS,
                                      .name = IDC_TINT_NAME,
                                      .text = IDC_TINT_TEXT,
-                                     .remove = IDC_TINT_DELETE};
+                                     .remove = IDC_TINT_DELETE,
+                                     .angle = IDC_TINT_ANGLE};
 
 // A sheet with its security dialog open, working marks of one kind.
 struct MarkSheet {
@@ -275,6 +277,17 @@ struct MarkSheet {
     std::wstring text = editor[controls.text].Text();
     editor.Cancel();
     return text;
+  }
+
+  // The angle that the mark's Defaults button brings back after the angle was moved away from `moved`.
+  int DefaultAngleOf(const std::wstring& name, int moved) {
+    security[controls.selector].Select(name);
+    const host::Dialog editor = security[controls.settings].Open();
+    editor[controls.angle].Slide(moved);
+    editor[IDC_DEFAULT].Click();
+    const int angle = editor[controls.angle].Position();
+    editor.Cancel();
+    return angle;
   }
 
   const MarkControls& controls;
@@ -383,6 +396,30 @@ TEST_P(TwoSheets, AMarkThatTheOtherDeletedIsNeitherRegisteredAgainNorBroughtBack
   EXPECT_THAT(first.Marks(), Contains(L"Other"));
   EXPECT_THAT(first.Marks(), Not(Contains(L"Again")));
   EXPECT_EQ(first.TextOf(L"Other"), L"OTHER");
+}
+
+// A mark goes back to the settings with which it was first registered, which the sheet that registered it recorded
+// with it. Another sheet's registration or deletion must keep that record, though the sheet opened before it was made.
+TEST_P(TwoSheets, AMarkThatTheOtherRegisteredStillDefaultsToItsFirstSettings) {
+  Sheet(printer_).Register(L"Old", L"OLD");
+  {
+    Sheet first{printer_};
+    Sheet second{printer_};
+    const auto registerAt30 = [&](const std::wstring& name) {
+      const host::Dialog designer = second.Design(name, L"THEIRS");
+      designer[GetParam().angle].Slide(30);
+      second.Close(designer);
+    };
+    // From the moment its designer opens, the first sheet holds the records as they were then.
+    const host::Dialog memo = first.Design(L"Memo", L"MEMO");
+    registerAt30(L"Seal");
+    first.Close(memo);
+    registerAt30(L"Crest");
+    first.Delete(L"Old");
+  }
+  Sheet third{printer_};
+  EXPECT_EQ(third.DefaultAngleOf(L"Seal", 60), 30) << "after the other sheet registered a mark";
+  EXPECT_EQ(third.DefaultAngleOf(L"Crest", 60), 30) << "after the other sheet deleted a mark";
 }
 
 // One sheet whose security dialog is given up after marks were deleted and registered in it.
