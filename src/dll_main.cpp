@@ -8,6 +8,7 @@
 #include <windows.h>
 
 #include "base/module.h"
+#include "storage/trace.h"
 
 namespace __gnu_cxx {
 void __freeres() noexcept;
@@ -52,8 +53,10 @@ BOOL WINAPI DllMain(HINSTANCE module, DWORD reason, void* processIsEnding) {
   if (reason == DLL_PROCESS_ATTACH) {
     SetDriverModule(module);
     exceptionSlot = FlsAlloc(FreeExceptionState);
+    AllocateTraceModeSlot();
   } else if (reason == DLL_PROCESS_DETACH) {
     FlsFree(exceptionSlot);
+    FreeTraceModeSlot();
     if (!processIsEnding) __gnu_cxx::__freeres();
   }
   return TRUE;

@@ -112,6 +112,7 @@ int WINAPI VQDD_GetCmdLevel(const void*, int id) {
 }
 
 int WINAPI VQDD_GetRange(VqddDataRecord* record, int id, void* out) {
+  const TraceModeScope traceMode;
   WriteTrace("VQDD_GetRange");
   return RunVqdd(VqddCheckGetRangeId, record, id, out, [&](VQDI::VqddSession& data, VQDI::RecordView view) {
     return VQDI::VqdiGetRange(data, view, id, out);
@@ -119,6 +120,7 @@ int WINAPI VQDD_GetRange(VqddDataRecord* record, int id, void* out) {
 }
 
 int WINAPI VQDD_GetData(VqddDataRecord* record, int id, void* out) {
+  const TraceModeScope traceMode;
   WriteTrace("VQDD_GetData");
   return RunVqdd(VqddCheckGetDataId, record, id, out, [&](VQDI::VqddSession& data, VQDI::RecordView view) {
     return VQDI::VqdiGetData(data, view, id, out);
@@ -126,6 +128,7 @@ int WINAPI VQDD_GetData(VqddDataRecord* record, int id, void* out) {
 }
 
 int WINAPI VQDD_SetData(VqddDataRecord* record, int id, ULONG_PTR value) {
+  const TraceModeScope traceMode;
   WriteTrace("VQDD_SetData");
   return RunVqdd(
       VqddCheckSetDataId, record, id, reinterpret_cast<const void*>(value),

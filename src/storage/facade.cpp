@@ -12,6 +12,7 @@
 #include "storage/locator.h"
 #include "storage/model_revision.h"
 #include "storage/store_file.h"
+#include "storage/trace.h"
 
 namespace DDI {
 namespace {
@@ -173,6 +174,7 @@ bool CIFAUDF::SetConfigUpdateFlag(std::wstring_view printer, std::wstring_view d
 }
 
 DWORD CIFAUDF::GetTraceMode() noexcept {
+  if (const auto scoped = ScopedTraceMode()) return *scoped;
   return Guarded(0, [] {
     return static_cast<DWORD>(
         ParseLong(StoreKey::Open(StoreKeyPath()).GetText(kTraceMode).value_or(std::wstring{}), 0));
@@ -182,7 +184,9 @@ DWORD CIFAUDF::GetTraceMode() noexcept {
 bool CIFAUDF::SetTraceMode(DWORD mode) noexcept {
   return Guarded(false, [&] {
     auto key = StoreKey::Open(StoreKeyPath(), KEY_ALL_ACCESS);
-    return key.SetFixedText(kTraceMode, std::to_wstring(static_cast<int>(mode))) && key.Close();
+    if (!key.SetFixedText(kTraceMode, std::to_wstring(static_cast<int>(mode))) || !key.Close()) return false;
+    NoteScopedTraceMode(mode);
+    return true;
   });
 }
 

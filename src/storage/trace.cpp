@@ -1,5 +1,6 @@
 #include "storage/trace.h"
 
+#include <cstdint>
 #include <cstdio>
 
 #include "base/error_trap.h"
@@ -7,6 +8,43 @@
 #include "base/handles.h"
 #include "storage/facade.h"
 #include "storage/key_map.h"
+
+namespace {
+
+// The mode plus one, so that null means no scope.
+DWORD traceModeSlot = TLS_OUT_OF_INDEXES;
+
+}  // namespace
+
+void AllocateTraceModeSlot() noexcept { traceModeSlot = TlsAlloc(); }
+
+void FreeTraceModeSlot() noexcept {
+  if (traceModeSlot != TLS_OUT_OF_INDEXES) TlsFree(traceModeSlot);
+  traceModeSlot = TLS_OUT_OF_INDEXES;
+}
+
+std::optional<DWORD> ScopedTraceMode() noexcept {
+  if (traceModeSlot == TLS_OUT_OF_INDEXES) return std::nullopt;
+  const DWORD error = GetLastError();
+  const auto value = reinterpret_cast<uintptr_t>(TlsGetValue(traceModeSlot));
+  SetLastError(error);
+  if (value == 0) return std::nullopt;
+  return static_cast<DWORD>(value - 1);
+}
+
+void NoteScopedTraceMode(DWORD mode) noexcept {
+  if (ScopedTraceMode()) TlsSetValue(traceModeSlot, reinterpret_cast<void*>(uintptr_t{mode} + 1));
+}
+
+TraceModeScope::TraceModeScope() noexcept {
+  if (traceModeSlot == TLS_OUT_OF_INDEXES || ScopedTraceMode()) return;
+  const DWORD mode = DDI::CIFAUDF::GetTraceMode();
+  owner_ = TlsSetValue(traceModeSlot, reinterpret_cast<void*>(uintptr_t{mode} + 1)) != FALSE;
+}
+
+TraceModeScope::~TraceModeScope() {
+  if (owner_) TlsSetValue(traceModeSlot, nullptr);
+}
 
 std::string TraceLogLine(std::string_view operation, const SYSTEMTIME& time, DWORD processId, DWORD threadId) {
   constexpr size_t kLongestLine = 255;

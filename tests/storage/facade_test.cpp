@@ -1,5 +1,6 @@
 #include "storage/facade.h"
 
+#include "base/handles.h"
 #include "base/identity.h"
 #include "host/spooler/driver.h"
 #include "storage/locator.h"
@@ -185,6 +186,26 @@ TEST_F(Trace, AppendsOnlyWhileBitZeroIsSet) {
     WriteTrace({}, std::to_string(mode) + ',');
   }
   EXPECT_EQ(Log(), "1,3,19,");
+}
+
+// A call reads the mode once: what another process stores meanwhile counts from the next call on.
+TEST_F(Trace, AScopeKeepsTheModeThatItFound) {
+  AllocateTraceModeSlot();
+  const ScopeExit freeSlot{[] { FreeTraceModeSlot(); }};
+  PutText(L"", L"TraceMode", L"1");
+  {
+    const TraceModeScope call;
+    PutText(L"", L"TraceMode", L"0");
+    WriteTrace({}, "kept,");
+    { const TraceModeScope inner; }
+    EXPECT_EQ(CIFAUDF::GetTraceMode(), 1U);
+    ASSERT_TRUE(CIFAUDF::SetTraceMode(3));
+    EXPECT_EQ(CIFAUDF::GetTraceMode(), 3U);
+    PutText(L"", L"TraceMode", L"0");
+  }
+  EXPECT_EQ(CIFAUDF::GetTraceMode(), 0U);
+  WriteTrace({}, "dropped,");
+  EXPECT_EQ(Log(), "kept,");
 }
 
 TEST_F(Trace, AnExportWritesItsLine) {

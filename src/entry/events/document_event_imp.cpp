@@ -64,6 +64,7 @@ bool TakeCorralFlag(std::wstring_view printerName, std::wstring_view userName) {
 }  // namespace
 
 int Imp::CreateDCPre(const DocumentEvent& event) {
+  const TraceModeScope traceMode;
   Trace(__func__);
   const DEVMODEW* source = event.in ? static_cast<const DOCEVENT_CREATEDCPRE*>(event.in)->pdm : nullptr;
   if (source) return HandOutDevmode(event, source);
@@ -74,6 +75,7 @@ int Imp::CreateDCPre(const DocumentEvent& event) {
 }
 
 int Imp::ResetDCPre(const DocumentEvent& event) {
+  const TraceModeScope traceMode;
   Trace(__func__);
   return HandOutDevmode(event, DevmodeAt(event.in));
 }
