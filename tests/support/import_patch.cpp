@@ -19,8 +19,8 @@ bool WriteSlot(BYTE* slot, void* value) {
 
 }  // namespace
 
-ImportPatch::ImportPatch(const char* function, const void* replacement) {
-  auto* const base = reinterpret_cast<BYTE*>(GetModuleHandleW(nullptr));
+ImportPatch::ImportPatch(const char* function, const void* replacement, HMODULE module) {
+  auto* const base = reinterpret_cast<BYTE*>(module ? module : GetModuleHandleW(nullptr));
   const auto nt = LoadUnaligned<IMAGE_NT_HEADERS>(base + LoadUnaligned<IMAGE_DOS_HEADER>(base).e_lfanew);
   const BYTE* library = base + nt.OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT].VirtualAddress;
   for (; LoadUnaligned<IMAGE_IMPORT_DESCRIPTOR>(library).Name; library += sizeof(IMAGE_IMPORT_DESCRIPTOR)) {
