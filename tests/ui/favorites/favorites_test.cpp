@@ -529,6 +529,8 @@ struct ActOnAnOldList {
   std::vector<std::pair<std::wstring, const wchar_t*>> settings;
 };
 
+void PrintTo(const ActOnAnOldList& step, std::ostream* out) { *out << step.name; }
+
 void ClickDeleteAndAgree(host::DocumentSheet& sheet) {
   sheet[IDC_FAVORITE_DELETE].Click();
   sheet.user().AnswerMessage(sheet, IDYES);
@@ -656,7 +658,7 @@ TEST_F(StoredFavorites, AreStoredWithTheirSettingsBeforeAnotherProgramMayWriteTh
   std::vector<locking::Taking> takings = locking::takings;
   takings.push_back({.held = false, .settingsStored = true});
   const auto stored = std::ranges::find_if(takings, &locking::Taking::settingsStored);
-  // The settings are written under the last taking before they are seen.
+  // The settings are seen first after the taking that wrote them.
   ASSERT_GE(stored - takings.begin(), 2) << "the save takes the lock, and takes it again to write the settings";
   EXPECT_FALSE(takings.front().held) << "nobody held the lock before the save";
   for (auto taking = takings.begin() + 1; taking != stored; ++taking) {
@@ -947,3 +949,68 @@ TEST_F(FavoriteFiles, ThatAreDamagedImportNothingHarmful) {
   const host::Devmode accepted = sheet.Accept();
   EXPECT_TRUE(IsValidDEVMODE(accepted.get()));
 }
+
+// Another sheet saves a favourite while the user looks for the file to import.
+struct ImportWhileAnotherSaves {
+  const char* name;
+  // Favourites of other names that are stored before.
+  int sets;
+  const wchar_t* savedMeanwhile;
+  const wchar_t* asked;
+  int answer;
+  testing::Matcher<std::vector<std::wstring>> stored;
+  std::vector<std::pair<std::wstring, const wchar_t*>> settings;
+};
+
+void PrintTo(const ImportWhileAnotherSaves& step, std::ostream* out) { *out << step.name; }
+
+class FavoriteFilesChosenMeanwhile : public FavoriteFiles,
+                                     public testing::WithParamInterface<ImportWhileAnotherSaves> {};
+
+TEST_P(FavoriteFilesChosenMeanwhile, AreCheckedAgainstWhatIsStoredOnceTheFileIsChosen) {
+  const ImportWhileAnotherSaves& step = GetParam();
+  const std::wstring path = folder_ / L"carried.vqc";
+  {
+    host::DocumentSheet sheet{printer_};
+    StoredFavorites::SaveCopies(sheet, L"Carried", L"5");
+    sheet[IDC_FAVORITE_LIST].Select(L"Carried");
+    ChooseFile(sheet, IDC_FAVORITE_EXPORT, path);
+    ClickDeleteAndAgree(sheet);
+    for (int n = 1; n <= step.sets; ++n) Save(sheet, L"Set " + std::to_wstring(n));
+    sheet.Accept();
+  }
+  {
+    host::DocumentSheet importer{printer_};
+    host::DocumentSheet other{printer_};
+    const host::Dialog files = importer[IDC_FAVORITE_IMPORT].Open();
+    StoredFavorites::SaveCopies(other, step.savedMeanwhile, L"7");
+    ChooseFileIn(files, path);
+    EXPECT_THAT(importer.user().AnswerMessage(importer, step.answer), HasSubstr(step.asked));
+    EXPECT_EQ(importer.user().OpenDialogs(), 1u);
+    EXPECT_THAT(UserFavorites(importer), step.stored) << "the sheet shows what is stored";
+    importer.Accept();
+    other.Accept();
+  }
+  host::DocumentSheet sheet{printer_};
+  EXPECT_THAT(UserFavorites(sheet), step.stored);
+  for (const auto& [name, copies] : step.settings) EXPECT_EQ(StoredFavorites::CopiesOf(sheet, name), copies) << name;
+  sheet.Accept();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , FavoriteFilesChosenMeanwhile,
+    testing::Values(ImportWhileAnotherSaves{.name = "TheTenthIsRefused",
+                                            .sets = 9,
+                                            .savedMeanwhile = L"Set 10",
+                                            .asked = L"You have ten favourites",
+                                            .answer = IDOK,
+                                            .stored = testing::AllOf(testing::SizeIs(10), Not(Contains(L"Carried"))),
+                                            .settings = {{L"Set 10", L"7"}}},
+                    ImportWhileAnotherSaves{.name = "TheNameTakenIsAskedAbout",
+                                            .sets = 0,
+                                            .savedMeanwhile = L"Carried",
+                                            .asked = L"exists already",
+                                            .answer = IDYES,
+                                            .stored = ElementsAre(L"(1) - Carried", L"Carried"),
+                                            .settings = {{L"(1) - Carried", L"5"}, {L"Carried", L"7"}}}),
+    [](const testing::TestParamInfo<ImportWhileAnotherSaves>& each) { return std::string{each.param.name}; });
