@@ -985,8 +985,11 @@ TEST_P(FavoriteFilesChosenMeanwhile, AreCheckedAgainstWhatIsStoredOnceTheFileIsC
     const host::Dialog files = importer[IDC_FAVORITE_IMPORT].Open();
     StoredFavorites::SaveCopies(other, step.savedMeanwhile, L"7");
     ChooseFileIn(files, path);
-    EXPECT_THAT(importer.user().AnswerMessage(importer, step.answer), HasSubstr(step.asked));
-    EXPECT_EQ(importer.user().OpenDialogs(), 1u);
+    const size_t open = importer.user().OpenDialogs();
+    EXPECT_EQ(open, 2u) << "the import asks, or tells why it stops";
+    if (open == 2) {
+      EXPECT_THAT(importer.user().AnswerMessage(importer, step.answer), HasSubstr(step.asked));
+    }
     EXPECT_THAT(UserFavorites(importer), step.stored) << "the sheet shows what is stored";
     importer.Accept();
     other.Accept();
