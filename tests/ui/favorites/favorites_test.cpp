@@ -2,7 +2,9 @@
 #include <dlgs.h>
 #include <shlobj.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -13,6 +15,7 @@
 #include "printer/driver_devmode.h"
 #include "storage/key_map.h"
 #include "storage/store_key.h"
+#include "tests/support/import_patch.h"
 #include "tests/support/mutator.h"
 #include "tests/support/second_process.h"
 #include "ui/framework/ids/control_ids.h"
@@ -515,6 +518,157 @@ TEST_F(StoredFavorites, ThatCannotBeListedLeaveTheStoredOnesAndTheirSettingsAsTh
   EXPECT_EQ(StoredList(), list);
 }
 
+// A sheet acts on the list that it showed, which another sheet has changed since.
+struct ActOnAnOldList {
+  const char* name;
+  // The favourites that both sheets list when they open, each with its copies, oldest first.
+  std::vector<std::pair<std::wstring, const wchar_t*>> listed;
+  std::function<void(host::DocumentSheet&)> meanwhile;
+  std::function<void(host::DocumentSheet&)> act;
+  std::vector<std::wstring> stored;
+  std::vector<std::pair<std::wstring, const wchar_t*>> settings;
+};
+
+void PrintTo(const ActOnAnOldList& step, std::ostream* out) { *out << step.name; }
+
+void ClickDeleteAndAgree(host::DocumentSheet& sheet) {
+  sheet[IDC_FAVORITE_DELETE].Click();
+  sheet.user().AnswerMessage(sheet, IDYES);
+}
+
+class FavoritesOnAnOldList : public StoredFavorites, public testing::WithParamInterface<ActOnAnOldList> {};
+
+TEST_P(FavoritesOnAnOldList, ChangeWhatIsStoredNowAndNothingElse) {
+  const ActOnAnOldList& step = GetParam();
+  {
+    host::DocumentSheet sheet{printer_};
+    for (const auto& [name, copies] : step.listed) SaveCopies(sheet, name, copies);
+    sheet.Accept();
+  }
+  {
+    host::DocumentSheet own{printer_};
+    host::DocumentSheet other{printer_};
+    step.meanwhile(other);
+    step.act(own);
+    EXPECT_EQ(own.user().OpenDialogs(), 1u) << "nothing is refused";
+    EXPECT_THAT(UserFavorites(own), testing::ElementsAreArray(step.stored)) << "the sheet shows what is stored";
+    own.Accept();
+    other.Accept();
+  }
+  host::DocumentSheet sheet{printer_};
+  EXPECT_THAT(UserFavorites(sheet), testing::ElementsAreArray(step.stored));
+  for (const auto& [name, copies] : step.settings) EXPECT_EQ(CopiesOf(sheet, name), copies) << name;
+  sheet.Accept();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , FavoritesOnAnOldList,
+    testing::Values(
+        // The other sheet deletes the favourite, and a new one takes its number.
+        ActOnAnOldList{.name = "ADeleteOfAFavouriteWhoseNumberAnotherHasTakenDeletesNothing",
+                       .listed = {{L"Old", L"5"}},
+                       .meanwhile =
+                           [](host::DocumentSheet& other) {
+                             other[IDC_FAVORITE_LIST].Select(L"Old");
+                             ClickDeleteAndAgree(other);
+                             StoredFavorites::SaveCopies(other, L"Memo", L"3");
+                           },
+                       .act =
+                           [](host::DocumentSheet& own) {
+                             own[IDC_FAVORITE_LIST].Select(L"Old");
+                             ClickDeleteAndAgree(own);
+                           },
+                       .stored = {L"Memo"},
+                       .settings = {{L"Memo", L"3"}}},
+        // The first place of the stored list is one that the sheet does not show.
+        ActOnAnOldList{.name = "AMoveToTheTopGoesInFrontOfAFavouriteSavedMeanwhile",
+                       .listed = {{L"A", L"4"}, {L"B", L"5"}},
+                       .meanwhile = [](host::DocumentSheet& other) { StoredFavorites::SaveCopies(other, L"C", L"6"); },
+                       .act =
+                           [](host::DocumentSheet& own) {
+                             own[IDC_FAVORITE_LIST].Select(L"A");
+                             own[IDC_FAVORITE_TOP].Click();
+                           },
+                       .stored = {L"A", L"C", L"B"},
+                       .settings = {{L"A", L"4"}, {L"C", L"6"}, {L"B", L"5"}}}),
+    [](const testing::TestParamInfo<ActOnAnOldList>& each) { return std::string{each.param.name}; });
+
+// Every program that writes the settings store takes this lock first.
+constexpr auto kStoreLock = L"Global\\VQMUTEX_VQAUDFSR0105_VQAUDL01";
+
+// Sees, from a thread of its own, whether someone holds the store's lock now.
+bool StoreLockIsHeld() {
+  struct Probe {
+    bool held = false;
+  } probe;
+  const UniqueKernelHandle thread{CreateThread(
+      nullptr, 0,
+      [](void* context) -> DWORD {
+        const UniqueKernelHandle lock{OpenMutexW(SYNCHRONIZE, FALSE, kStoreLock)};
+        if (!lock) return 0;
+        const DWORD taken = WaitForSingleObject(lock.get(), 0);
+        if (taken == WAIT_OBJECT_0 || taken == WAIT_ABANDONED) ReleaseMutex(lock.get());
+        static_cast<Probe*>(context)->held = taken == WAIT_TIMEOUT;
+        return 0;
+      },
+      &probe, 0, nullptr)};
+  EXPECT_TRUE(thread);
+  if (thread) WaitForSingleObject(thread.get(), INFINITE);
+  return probe.held;
+}
+
+// Each time the driver goes for the store's lock: whether someone held it already, and whether the new favourite's
+// settings were stored by then.
+namespace locking {
+
+struct Taking {
+  bool held;
+  bool settingsStored;
+};
+
+const ImportPatch* patch = nullptr;
+std::wstring key;
+std::vector<Taking> takings;
+
+bool SettingsStored() { return StoreKey::Open(key).GetBytes(L"1000").has_value(); }
+
+HANDLE WINAPI CreateMutexW(SECURITY_ATTRIBUTES* security, BOOL owned, const wchar_t* name) {
+  if (name && std::wstring_view{name} == kStoreLock) takings.push_back({StoreLockIsHeld(), SettingsStored()});
+  return patch->original<decltype(::CreateMutexW)>()(security, owned, name);
+}
+
+}  // namespace locking
+
+TEST_F(StoredFavorites, AreStoredWithTheirSettingsBeforeAnotherProgramMayWriteTheStore) {
+  host::DocumentSheet sheet{printer_};
+  sheet[IDC_COPIES_EDIT].Enter(L"3");
+  const host::Dialog dialog = OpenSaveDialog(sheet);
+  dialog[IDC_FAVORITE_NAME].Type(L"Report");
+  locking::key = key_;
+  locking::takings.clear();
+  {
+    const ImportPatch patch{"CreateMutexW", reinterpret_cast<const void*>(&locking::CreateMutexW),
+                            printer_.driver().module()};
+    locking::patch = &patch;
+    dialog[IDC_FAVORITE_SAVE].Click();
+  }
+  dialog.Cancel();
+  EXPECT_EQ(sheet.user().OpenDialogs(), 1u);
+  ASSERT_TRUE(locking::SettingsStored());
+  std::vector<locking::Taking> takings = locking::takings;
+  takings.push_back({.held = false, .settingsStored = true});
+  const auto stored = std::ranges::find_if(takings, &locking::Taking::settingsStored);
+  // The settings are seen first after the taking that wrote them.
+  ASSERT_GE(stored - takings.begin(), 2) << "the save takes the lock, and takes it again to write the settings";
+  EXPECT_FALSE(takings.front().held) << "nobody held the lock before the save";
+  for (auto taking = takings.begin() + 1; taking != stored; ++taking) {
+    EXPECT_TRUE(taking->held) << "the lock was let go before the settings were written, at taking "
+                              << taking - takings.begin() << " of " << stored - takings.begin();
+  }
+  EXPECT_EQ(CopiesOf(sheet, L"Report"), L"3");
+  sheet.Accept();
+}
+
 }  // namespace
 
 class FavoriteFiles : public Favorites {
@@ -795,3 +949,71 @@ TEST_F(FavoriteFiles, ThatAreDamagedImportNothingHarmful) {
   const host::Devmode accepted = sheet.Accept();
   EXPECT_TRUE(IsValidDEVMODE(accepted.get()));
 }
+
+// Another sheet saves a favourite while the user looks for the file to import.
+struct ImportWhileAnotherSaves {
+  const char* name;
+  // Favourites of other names that are stored before.
+  int sets;
+  const wchar_t* savedMeanwhile;
+  const wchar_t* asked;
+  int answer;
+  testing::Matcher<std::vector<std::wstring>> stored;
+  std::vector<std::pair<std::wstring, const wchar_t*>> settings;
+};
+
+void PrintTo(const ImportWhileAnotherSaves& step, std::ostream* out) { *out << step.name; }
+
+class FavoriteFilesChosenMeanwhile : public FavoriteFiles,
+                                     public testing::WithParamInterface<ImportWhileAnotherSaves> {};
+
+TEST_P(FavoriteFilesChosenMeanwhile, AreCheckedAgainstWhatIsStoredOnceTheFileIsChosen) {
+  const ImportWhileAnotherSaves& step = GetParam();
+  const std::wstring path = folder_ / L"carried.vqc";
+  {
+    host::DocumentSheet sheet{printer_};
+    StoredFavorites::SaveCopies(sheet, L"Carried", L"5");
+    sheet[IDC_FAVORITE_LIST].Select(L"Carried");
+    ChooseFile(sheet, IDC_FAVORITE_EXPORT, path);
+    ClickDeleteAndAgree(sheet);
+    for (int n = 1; n <= step.sets; ++n) Save(sheet, L"Set " + std::to_wstring(n));
+    sheet.Accept();
+  }
+  {
+    host::DocumentSheet importer{printer_};
+    host::DocumentSheet other{printer_};
+    const host::Dialog files = importer[IDC_FAVORITE_IMPORT].Open();
+    StoredFavorites::SaveCopies(other, step.savedMeanwhile, L"7");
+    ChooseFileIn(files, path);
+    const size_t open = importer.user().OpenDialogs();
+    EXPECT_EQ(open, 2u) << "the import asks, or tells why it stops";
+    if (open == 2) {
+      EXPECT_THAT(importer.user().AnswerMessage(importer, step.answer), HasSubstr(step.asked));
+    }
+    EXPECT_THAT(UserFavorites(importer), step.stored) << "the sheet shows what is stored";
+    importer.Accept();
+    other.Accept();
+  }
+  host::DocumentSheet sheet{printer_};
+  EXPECT_THAT(UserFavorites(sheet), step.stored);
+  for (const auto& [name, copies] : step.settings) EXPECT_EQ(StoredFavorites::CopiesOf(sheet, name), copies) << name;
+  sheet.Accept();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , FavoriteFilesChosenMeanwhile,
+    testing::Values(ImportWhileAnotherSaves{.name = "TheTenthIsRefused",
+                                            .sets = 9,
+                                            .savedMeanwhile = L"Set 10",
+                                            .asked = L"You have ten favourites",
+                                            .answer = IDOK,
+                                            .stored = testing::AllOf(testing::SizeIs(10), Not(Contains(L"Carried"))),
+                                            .settings = {{L"Set 10", L"7"}}},
+                    ImportWhileAnotherSaves{.name = "TheNameTakenIsAskedAbout",
+                                            .sets = 0,
+                                            .savedMeanwhile = L"Carried",
+                                            .asked = L"exists already",
+                                            .answer = IDYES,
+                                            .stored = ElementsAre(L"(1) - Carried", L"Carried"),
+                                            .settings = {{L"(1) - Carried", L"5"}, {L"Carried", L"7"}}}),
+    [](const testing::TestParamInfo<ImportWhileAnotherSaves>& each) { return std::string{each.param.name}; });
