@@ -792,6 +792,52 @@ TEST_F(PaperPairs, ChosenAndGoneFromTheStoreAreLeftAsDeletedWhenTheListsAreReadA
   }
 }
 
+// Where the paper that a deleted one leaves for needs an output paper, the dialog asks for one when it is closed, as
+// after a delete.
+TEST_F(PaperPairs, ChosenAndGoneFromTheStoreAskForAnOutputPaperWhereTheirPlaceTakerNeedsOne) {
+  model_.Replace(L"CFGX", R"(J="0" an="1" N="0" M="1" t="9"/>)", R"(J="0" an="1" N="1" M="1" t="9"/>)");
+  for (const bool change : {false, true}) {
+    SCOPED_TRACE(change ? "changed" : "registered");
+    const host::Printer printer{model_};
+    {
+      host::DocumentSheet sheet{printer};
+      Register(sheet, L"Poster", 1000, 1500);
+      Register(sheet, L"Slip", 1100, 1600);
+      Close(sheet);
+    }
+    host::DocumentSheet first{printer};
+    host::DocumentSheet second{printer};
+    first[IDC_PAPER_SIZE].Select(L"Poster");
+    ASSERT_FALSE(first[IDC_ZOOM].Checked());
+    {
+      const host::Dialog dialog = OpenUserSizes(second);
+      dialog[IDC_PAPER_NAME].Type(L"Poster");
+      dialog[IDC_PAPER_DELETE].Click();
+      second.user().AnswerMessage(dialog, IDYES);
+      dialog.Cancel();
+    }
+    Register(second, L"Card", 900, 1400);
+    {
+      const host::Dialog dialog = OpenUserSizes(first);
+      dialog[IDC_PAPER_NAME].Type(change ? L"Slip" : L"Banner");
+      dialog[IDC_PAPER_SAVE].Click();
+      if (change) first.user().AnswerMessage(dialog, IDYES);
+      dialog.Cancel();
+    }
+    const host::Dialog output = first.user().Above(first);
+    output[IDC_OUT_PAPER].Select(L"A3");
+    output.Ok();
+    EXPECT_EQ(first[IDC_PAPER_SIZE].SelectedText(), L"A4");
+    EXPECT_TRUE(first[IDC_ZOOM].Checked());
+    EXPECT_EQ(first[IDC_OUTPUT_SIZE].SelectedText(), L"A3");
+    host::Devmode job = first.Accept();
+    EXPECT_EQ(job->dmPaperSize, DMPAPER_A4);
+    EXPECT_EQ(job.as<DriverDevmode>().outputPaper, DMPAPER_A3);
+    first.Finish();
+    Close(second);
+  }
+}
+
 // Whatever this sheet changes or deletes, a paper that another sheet registered after this one opened stays.
 TEST_F(PaperPairs, ChangedOrDeletedKeepWhatAnotherSheetRegisteredSinceThisOneOpened) {
   for (const bool change : {false, true}) {
