@@ -725,6 +725,119 @@ TEST_F(PaperPairs, GoneFromTheStoreAreNotFoundUnderTheNumberThatANewOneTook) {
   }
 }
 
+// This sheet chose "Poster"; another deletes it and registers "Card", which takes its number. Whatever this sheet then
+// does with the papers, it leaves "Poster" as a delete of it would, and never chooses "Card" for the job.
+TEST_F(PaperPairs, ChosenAndGoneFromTheStoreAreLeftAsDeletedWhenTheListsAreReadAgain) {
+  enum class Edit { kRegister, kChange, kDelete };
+  for (const Edit edit : {Edit::kRegister, Edit::kChange, Edit::kDelete}) {
+    SCOPED_TRACE(static_cast<int>(edit));
+    const host::Printer printer{model_};
+    {
+      host::DocumentSheet sheet{printer};
+      Register(sheet, L"Poster", 1000, 1500);
+      Register(sheet, L"Slip", 1100, 1600);
+      Close(sheet);
+    }
+    {
+      host::DocumentSheet first{printer};
+      host::DocumentSheet second{printer};
+      first[IDC_PAPER_SIZE].Select(L"Poster");
+      ASSERT_EQ(first[IDC_OUTPUT_SIZE].SelectedText(), L"Poster");
+      {
+        const host::Dialog dialog = OpenUserSizes(second);
+        dialog[IDC_PAPER_NAME].Type(L"Poster");
+        dialog[IDC_PAPER_DELETE].Click();
+        second.user().AnswerMessage(dialog, IDYES);
+        dialog.Cancel();
+      }
+      Register(second, L"Card", 900, 1400);
+
+      {
+        const host::Dialog dialog = OpenUserSizes(first);
+        switch (edit) {
+          case Edit::kRegister:
+            dialog[IDC_PAPER_NAME].Type(L"Banner");
+            dialog[IDC_PAPER_SAVE].Click();
+            break;
+          case Edit::kChange:
+            dialog[IDC_PAPER_NAME].Type(L"Slip");
+            dialog[IDC_PAPER_WIDTH_EDIT].Enter(L"1200");
+            dialog[IDC_PAPER_SAVE].Click();
+            first.user().AnswerMessage(dialog, IDYES);
+            break;
+          case Edit::kDelete:
+            dialog[IDC_PAPER_NAME].Type(L"Slip");
+            dialog[IDC_PAPER_DELETE].Click();
+            first.user().AnswerMessage(dialog, IDYES);
+            break;
+        }
+        dialog.Cancel();
+      }
+      EXPECT_EQ(first[IDC_PAPER_SIZE].SelectedText(), L"A4") << "the paper that a deleted one leaves for";
+      EXPECT_EQ(first[IDC_OUTPUT_SIZE].SelectedText(), L"A4");
+      EXPECT_FALSE(first[IDC_ZOOM].Checked());
+      host::Devmode job = first.Accept();
+      EXPECT_EQ(job->dmPaperSize, DMPAPER_A4);
+      EXPECT_EQ(job->dmPaperWidth, 2100);
+      EXPECT_EQ(job->dmPaperLength, 2970);
+      EXPECT_EQ(job.as<DriverDevmode>().outputPaper, DMPAPER_A4);
+      first.Finish();
+      Close(second);
+    }
+    host::DocumentSheet reopened{printer};
+    EXPECT_EQ(ShowPaper(reopened, L"Card").size, L"900x1400");
+    ExpectListedInBoth(reopened, L"Card", true);
+    ExpectListedInBoth(reopened, L"Poster", false);
+    Close(reopened);
+  }
+}
+
+// Where the paper that a deleted one leaves for needs an output paper, the dialog asks for one when it is closed, as
+// after a delete.
+TEST_F(PaperPairs, ChosenAndGoneFromTheStoreAskForAnOutputPaperWhereTheirPlaceTakerNeedsOne) {
+  model_.Replace(L"CFGX", R"(J="0" an="1" N="0" M="1" t="9"/>)", R"(J="0" an="1" N="1" M="1" t="9"/>)");
+  for (const bool change : {false, true}) {
+    SCOPED_TRACE(change ? "changed" : "registered");
+    const host::Printer printer{model_};
+    {
+      host::DocumentSheet sheet{printer};
+      Register(sheet, L"Poster", 1000, 1500);
+      Register(sheet, L"Slip", 1100, 1600);
+      Close(sheet);
+    }
+    host::DocumentSheet first{printer};
+    host::DocumentSheet second{printer};
+    first[IDC_PAPER_SIZE].Select(L"Poster");
+    ASSERT_FALSE(first[IDC_ZOOM].Checked());
+    {
+      const host::Dialog dialog = OpenUserSizes(second);
+      dialog[IDC_PAPER_NAME].Type(L"Poster");
+      dialog[IDC_PAPER_DELETE].Click();
+      second.user().AnswerMessage(dialog, IDYES);
+      dialog.Cancel();
+    }
+    Register(second, L"Card", 900, 1400);
+    {
+      const host::Dialog dialog = OpenUserSizes(first);
+      dialog[IDC_PAPER_NAME].Type(change ? L"Slip" : L"Banner");
+      dialog[IDC_PAPER_SAVE].Click();
+      if (change) first.user().AnswerMessage(dialog, IDYES);
+      dialog.Cancel();
+    }
+    const host::Dialog output = first.user().Above(first);
+    output[IDC_OUT_PAPER].Select(L"A3");
+    output.Ok();
+    EXPECT_EQ(first[IDC_PAPER_SIZE].SelectedText(), L"A4");
+    EXPECT_TRUE(first[IDC_ZOOM].Checked());
+    EXPECT_EQ(first[IDC_OUTPUT_SIZE].SelectedText(), L"A3");
+    host::Devmode job = first.Accept();
+    EXPECT_EQ(job->dmPaperSize, DMPAPER_A4);
+    EXPECT_EQ(job.as<DriverDevmode>().outputPaper, DMPAPER_A3);
+    first.Finish();
+    Close(second);
+  }
+}
+
 // Whatever this sheet changes or deletes, a paper that another sheet registered after this one opened stays.
 TEST_F(PaperPairs, ChangedOrDeletedKeepWhatAnotherSheetRegisteredSinceThisOneOpened) {
   for (const bool change : {false, true}) {

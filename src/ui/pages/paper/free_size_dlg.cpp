@@ -27,6 +27,20 @@ void ShowNotSaved(CPsDlgObj& dialog) {
   MessageBoxFromResource(dialog, IDS_PAPER_NOT_SAVED, IDS_ERROR_CAPTION, MB_ICONEXCLAMATION);
 }
 
+// A chosen paper that was deleted, here or by another sheet, leaves the combo to choose the paper that took its place
+// once the dialog ends, asking for an output paper when that one needs one.
+void FollowLeftPaper(CPsDlgObj& dialog, const PaperLeft& left) {
+  auto* ok = dialog.FindControl<CFreeSizeOKButton>(IDOK);
+  auto* cancel = dialog.FindControl<CFreeSizeCancelButton>(IDCANCEL);
+  if (!ok || !cancel) return;
+  if (left.needsOutputPaper) {
+    ok->resetOutput = true;
+    cancel->result = kPaperChanged;
+  } else if (left.wasCurrent && cancel->result != kPaperChanged) {
+    cancel->result = IDOK;
+  }
+}
+
 std::wstring RangeCaption(uint32_t minimum, uint32_t maximum) {
   wchar_t text[256];
   std::swprintf(text, std::size(text), L"(%5u ... %5u)", minimum, maximum);
@@ -213,8 +227,10 @@ bool CPaperSaveButton::RegisterNew() {
   CFreeSizeDlg& dialog = Dialog();
   const std::wstring name = dialog.GetName();
   const PaperLength size = dialog.GetMillimetres();
+  PaperLeft left;
   const RegisterResult result =
-      dialog.GetBinding().RegisterUserPaper(name, dialog.IsMillimetres(), size.width, size.height);
+      dialog.GetBinding().RegisterUserPaper(name, dialog.IsMillimetres(), size.width, size.height, &left);
+  FollowLeftPaper(page_, left);
   if (result == RegisterResult::kRegistered) {
     dialog.SetName(name);
     return true;
@@ -249,8 +265,10 @@ bool CPaperSaveButton::OnClick() {
     }
     const PaperLength size = dialog.GetMillimetres();
     const std::wstring name = dialog.GetName();
-    const PaperChange change = dialog.GetBinding().UpdateUserPaper(static_cast<ItemID>(dialog.GetSelected()), &name,
-                                                                   dialog.IsMillimetres(), size.width, size.height);
+    PaperLeft left;
+    const PaperChange change = dialog.GetBinding().UpdateUserPaper(
+        static_cast<ItemID>(dialog.GetSelected()), &name, dialog.IsMillimetres(), size.width, size.height, &left);
+    FollowLeftPaper(page_, left);
     if (change != PaperChange::kChanged) {
       dialog.FollowStoredPapers();
       if (change == PaperChange::kGone) {
@@ -278,23 +296,15 @@ bool CPaperDeleteButton::OnClick() {
   if (MessageBoxFromResource(page_, question, IDS_WARNING_CAPTION, MB_YESNO | MB_ICONEXCLAMATION) != IDYES) {
     return false;
   }
-  bool wasCurrent = false;
-  bool needsOutputPaper = false;
-  if (IsUserPaper(selected) &&
-      !dialog.GetBinding().DeleteUserPaper(static_cast<ItemID>(selected), &wasCurrent, &needsOutputPaper)) {
+  PaperLeft left;
+  const bool deleted =
+      !IsUserPaper(selected) ||
+      dialog.GetBinding().DeleteUserPaper(static_cast<ItemID>(selected), &left.wasCurrent, &left.needsOutputPaper);
+  FollowLeftPaper(page_, left);
+  if (!deleted) {
     dialog.FollowStoredPapers();
     ShowNotSaved(page_);
     return false;
-  }
-  auto* ok = page_.FindControl<CFreeSizeOKButton>(IDOK);
-  auto* cancel = page_.FindControl<CFreeSizeCancelButton>(IDCANCEL);
-  if (ok && cancel) {
-    if (needsOutputPaper) {
-      ok->resetOutput = true;
-      cancel->result = kPaperChanged;
-    } else if (wasCurrent) {
-      cancel->result = IDOK;
-    }
   }
   if (const auto* userDefined = dialog.GetBinding().GetItem(kUserDefinedPaper)) dialog.SelectItem(*userDefined);
   Send(BM_SETSTYLE, BS_PUSHBUTTON, TRUE);

@@ -103,6 +103,34 @@ std::optional<std::wstring> CUIBasePaperSizeData::ListedName(ItemID item) const 
   return paper ? paper->GetItemName() : std::nullopt;
 }
 
+std::vector<CUIBasePaperSizeData::ChosenPaper> CUIBasePaperSizeData::NoteChosenPapers() const {
+  std::vector<ChosenPaper> chosen;
+  for (const FunctionID function : {GetPaperFunction(), GetOutputFunction()}) {
+    const Item* current = core_.GetCurrentItem(function);
+    const auto id = current ? current->GetID() : std::nullopt;
+    if (id && *id >= kFirstUserPaper) chosen.push_back({function, *id, current->GetItemName()});
+  }
+  return chosen;
+}
+
+// The reading keeps the selection on the number, whatever the store holds under it now: left so, the job would print
+// on another sheet's new paper, or on whatever the list fell back to without the steps that go with a paper.
+bool CUIBasePaperSizeData::LeaveGonePapers(const std::vector<ChosenPaper>& chosen, PaperLeft* left) {
+  const bool gone = std::ranges::any_of(chosen, [&](const ChosenPaper& paper) {
+    const Item* stored = core_.GetItem(paper.function, paper.item);
+    return !stored || !paper.name || stored->GetItemName() != paper.name;
+  });
+  if (!gone) return true;
+  const SavedSelection saved{core_, kTrialSlot};
+  bool needsOutputPaper = false;
+  if (!SelectAwayFrom(&needsOutputPaper)) {
+    saved.Restore();
+    return false;
+  }
+  if (left) *left = {.wasCurrent = true, .needsOutputPaper = needsOutputPaper};
+  return true;
+}
+
 FunctionID CUIBasePaperSizeData::FunctionOf(PaperControl control) const {
   return GetCtrlFunction(page_, controls_[control]);
 }
@@ -141,12 +169,13 @@ std::unique_ptr<CUIData::Item> CUIBasePaperSizeData::MakePaperItem(UICore::CUICo
 // A user's paper is an item of both lists or of neither: each is in place before either list is saved, and a failed
 // save takes both out again.
 RegisterResult CUIBasePaperSizeData::RegisterUserPaper(const std::wstring& name, bool millimetres, uint32_t width,
-                                                       uint32_t height) {
+                                                       uint32_t height, PaperLeft* left) {
   const FunctionID paperFunction = GetPaperFunction();
   const FunctionID outputFunction = GetOutputFunction();
   if (!core_.HasFunction(outputFunction)) return RegisterResult::kFailed;
+  const auto chosen = NoteChosenPapers();
   const UICore::CStoredItemsEdit edit{core_, StoredFunctions()};
-  if (!edit) return RegisterResult::kFailed;
+  if (!LeaveGonePapers(chosen, left) || !edit) return RegisterResult::kFailed;
 
   const auto limit = GetCtrlFuncAttr(page_, controls_[kPaperSizeCtrl], attr::kMaxEntries).value_or(0);
   if (CountUserPapers() >= limit) return RegisterResult::kListFull;
@@ -183,7 +212,7 @@ bool CUIBasePaperSizeData::SaveBothLists() {
 }
 
 PaperChange CUIBasePaperSizeData::UpdateUserPaper(ItemID item, const std::wstring* name, bool millimetres,
-                                                  uint32_t width, uint32_t height) {
+                                                  uint32_t width, uint32_t height, PaperLeft* left) {
   if (item != kUserDefinedPaper && item < kFirstUserPaper) return PaperChange::kFailed;
   const auto write = [&](Item& paper, Item& output) {
     for (Item* node : {&paper, &output}) {
@@ -202,8 +231,9 @@ PaperChange CUIBasePaperSizeData::UpdateUserPaper(ItemID item, const std::wstrin
   }
 
   const auto listed = ListedName(item);
+  const auto chosen = NoteChosenPapers();
   const UICore::CStoredItemsEdit edit{core_, StoredFunctions()};
-  if (!edit) return PaperChange::kFailed;
+  if (!LeaveGonePapers(chosen, left) || !edit) return PaperChange::kFailed;
   Item* paper = core_.GetItem(GetPaperFunction(), item);
   Item* output = core_.GetItem(GetOutputFunction(), item);
   if (!paper || !listed || paper->GetItemName() != listed) return PaperChange::kGone;
@@ -251,8 +281,16 @@ bool CUIBasePaperSizeData::DeleteUserPaper(ItemID item, bool* wasCurrent, bool* 
   const bool current =
       wasCurrent && (core_.GetCurrentItemID(paperFunction) == item || core_.GetCurrentItemID(outputFunction) == item);
   const auto listed = ListedName(item);
+  const auto chosen = NoteChosenPapers();
   const UICore::CStoredItemsEdit edit{core_, StoredFunctions()};
-  if (!edit) return false;
+  PaperLeft left;
+  const bool leftGone = LeaveGonePapers(chosen, &left);
+  // What was left stays left, whatever the deletion comes to.
+  if (left.wasCurrent) {
+    if (wasCurrent) *wasCurrent = true;
+    if (needsOutputPaper) *needsOutputPaper = left.needsOutputPaper;
+  }
+  if (!leftGone || !edit) return false;
   // A paper of another name under the number is a new one of another sheet's, which stays.
   const auto holds = [&](FunctionID function) {
     const Item* node = core_.GetItem(function, item);
@@ -264,11 +302,11 @@ bool CUIBasePaperSizeData::DeleteUserPaper(ItemID item, bool* wasCurrent, bool* 
   if ((stored && !paper) || (paper && !paper->IsUserItem()) || (output && !output->IsUserItem())) return false;
 
   const SavedSelection saved{core_, kTrialSlot};
-  if (current && !SelectAwayFrom(needsOutputPaper)) {
+  if (current && !left.wasCurrent && !SelectAwayFrom(needsOutputPaper)) {
     saved.Restore();
     return false;
   }
-  if (wasCurrent) *wasCurrent = current;
+  if (wasCurrent) *wasCurrent = current || left.wasCurrent;
   if (!stored) {
     FindNextUserItemID();
     return true;
@@ -304,7 +342,8 @@ bool CUIBasePaperSizeData::DeleteUserPaper(ItemID item, bool* wasCurrent, bool* 
   saved.Restore();
   FindNextUserItemID();
   SaveBothLists();
-  if (wasCurrent) *wasCurrent = false;
+  if (wasCurrent) *wasCurrent = left.wasCurrent;
+  if (needsOutputPaper) *needsOutputPaper = left.needsOutputPaper;
   return false;
 }
 

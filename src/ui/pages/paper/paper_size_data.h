@@ -88,6 +88,14 @@ enum class RegisterResult { kRegistered, kListFull, kNoName, kNameTaken, kFailed
 // What a change of a paper came to: done, nothing because the paper is no longer stored, or nothing because it failed.
 enum class PaperChange { kChanged, kGone, kFailed };
 
+// What an edit of the lists did to the chosen paper. A user's paper that was chosen here and that the store no longer
+// holds under its name, deleted by another sheet and its number perhaps given to a new paper, is left as a delete of
+// it leaves it: another paper is chosen, which may need an output paper.
+struct PaperLeft {
+  bool wasCurrent = false;
+  bool needsOutputPaper = false;
+};
+
 class CUIBasePaperSizeData : public CUINameRegistData, public UserIF::CConvUnit {
  public:
   // Asks the user whether an output paper may be chosen; false cancels the paper.
@@ -107,14 +115,17 @@ class CUIBasePaperSizeData : public CUINameRegistData, public UserIF::CConvUnit 
   // meanwhile stays; the lists of this sheet then show them too. Whatever fails, both lists are as they were, here
   // and in the store, and the selection too. Nothing here asks the user anything. A user's paper is the one that this
   // sheet lists under its number and name: another sheet may have deleted it since and given its number to a new
-  // paper, which is then never changed or deleted in its place.
+  // paper, which is then never changed or deleted in its place. A chosen paper that the store no longer holds so is
+  // left as a delete of it leaves it, whatever the edit comes to, and reported.
   //
   // Into the paper size and the output paper together, or into neither. A model whose output paper has no
   // user-defined size to copy, or no output paper at all, takes none. The model's limit counts the stored papers.
-  RegisterResult RegisterUserPaper(const std::wstring& name, bool millimetres, uint32_t width, uint32_t height);
+  RegisterResult RegisterUserPaper(const std::wstring& name, bool millimetres, uint32_t width, uint32_t height,
+                                   PaperLeft* left = nullptr);
   // Changes a user's paper, which is then saved, or the user-defined size (whose name stays), which is not. A name
   // that another paper has now fails.
-  PaperChange UpdateUserPaper(ItemID item, const std::wstring* name, bool millimetres, uint32_t width, uint32_t height);
+  PaperChange UpdateUserPaper(ItemID item, const std::wstring* name, bool millimetres, uint32_t width, uint32_t height,
+                              PaperLeft* left = nullptr);
   // False when a step was refused or the lists could not be saved. A paper that is no longer stored is gone already,
   // and the selection then moves away from it as from a deleted one.
   bool DeleteUserPaper(ItemID item, bool* wasCurrent, bool* needsOutputPaper);
@@ -143,6 +154,16 @@ class CUIBasePaperSizeData : public CUINameRegistData, public UserIF::CConvUnit 
   bool IsNameTaken(const std::wstring& name, ItemID except) const;
   // The name under which this sheet lists a paper, read before an edit reads the lists afresh.
   std::optional<std::wstring> ListedName(ItemID item) const;
+  // The user's papers that are chosen in either list, under the names by which this sheet lists them, noted before an
+  // edit reads the lists afresh; and, after it, the steps that leave those that the store no longer holds so. False
+  // when those steps were refused: the selection is then as the reading left it.
+  struct ChosenPaper {
+    FunctionID function;
+    ItemID item;
+    std::optional<std::wstring> name;
+  };
+  std::vector<ChosenPaper> NoteChosenPapers() const;
+  bool LeaveGonePapers(const std::vector<ChosenPaper>& chosen, PaperLeft* left);
   // Both, whatever the first gave, so that the document holds them in step.
   bool SaveBothLists();
   // The steps that choose another paper instead of a current one that is deleted.
