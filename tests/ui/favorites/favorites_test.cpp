@@ -344,7 +344,8 @@ TEST_F(StoredFavorites, ThatAnotherSheetDeletedStayDeleted) {
     host::DocumentSheet third{printer_};
     third[IDC_FAVORITE_LIST].Select(L"Old");
     for (host::DocumentSheet* sheet : {&first, &third}) {
-      (*sheet)[IDC_FAVORITE_LIST].Select(L"Old");
+      // The third sheet chose it before the first deleted it.
+      if (sheet == &first) first[IDC_FAVORITE_LIST].Select(L"Old");
       (*sheet)[IDC_FAVORITE_DELETE].Click();
       sheet->user().AnswerMessage(*sheet, IDYES);
       EXPECT_EQ(sheet->user().OpenDialogs(), 1u) << "what is deleted already is not refused";

@@ -61,19 +61,22 @@ void CFavoriteIconList::ShowValue() {
 }
 
 bool CFavoriteIconList::OnSelChange() {
-  const auto item = GetEntryItem(GetCurSel());
+  const int selected = GetCurSel();
+  const auto item = GetEntryItem(selected);
   if (!item) return false;
   bool refresh = false;
   if (!IsUserFavorite(*item)) {
     if (*item != FAVORITE_ITEM_CHANGED) ResetMarkedSettings(page_);
     CTextArea::OnSelChange();
     if (*item == FAVORITE_ITEM_CHANGED) return true;
+    if (IsModified(page_)) {
+      GetCore().SetModifiedFlag(false);
+      refresh = true;
+    }
   } else {
-    refresh = ApplyUserFavorite(page_, *item);
-  }
-  if (IsModified(page_)) {
-    GetCore().SetModifiedFlag(false);
-    refresh = true;
+    // Applied, it is current and the changes are gone. One that could not be applied leaves the settings as they
+    // are, and so the changed settings current, if they were.
+    refresh = ApplyUserFavorite(page_, GetUIData(), *item, GetLBText(selected));
   }
   // Also after a favourite that could not be applied, so that the list shows the current one again.
   page_.RefreshControls();
@@ -113,7 +116,7 @@ void CFavoriteIconList::MoveSelected(MoveDirection direction) {
   const int selected = GetCurSel();
   const auto item = GetEntryItem(selected);
   if (selected <= 0 || !item || *item == FAVORITE_ITEM_CHANGED) return;
-  MoveFavorite(page_, GetUIData().GetFunction(), *item, [&] { return MoveOffset(direction, *item); });
+  MoveFavorite(page_, GetUIData(), *item, GetLBText(selected), [&] { return MoveOffset(direction, *item); });
   ShowValue();
 }
 

@@ -51,6 +51,52 @@ UINT ChosenIcon(CUICore& core) {
   return icon ? icon->GetAttributeInt(attr::kPictureId).value_or(0) : 0;
 }
 
+// An edit of the favourites that keeps what the sheet shows current true to its settings. A favourite of the user's
+// that is current may have been deleted by another sheet since, and its ItemID given to a new favourite of other
+// settings: the settings are then those of no listed favourite, which the changed settings stand for.
+class CFavoritesEdit {
+ public:
+  explicit CFavoritesEdit(CUICore& core)
+      : core_{core}, current_{CurrentUserFavorite(core)}, edit_{core, {FID_FAVORITE}} {
+    if (edit_) FollowCurrent();
+  }
+
+  explicit operator bool() const noexcept { return static_cast<bool>(edit_); }
+
+ private:
+  struct Current {
+    ItemID item;
+    std::optional<std::wstring> name;
+  };
+
+  static std::optional<Current> CurrentUserFavorite(CUICore& core) {
+    const auto item = core.GetCurrentItemID(FID_FAVORITE);
+    const CCoreItemInfo* node = item && IsUserFavorite(*item) ? core.GetItem(FID_FAVORITE, *item) : nullptr;
+    if (!node) return std::nullopt;
+    return Current{*item, node->GetTextValue()};
+  }
+
+  void FollowCurrent() {
+    if (!current_) return;
+    const CCoreItemInfo* node = core_.GetItem(FID_FAVORITE, current_->item);
+    if (node && node->GetTextValue() == current_->name && core_.GetCurrentItemID(FID_FAVORITE) == current_->item)
+      return;
+    core_.SetCurrentItemID(FID_FAVORITE, FAVORITE_ITEM_CHANGED);
+    core_.SetModifiedFlag(true);
+  }
+
+  CUICore& core_;
+  std::optional<Current> current_;
+  UICore::CStoredItemsEdit edit_;
+};
+
+// Under the edit: whether the ItemID still names the entry that the sheet lists under that name. Another sheet may have
+// deleted it and given its ItemID to a new favourite.
+bool IsStillListed(const CUIData& names, ItemID item, std::wstring_view listed) {
+  const CCoreItemInfo* node = names.GetItem(item);
+  return node && names.GetItemText(*node) == listed;
+}
+
 // Puts the favourite into the list, in place of the one with its ItemID or else right behind FAVORITE_ITEM_CHANGED, and
 // saves the list. When the save fails the list is put back as it was.
 bool ListFavorite(CUICore& core, std::unique_ptr<CCoreItemInfo> favorite) {
@@ -93,7 +139,7 @@ bool KeepFavorite(CPsDlgObj& page, std::unique_ptr<CCoreItemInfo> favorite, cons
 FavoriteOutcome SaveUnderEdit(CPsDlgObj& dialog, const CUIData& names, std::wstring_view name,
                               std::wstring_view comment, bool replace) {
   CUIProcMgr& manager = dialog.GetManager();
-  const UICore::CStoredItemsEdit edit{manager.GetUICore(), {FID_FAVORITE}};
+  const CFavoritesEdit edit{manager.GetUICore()};
   if (!edit) return FavoriteOutcome::kFailed;
   ItemID item = 0;
   if (const auto taken = FindUserFavoriteByName(dialog, names, name)) {
@@ -125,7 +171,7 @@ std::optional<ptrdiff_t> PositionOf(CUICore& core, ItemID item) {
 // favourite, is deleted already.
 FavoriteOutcome DeleteUnderEdit(CPsDlgObj& page, ItemID item, const std::optional<std::wstring>& name) {
   CUICore& core = CoreOf(page);
-  const UICore::CStoredItemsEdit edit{core, {FID_FAVORITE}};
+  const CFavoritesEdit edit{core};
   if (!edit) return FavoriteOutcome::kFailed;
   const CCoreItemInfo* node = core.GetItem(FID_FAVORITE, item);
   const auto position = PositionOf(core, item);
@@ -272,8 +318,13 @@ bool SaveCurrentAsFavorite(CPsDlgObj& dialog, const CUIData& names, std::wstring
   }
 }
 
-bool ApplyUserFavorite(CPsDlgObj& page, ItemID item) {
-  const std::unique_ptr<DriverDevmode> devmode = LoadFavoriteDevmode(item, page);
+bool ApplyUserFavorite(CPsDlgObj& page, const CUIData& names, ItemID item, std::wstring_view listed) {
+  std::unique_ptr<DriverDevmode> devmode;
+  {
+    // Read under the lock, so that no other sheet gives the ItemID to another favourite in between.
+    const CFavoritesEdit edit{CoreOf(page)};
+    if (edit && IsStillListed(names, item, listed)) devmode = LoadFavoriteDevmode(item, page);
+  }
   if (!devmode) return false;
   ApplyFavoriteDevmode(page, *devmode);
   if (page.IsPage()) NotifyChanged(page);
@@ -310,19 +361,21 @@ std::optional<ItemID> AddUserFavorite(CPsDlgObj& page, std::wstring_view name, s
 bool HasRoomForFavorite(CPsDlgObj& page) {
   {
     // A failed edit leaves the sheet's own list to count; the change that follows tells the user when it fails.
-    const UICore::CStoredItemsEdit edit{CoreOf(page), {FID_FAVORITE}};
+    const CFavoritesEdit edit{CoreOf(page)};
   }
   return CountUserFavorites(page) < MAX_USER_FAVORITES;
 }
 
-bool MoveFavorite(CPsDlgObj& page, FunctionID function, ItemID item,
+bool MoveFavorite(CPsDlgObj& page, const CUIData& names, ItemID item, std::wstring_view listed,
                   const std::function<std::optional<int>()>& offset) {
   CUICore& core = CoreOf(page);
+  const FunctionID function = names.GetFunction();
   bool moved = false;
   bool failed = false;
   {
-    const UICore::CStoredItemsEdit edit{core, {function}};
-    const auto by = edit ? offset() : std::nullopt;
+    const CFavoritesEdit edit{core};
+    // One that is no longer stored under its ItemID is gone, and moves nothing in its place.
+    const auto by = edit && IsStillListed(names, item, listed) ? offset() : std::nullopt;
     failed = !edit;
     if (by && *by != 0 && core.MoveItem(function, core.GetItem(function, item), *by)) {
       moved = core.SaveItemList(function);

@@ -78,6 +78,9 @@ void ApplyFavoriteDevmode(CPsDlgObj& page, DriverDevmode devmode);
 // Other sheets and processes change the stored favourites too. So each change reads the list as it is stored now, under
 // the store's lock (UICore::CStoredItemsEdit), takes its ItemID, limit and name checks from that, writes its settings
 // and the list, and only then lets the lock go. The user is asked before, and told after.
+//
+// A favourite of the user's that is current, and that the stored list no longer holds under its ItemID and name, is
+// current no more: the changed settings are then, as the settings are no listed favourite's.
 
 // What such a change came to, once the lock is let go.
 enum class FavoriteOutcome {
@@ -90,14 +93,18 @@ enum class FavoriteOutcome {
 // Saves the current settings under the name: a new favourite, or after the user agrees the one of that name. The
 // settings are stored and then the list; a failure of either leaves every favourite as it was, and the user is told.
 bool SaveCurrentAsFavorite(CPsDlgObj& dialog, const CUIData& names, std::wstring_view name, std::wstring_view comment);
-// False when the favourite has no stored settings: then nothing changes.
-bool ApplyUserFavorite(CPsDlgObj& page, ItemID item);
+// The entry that the sheet lists under the ItemID and name, whose display name `names` gives. False when it is no
+// longer stored under its ItemID, or has no stored settings: then nothing changes.
+bool ApplyUserFavorite(CPsDlgObj& page, const CUIData& names, ItemID item, std::wstring_view listed);
 // Asks first. False when the user declined, or when the list without it could not be saved: then it stays, and the
 // user is told. One that is no longer stored counts as deleted.
 bool DeleteCurrentFavorite(CPsDlgObj& page);
-// Moves the item by the offset that `offset` gives from the list as stored now, and saves the order; when the save
-// fails, the item goes back and the user is told. Nothing moves when it gives none. True when it moved.
-bool MoveFavorite(CPsDlgObj& page, FunctionID function, ItemID item, const std::function<std::optional<int>()>& offset);
+// Moves the entry that the sheet lists under the ItemID and name, in the function of `names`, by the offset that
+// `offset` gives from the list as stored now, and saves the order; when the save fails, the item goes back and the
+// user is told. Nothing moves when `offset` gives none, or when the entry is no longer stored under its ItemID. True
+// when it moved.
+bool MoveFavorite(CPsDlgObj& page, const CUIData& names, ItemID item, std::wstring_view listed,
+                  const std::function<std::optional<int>()>& offset);
 
 // Whether fewer than MAX_USER_FAVORITES are stored now. The sheet's list is brought up to date with the stored one
 // first; when the store cannot be read, the sheet's own list is counted.
