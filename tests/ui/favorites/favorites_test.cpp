@@ -524,6 +524,8 @@ struct ActOnAnOldList {
   const char* name;
   // The favourites that both sheets list when they open, each with its copies, oldest first.
   std::vector<std::pair<std::wstring, const wchar_t*>> listed;
+  // What the sheet does before the other one changes the store: a favourite chosen then is applied as it was.
+  std::function<void(host::DocumentSheet&)> first;
   std::function<void(host::DocumentSheet&)> meanwhile;
   std::function<void(host::DocumentSheet&)> act;
   std::vector<std::wstring> stored;
@@ -549,6 +551,7 @@ TEST_P(FavoritesOnAnOldList, ChangeWhatIsStoredNowAndNothingElse) {
   {
     host::DocumentSheet own{printer_};
     host::DocumentSheet other{printer_};
+    if (step.first) step.first(own);
     step.meanwhile(other);
     step.act(own);
     EXPECT_EQ(own.user().OpenDialogs(), 1u) << "nothing is refused";
@@ -568,17 +571,14 @@ INSTANTIATE_TEST_SUITE_P(
         // The other sheet deletes the favourite, and a new one takes its number.
         ActOnAnOldList{.name = "ADeleteOfAFavouriteWhoseNumberAnotherHasTakenDeletesNothing",
                        .listed = {{L"Old", L"5"}},
+                       .first = [](host::DocumentSheet& own) { own[IDC_FAVORITE_LIST].Select(L"Old"); },
                        .meanwhile =
                            [](host::DocumentSheet& other) {
                              other[IDC_FAVORITE_LIST].Select(L"Old");
                              ClickDeleteAndAgree(other);
                              StoredFavorites::SaveCopies(other, L"Memo", L"3");
                            },
-                       .act =
-                           [](host::DocumentSheet& own) {
-                             own[IDC_FAVORITE_LIST].Select(L"Old");
-                             ClickDeleteAndAgree(own);
-                           },
+                       .act = ClickDeleteAndAgree,
                        .stored = {L"Memo"},
                        .settings = {{L"Memo", L"3"}}},
         // The first place of the stored list is one that the sheet does not show.

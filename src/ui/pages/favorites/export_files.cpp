@@ -5,7 +5,6 @@
 
 #include "base/files.h"
 #include "base/text.h"
-#include "core/xml/stored_items_edit.h"
 #include "core/xml/xml_core.h"
 #include "storage/file_streams.h"
 #include "ui/framework/controls/control_access.h"
@@ -149,7 +148,7 @@ ImportedName ValidateImportedFavorite(const CComCtrl& control, const FavoriteExp
 
 FavoriteOutcome AddImportedFavorite(const CComCtrl& control, FavoriteExportRecord& record, ImportedName name) {
   CPsDlgObj& page = control.GetPsDlgObj();
-  const UICore::CStoredItemsEdit edit{page.GetManager().GetUICore(), {FID_FAVORITE}};
+  const CFavoritesEdit edit{page.GetManager().GetUICore()};
   const CUIData* names = FavoriteNames(control);
   if (!edit || !names) return FavoriteOutcome::kFailed;
   const std::wstring wanted = Bounded(record.name);

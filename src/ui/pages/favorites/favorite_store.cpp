@@ -7,7 +7,6 @@
 
 #include "base/error_trap.h"
 #include "base/identity.h"
-#include "core/xml/stored_items_edit.h"
 #include "core/xml/xml_core.h"
 #include "devmode/conv_page_dev.h"
 #include "printer/installation.h"
@@ -50,45 +49,6 @@ UINT ChosenIcon(CUICore& core) {
   const CCoreItemInfo* icon = core.GetCurrentItem(FID_FAVORITE_ICON);
   return icon ? icon->GetAttributeInt(attr::kPictureId).value_or(0) : 0;
 }
-
-// An edit of the favourites that keeps what the sheet shows current true to its settings. A favourite of the user's
-// that is current may have been deleted by another sheet since, and its ItemID given to a new favourite of other
-// settings: the settings are then those of no listed favourite, which the changed settings stand for.
-class CFavoritesEdit {
- public:
-  explicit CFavoritesEdit(CUICore& core)
-      : core_{core}, current_{CurrentUserFavorite(core)}, edit_{core, {FID_FAVORITE}} {
-    if (edit_) FollowCurrent();
-  }
-
-  explicit operator bool() const noexcept { return static_cast<bool>(edit_); }
-
- private:
-  struct Current {
-    ItemID item;
-    std::optional<std::wstring> name;
-  };
-
-  static std::optional<Current> CurrentUserFavorite(CUICore& core) {
-    const auto item = core.GetCurrentItemID(FID_FAVORITE);
-    const CCoreItemInfo* node = item && IsUserFavorite(*item) ? core.GetItem(FID_FAVORITE, *item) : nullptr;
-    if (!node) return std::nullopt;
-    return Current{*item, node->GetTextValue()};
-  }
-
-  void FollowCurrent() {
-    if (!current_) return;
-    const CCoreItemInfo* node = core_.GetItem(FID_FAVORITE, current_->item);
-    if (node && node->GetTextValue() == current_->name && core_.GetCurrentItemID(FID_FAVORITE) == current_->item)
-      return;
-    core_.SetCurrentItemID(FID_FAVORITE, FAVORITE_ITEM_CHANGED);
-    core_.SetModifiedFlag(true);
-  }
-
-  CUICore& core_;
-  std::optional<Current> current_;
-  UICore::CStoredItemsEdit edit_;
-};
 
 // Under the edit: whether the ItemID still names the entry that the sheet lists under that name. Another sheet may have
 // deleted it and given its ItemID to a new favourite.
@@ -385,6 +345,26 @@ bool MoveFavorite(CPsDlgObj& page, const CUIData& names, ItemID item, std::wstri
   }
   if (failed) ShowRefusal(page, IDS_FAVORITES_NOT_SAVED);
   return moved;
+}
+
+CFavoritesEdit::CFavoritesEdit(CUICore& core)
+    : core_{core}, current_{CurrentUserFavorite(core)}, edit_{core, {FID_FAVORITE}} {
+  if (edit_) FollowCurrent();
+}
+
+std::optional<CFavoritesEdit::Current> CFavoritesEdit::CurrentUserFavorite(CUICore& core) {
+  const auto item = core.GetCurrentItemID(FID_FAVORITE);
+  const CCoreItemInfo* node = item && IsUserFavorite(*item) ? core.GetItem(FID_FAVORITE, *item) : nullptr;
+  if (!node) return std::nullopt;
+  return Current{*item, node->GetTextValue()};
+}
+
+void CFavoritesEdit::FollowCurrent() {
+  if (!current_) return;
+  const CCoreItemInfo* node = core_.GetItem(FID_FAVORITE, current_->item);
+  if (node && node->GetTextValue() == current_->name && core_.GetCurrentItemID(FID_FAVORITE) == current_->item) return;
+  core_.SetCurrentItemID(FID_FAVORITE, FAVORITE_ITEM_CHANGED);
+  core_.SetModifiedFlag(true);
 }
 
 }  // namespace UIProc

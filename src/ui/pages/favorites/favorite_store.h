@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "core/core_types.h"
+#include "core/xml/stored_items_edit.h"
 #include "printer/driver_devmode.h"
 
 namespace UIProc {
@@ -37,6 +38,28 @@ inline constexpr UINT IDS_FAVORITES_NOT_SAVED = 7021;
 inline constexpr UINT IDS_FAVORITE_NOT_EXPORTED = 7022;
 
 constexpr bool IsUserFavorite(ItemID item) noexcept { return item >= FAVORITE_FIRST_USER; }
+
+// An edit of the favourites that keeps what the sheet shows current true to its settings. A favourite of the user's
+// that is current may have been deleted by another sheet since, and its ItemID given to a new favourite of other
+// settings: the settings are then those of no listed favourite, which the changed settings stand for.
+class CFavoritesEdit {
+ public:
+  explicit CFavoritesEdit(UICore::CUICore& core);
+  explicit operator bool() const noexcept { return static_cast<bool>(edit_); }
+
+ private:
+  struct Current {
+    ItemID item;
+    std::optional<std::wstring> name;
+  };
+
+  static std::optional<Current> CurrentUserFavorite(UICore::CUICore& core);
+  void FollowCurrent();
+
+  UICore::CUICore& core_;
+  std::optional<Current> current_;
+  UICore::CStoredItemsEdit edit_;
+};
 
 // FavoritesKey: the key of one driver, user and printer, which holds each favourite's settings as its
 // FavoriteDevmodeValue, and "SHOWFIRST". Nothing when a name is missing.
