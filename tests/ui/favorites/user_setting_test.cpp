@@ -1,5 +1,6 @@
 // Colour modes of the user's own, through the layout page's dialog.
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "base/files.h"
 #include "base/handles.h"
 #include "host/ui/sheets.h"
+#include "printer/driver_devmode.h"
 #include "tests/support/second_process.h"
 #include "ui/framework/ids/control_ids.h"
 
@@ -32,13 +34,18 @@ void SetCyan(host::DocumentSheet& sheet, int cyan) {
   colours.Ok();
 }
 
-// The cyan that the mode brings.
-std::wstring CyanOf(host::DocumentSheet& sheet, const std::wstring& mode) {
-  sheet[IDC_MANUAL_SETTING].Select(mode);
+// The cyan of the colour settings as they are now.
+std::wstring ShownCyan(host::DocumentSheet& sheet) {
   const host::Dialog colours = sheet[IDC_EXT_SETTINGS].Open();
   std::wstring cyan = colours[IDC_CYAN_EDIT].Text();
   colours.Cancel();
   return cyan;
+}
+
+// The cyan that the mode brings.
+std::wstring CyanOf(host::DocumentSheet& sheet, const std::wstring& mode) {
+  sheet[IDC_MANUAL_SETTING].Select(mode);
+  return ShownCyan(sheet);
 }
 
 // The dialog, with a name typed in.
@@ -267,6 +274,86 @@ TEST(UserSettingsInAFile, AreNotLostWhileTheFileCannotBeWritten) {
   }
   EXPECT_EQ(ReadWholeFile(file).value_or(Bytes{}), saved);
   sheet.Accept();
+}
+
+// This sheet chose "Old"; another deletes it and saves "New", which takes its number, or saves nothing. Whatever this
+// sheet then does with the modes, it leaves "Old" as a delete of it would: the settings that "Old" made stay as the
+// custom settings, and neither the page nor the job ever takes "New" or a mode that nobody chose for them.
+TEST(UserSettingsInAFile, ChosenAndDeletedInAnotherSheetAreLeftAsDeletedWhenTheModesAreReadAgain) {
+  enum class Edit { kDeleteAnother, kSaveUnderANameTakenSince, kSaveUnstored };
+  struct Case {
+    Edit edit;
+    bool numberTaken;
+  };
+  for (const auto [edit, numberTaken] :
+       {Case{Edit::kDeleteAnother, true}, Case{Edit::kSaveUnderANameTakenSince, true}, Case{Edit::kSaveUnstored, true},
+        Case{Edit::kDeleteAnother, false}, Case{Edit::kSaveUnstored, false}}) {
+    SCOPED_TRACE(testing::Message() << "edit " << static_cast<int>(edit) << (numberTaken ? ", number taken" : ""));
+    const host::Model model;
+    model.SetKey(L"OUTSTREAM", L"FILE");
+    const host::Printer printer{model};
+    // The file of the user's items outlives the printer that wrote it: each case begins without one.
+    DeleteFileW(printer.files().PathOf(L"UCFX").c_str());
+    {
+      host::DocumentSheet sheet{printer};
+      SetCyan(sheet, 5);
+      SaveMode(sheet, L"Old");
+      SetCyan(sheet, 0);
+      SaveMode(sheet, L"Keep");
+      sheet.Accept();
+    }
+    std::optional<host::Devmode> job;
+    {
+      host::DocumentSheet first{printer};
+      host::DocumentSheet second{printer};
+      first[IDC_QUALITY_MANUAL].Click();
+      first[IDC_MANUAL_SETTING].Select(L"Old");
+      ASSERT_EQ(ShownCyan(first), L"5");
+      DeleteMode(second, L"Old");
+      if (numberTaken) {
+        SetCyan(second, 10);
+        SaveMode(second, L"New");
+      }
+
+      switch (edit) {
+        case Edit::kDeleteAnother:
+          DeleteMode(first, L"Keep");
+          break;
+        case Edit::kSaveUnderANameTakenSince: {
+          // This sheet has not read the modes since, and lists no "Late".
+          SaveMode(second, L"Late");
+          const host::Dialog dialog = NameMode(first, L"Late");
+          dialog[IDC_USER_SETTING_SAVE].Click();
+          EXPECT_THAT(first.user().AnswerMessage(dialog, IDNO), HasSubstr(L"Do you want to replace it?"));
+          ASSERT_TRUE(dialog.Exists());
+          dialog.Cancel();
+          break;
+        }
+        case Edit::kSaveUnstored: {
+          const std::wstring file = printer.files().PathOf(L"UCFX");
+          const UniqueKernelHandle holder{
+              CreateFileW(file.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr)};
+          ASSERT_NE(holder.get(), INVALID_HANDLE_VALUE);
+          const host::Dialog dialog = NameMode(first, L"Other");
+          dialog[IDC_USER_SETTING_SAVE].Click();
+          ASSERT_TRUE(dialog.Exists()) << "a save that could not be stored";
+          dialog.Cancel();
+          break;
+        }
+      }
+      EXPECT_EQ(first[IDC_MANUAL_SETTING].SelectedText(), L"Custom settings");
+      EXPECT_EQ(ShownCyan(first), L"5");
+      job.emplace(first.Accept());
+    }
+    EXPECT_EQ(job->as<DriverDevmode>().manualSetting, 0);
+    host::DocumentSheet reopened{printer, *job};
+    reopened[IDC_QUALITY_MANUAL].Click();
+    EXPECT_EQ(reopened[IDC_MANUAL_SETTING].SelectedText(), L"Custom settings");
+    EXPECT_EQ(ShownCyan(reopened), L"5");
+    if (numberTaken) {
+      EXPECT_EQ(CyanOf(reopened, L"New"), L"10") << "the other sheet's mode stays as it was saved";
+    }
+  }
 }
 
 }  // namespace

@@ -25,6 +25,8 @@ using UICore::CCoreItemInfo;
 using UICore::CUICore;
 
 constexpr ItemID kCurrentSettingsEntry = 0;
+// The mode of settings that no mode made, which a deleted current mode leaves.
+constexpr ItemID kCustomSettings = 0;
 // The user's own modes have ItemIDs from 1000 up; a new one takes the first free one from 1001.
 constexpr ItemID kUserModes = 1000;
 constexpr ItemID kFirstUserMode = kUserModes + 1;
@@ -69,6 +71,32 @@ std::wstring GetDlgItemTextOf(const CPsDlgObj& dialog, UINT id) {
   if (!text.empty())
     text.resize(static_cast<size_t>(GetWindowTextW(control, text.data(), static_cast<int>(text.size() + 1))));
   return text;
+}
+
+// The user's mode that is current, under the name by which this sheet lists it, noted before the modes are read afresh.
+struct ChosenMode {
+  ItemID item;
+  std::wstring name;
+};
+
+std::optional<ChosenMode> NoteChosenMode(CPsDlgObj& page) {
+  const CCoreItemInfo* current = page.GetManager().GetUICore().GetCurrentItem(ModeFunction(page));
+  const auto id = current ? current->GetID() : std::nullopt;
+  if (!id || *id < kUserModes) return std::nullopt;
+  return ChosenMode{*id, ModeName(page, *current)};
+}
+
+// The reading keeps the current mode on its number, whatever the store holds under it now: left so, the page and the
+// job would name another sheet's new mode, or the default one that the list fell back to, for settings that neither
+// made. A chosen mode that the store no longer holds under its name is left as a delete of it leaves it. False when
+// that was refused.
+bool LeaveGoneMode(CPsDlgObj& page, const std::optional<ChosenMode>& chosen) {
+  if (!chosen) return true;
+  CUICore& core = page.GetManager().GetUICore();
+  const FunctionID function = ModeFunction(page);
+  const CCoreItemInfo* stored = core.GetItem(function, chosen->item);
+  if (stored && ModeName(page, *stored) == chosen->name) return true;
+  return core.SetItemByID(function, kCustomSettings, kPropagate);
 }
 
 void EndWith(CPsDlgObj& dialog, INT_PTR result) {
@@ -233,13 +261,15 @@ bool CSaveButton::SaveMode() {
 }
 
 // Under the store's lock, on the modes as they are stored now: the limit, the name and the new ItemID are checked
-// against them, and one that the new mode replaces goes in the same save.
+// against them, and one that the new mode replaces goes in the same save. A current mode that another sheet deleted
+// meanwhile is left, whatever the save comes to.
 CSaveButton::ModeChange CSaveButton::StoreMode(const std::wstring& name, bool replacing) {
   CUserSettingDlg& dialog = *DialogOf(page_);
   CUICore& core = GetCore();
   const FunctionID function = ModeFunction(page_);
+  const auto chosen = NoteChosenMode(page_);
   UICore::CStoredItemsEdit edit{core, {function}};
-  if (!edit) return ModeChange::kFailed;
+  if (!LeaveGoneMode(page_, chosen) || !edit) return ModeChange::kFailed;
 
   const std::vector<ItemID> ids = core.GetItemIDList(function);
   const std::set<ItemID> used{ids.begin(), ids.end()};
@@ -302,8 +332,9 @@ bool CDeleteButtonUserSetting::OnClick() {
 bool CDeleteButtonUserSetting::DeleteMode(ItemID item, const std::wstring& shown) {
   CUICore& core = GetCore();
   const FunctionID function = ModeFunction(page_);
+  const auto chosen = NoteChosenMode(page_);
   UICore::CStoredItemsEdit edit{core, {function}};
-  if (!edit) return false;
+  if (!LeaveGoneMode(page_, chosen) || !edit) return false;
   const CCoreItemInfo* stored = core.GetItem(function, item);
   if (!stored || ModeName(page_, *stored) != shown) return true;
 
@@ -311,7 +342,7 @@ bool CDeleteButtonUserSetting::DeleteMode(ItemID item, const std::wstring& shown
   std::optional<SavedSelection> before;
   if (core.GetCurrentItemID(function) == item) {
     before.emplace(core, kTrialSlot);
-    if (!core.SetItemByID(function, 0, kPropagate)) return false;
+    if (!core.SetItemByID(function, kCustomSettings, kPropagate)) return false;
   }
   core.DeleteItem(function, item);
   if (!core.GetItem(function, item) && core.SaveUserItems(function)) return true;
