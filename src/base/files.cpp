@@ -4,6 +4,16 @@
 
 #include <algorithm>
 
+#include "base/lock.h"
+#include "base/text.h"
+
+namespace {
+
+SRWLOCK commonDataLock = SRWLOCK_INIT;
+wchar_t commonDataFolder[MAX_PATH];
+
+}  // namespace
+
 std::wstring JoinPath(std::wstring_view folder, std::wstring_view name) {
   std::wstring path{folder};
   if (!path.empty() && path.back() != L'\\') path += L'\\';
@@ -23,6 +33,15 @@ std::optional<std::wstring> GetSpecialFolder(int csidl) {
   wchar_t path[MAX_PATH]{};
   if (!SHGetSpecialFolderPathW(nullptr, path, csidl, TRUE)) return std::nullopt;
   return path;
+}
+
+std::optional<std::wstring> GetCommonDataFolder() {
+  if (const ScopedLock lock{commonDataLock}; commonDataFolder[0]) return commonDataFolder;
+  const auto folder = GetSpecialFolder(CSIDL_COMMON_APPDATA);
+  if (!folder) return std::nullopt;
+  const ScopedLock lock{commonDataLock};
+  SetFieldText(commonDataFolder, *folder);
+  return folder;
 }
 
 bool FileExists(const std::wstring& path) noexcept {

@@ -21,6 +21,9 @@ bool IsBareName(std::wstring_view name) noexcept;
 
 // A folder by its CSIDL, created when it is missing.
 std::optional<std::wstring> GetSpecialFolder(int csidl);
+// CSIDL_COMMON_APPDATA, asked of the shell once for the process: the answer is the same for every account, and the
+// shell reads and writes the registry for it each time.
+std::optional<std::wstring> GetCommonDataFolder();
 
 bool FileExists(const std::wstring& path) noexcept;
 bool FolderExists(const std::wstring& path) noexcept;

@@ -34,11 +34,12 @@ class SpoolerRecord {
   Bytes block_;
 };
 
-// Calls query(arguments..., buffer, size, &needed) until the buffer is large enough. Empty on failure.
+// Calls query(arguments..., buffer, size, &needed) until the buffer is large enough, starting with `firstSize` bytes.
+// Empty on failure. A first size that is nearly always enough saves the call that asks for the size.
 template <typename Record, typename Query, typename... Arguments>
-SpoolerRecord<Record> QuerySpooler(Query query, Arguments... arguments) {
+SpoolerRecord<Record> QuerySpoolerFrom(size_t firstSize, Query query, Arguments... arguments) {
   constexpr int kTries = 4;  // The record can grow between two calls.
-  Bytes block;
+  Bytes block(firstSize);
   for (int tries = 0; tries < kTries; ++tries) {
     DWORD needed = 0;
     if (query(arguments..., block.data(), static_cast<DWORD>(block.size()), &needed)) {
@@ -48,6 +49,12 @@ SpoolerRecord<Record> QuerySpooler(Query query, Arguments... arguments) {
     block.resize(needed);
   }
   return {};
+}
+
+// The same, starting with the size query.
+template <typename Record, typename Query, typename... Arguments>
+SpoolerRecord<Record> QuerySpooler(Query query, Arguments... arguments) {
+  return QuerySpoolerFrom<Record>(0, query, arguments...);
 }
 
 SpoolerRecord<PRINTER_INFO_2W> GetPrinterInfo2(HANDLE printer);

@@ -49,8 +49,9 @@ bool CConvPageDev::Init(HANDLE printer, const DEVMODEW* devmode, const UserIF::C
     cfgxNum_ = context.Locator().cfgxNum();
     if (block) adminHeaderItems_ = DWORD{block->adminHeaderItems};
 
+    const auto installName = context.Locator().InstallName();
+    deviceName_ = installName ? std::optional{installName->substr(0, CCHDEVICENAME - 1)} : std::nullopt;
     const CNamePageAnswer names{context.Locator()};
-    deviceName_ = names.GetName(DriverInfoIndex::kDriverNameForInstall, CCHDEVICENAME);
     if (const auto module = names.GetName(DriverInfoIndex::kUserIFModule, kModuleNameCapacity)) {
       moduleName_ = "DLLName32=" + WideToThreadAnsi(*module);
     }

@@ -106,7 +106,7 @@ UICore::IUICore* CCreateUICoreMgr::Core() const noexcept {
 
 // The driver's cache knows nothing of a printer's own model files. Such a printer has a cache of its own, for one call.
 bool CCreateUICoreMgr::CheckCfgxCache(int cfgxNum) {
-  const auto extFolder = DDI::CIFAUDF::GetExtFilePath(info_.DriverName(), info_.PrinterName());
+  const auto extFolder = locator_.StoredExtFolder(info_.DriverName(), info_.PrinterName());
   if (!extFolder) return true;
   if (cfgxNum != kCfgxSimpleDocProps) return false;
   const auto name = CIniFile::GetString(L"CFGX", locator_.dataFile());

@@ -73,14 +73,19 @@ std::wstring WithBackslash(std::wstring_view folder) { return JoinPath(folder, {
 
 void CFilePagePath::Init(std::wstring_view dataFile) {
   dataFile_ = dataFile;
+  installName_.reset();
+  extFolderLookup_.reset();
   const std::wstring named = ReadValue(dataFile_, L"ModuleFolder", L"ERROR", MAX_PATH).value_or(std::wstring{});
   moduleFolder_ = WithBackslash(named.empty() ? FolderOf(dataFile_) : named);
   extFolder_ = moduleFolder_;
 
   if (printerName_.empty()) return;
-  const auto installName = CNamePageAnswer{*this}.GetName(DriverInfoIndex::kDriverNameForInstall);
+  const auto& installName =
+      installName_.emplace(CNamePageAnswer{*this}.GetName(DriverInfoIndex::kDriverNameForInstall));
   if (!installName) return;
-  if (const auto folder = DDI::CIFAUDF::GetExtFilePath(*installName, printerName_)) SetExtFileFolder(*folder);
+  const auto& lookup = extFolderLookup_.emplace(
+      ExtFolderLookup{*installName, printerName_, DDI::CIFAUDF::GetExtFilePath(*installName, printerName_)});
+  if (lookup.folder) SetExtFileFolder(*lookup.folder);
 }
 
 void CFilePagePath::InitForPrinter(std::wstring_view printerName, std::wstring_view dataFile) {
@@ -108,6 +113,18 @@ std::optional<std::wstring> CFilePagePath::GetFilePath(ModelFileKind kind, PathF
 
 std::wstring CFilePagePath::GetFolder(ModelFileKind kind) const {
   return MayUseExtFolder(kind) ? extFolder_ : moduleFolder_;
+}
+
+std::optional<std::wstring> CFilePagePath::InstallName() const {
+  if (installName_) return *installName_;
+  return CNamePageAnswer{*this}.GetName(DriverInfoIndex::kDriverNameForInstall);
+}
+
+std::optional<std::wstring> CFilePagePath::StoredExtFolder(std::wstring_view driver, std::wstring_view printer) const {
+  if (extFolderLookup_ && extFolderLookup_->driver == driver && extFolderLookup_->printer == printer) {
+    return extFolderLookup_->folder;
+  }
+  return DDI::CIFAUDF::GetExtFilePath(driver, printer);
 }
 
 bool CFilePagePath::MayUseExtFolder(ModelFileKind kind) const noexcept {

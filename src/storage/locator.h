@@ -92,10 +92,25 @@ class CFilePagePath : public UICore::IFilePath, public CErrorTrap {
   const std::wstring& dataFile() const noexcept { return dataFile_; }
   const std::wstring& printerName() const noexcept { return printerName_; }
 
+  // The data file's "DriverNameForInstall", which Init has read already when it had a printer.
+  std::optional<std::wstring> InstallName() const;
+  // The ext folder that the settings store records for the driver and printer of that name, as the store gives it.
+  // Init has asked it for the install name and the printer, and the same question is not asked twice.
+  std::optional<std::wstring> StoredExtFolder(std::wstring_view driver, std::wstring_view printer) const;
+
  private:
+  struct ExtFolderLookup {
+    std::wstring driver;
+    std::wstring printer;
+    std::optional<std::wstring> folder;
+  };
+
   bool MayUseExtFolder(ModelFileKind kind) const noexcept;
   std::wstring KeyOf(ModelFileKind kind) const;
 
+  // What Init has read for the printer, if it had one.
+  std::optional<std::optional<std::wstring>> installName_;
+  std::optional<ExtFolderLookup> extFolderLookup_;
   std::wstring dataFile_;
   std::wstring moduleFolder_;
   std::wstring extFolder_;

@@ -3,6 +3,7 @@
 
 #include "base/bytes.h"
 #include "base/files.h"
+#include "base/spooler.h"
 #include "base/text.h"
 
 namespace {
@@ -48,6 +49,45 @@ TEST(Paths, BareNamesCannotLeaveTheirFolder) {
   for (const auto* name : {L"", L".", L"..", L".. ", L"a\\b", L"a/b", L"c:x", L"*", L"a?"}) {
     EXPECT_FALSE(IsBareName(name)) << name;
   }
+}
+
+TEST(QuerySpooler, StartsWithTheRoomItIsGivenAndGrowsToWhatIsNeeded) {
+  struct Record {
+    BYTE bytes[16];
+  };
+  for (const auto& [first, growing, calls] : {std::tuple{size_t{0}, false, 2},
+                                              {size_t{64}, false, 1},
+                                              {size_t{8}, false, 2},
+                                              {size_t{8}, true, 3},
+                                              {size_t{0}, true, 3}}) {
+    std::vector<DWORD> offered;
+    const auto query = [&, growing = growing](BYTE* buffer, DWORD size, DWORD* needed) {
+      offered.push_back(size);
+      // A growing record has a byte more after the first call.
+      *needed = growing && offered.size() > 1 ? 17 : 16;
+      if (size < *needed) return FALSE;
+      std::fill_n(buffer, *needed, BYTE{7});
+      return TRUE;
+    };
+    const auto record = QuerySpoolerFrom<Record>(first, query);
+    ASSERT_TRUE(record) << first;
+    EXPECT_EQ(record->bytes[15], 7);
+    EXPECT_EQ(offered.size(), static_cast<size_t>(calls)) << first;
+    EXPECT_EQ(offered.front(), first);
+  }
+
+  // A failure that is not for want of room ends the query, as does a record that keeps growing.
+  int calls = 0;
+  EXPECT_FALSE(QuerySpoolerFrom<Record>(64, [&](BYTE*, DWORD, DWORD* needed) {
+    *needed = 0;
+    ++calls;
+    return FALSE;
+  }));
+  EXPECT_EQ(calls, 1);
+  EXPECT_FALSE(QuerySpooler<Record>([](BYTE*, DWORD size, DWORD* needed) {
+    *needed = size + 1;
+    return FALSE;
+  }));
 }
 
 }  // namespace

@@ -65,6 +65,35 @@ TEST_F(Locator, PrefersThePrintersExtFolderForSomeKinds) {
   EXPECT_EQ(locator.GetFilePath(kModelDescription, PathForm::kNoFallback), ext / L"CFGX");
 }
 
+TEST_F(Locator, KeepsTheStoresAnswerForTheQuestionOfItsLastInit) {
+  const auto storeFolder = [](const std::wstring& key, const std::wstring& folder) {
+    StoreKey::Create(kBaseKey + key).SetText(L"CONFIG_EXTFILE_PATH", folder);
+  };
+  files.SetKey(L"DriverNameForInstall", L"Drv");
+  storeFolder(L"Drv\\Laser", L"C:\\laser");
+  storeFolder(L"Drv\\Inkjet", L"C:\\inkjet");
+  storeFolder(L"Other\\Laser", L"C:\\other");
+  locator.InitForPrinter(L"Laser", files.dataFile());
+  EXPECT_EQ(locator.InstallName(), L"Drv");
+  EXPECT_EQ(locator.StoredExtFolder(L"Drv", L"Laser"), L"C:\\laser");
+  EXPECT_EQ(locator.StoredExtFolder(L"Other", L"Laser"), L"C:\\other");
+  EXPECT_EQ(locator.StoredExtFolder(L"Drv", L"Inkjet"), L"C:\\inkjet");
+  EXPECT_FALSE(locator.StoredExtFolder(L"Drv", L"Plotter"));
+
+  // A new Init asks again.
+  storeFolder(L"Drv\\Laser", L"C:\\moved");
+  files.SetKey(L"DriverNameForInstall", L"Other");
+  locator.InitForPrinter(L"Laser", files.dataFile());
+  EXPECT_EQ(locator.GetFolder(kModelDescription), L"C:\\other\\");
+  EXPECT_EQ(locator.StoredExtFolder(L"Drv", L"Laser"), L"C:\\moved");
+  // Without a printer nothing is kept.
+  storeFolder(L"Other\\Laser", L"C:\\again");
+  files.SetKey(L"DriverNameForInstall", L"Renamed");
+  locator.InitForPrinter(L"", files.dataFile());
+  EXPECT_EQ(locator.InstallName(), L"Renamed");
+  EXPECT_EQ(locator.StoredExtFolder(L"Other", L"Laser"), L"C:\\again");
+}
+
 TEST_F(Locator, ChecksTheLengthOfThePathThatItGives) {
   files.SetKey(L"ModuleFolder", (L"C:\\" + std::wstring(250, L'm')).c_str());
   locator.Init(files.dataFile());

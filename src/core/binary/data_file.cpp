@@ -1,11 +1,9 @@
 #include "core/binary/data_file.h"
 
-#include <shlobj.h>
-
 #include "base/files.h"
 
 std::optional<std::wstring> CfgxBinCache(std::wstring_view driverName) {
-  const auto data = GetSpecialFolder(CSIDL_COMMON_APPDATA);
+  const auto data = GetCommonDataFolder();
   if (!data || !IsBareName(driverName)) return std::nullopt;
   return JoinPath(*data, L"VORLAQ\\").append(driverName) + L"\\CFGXBIN";
 }
