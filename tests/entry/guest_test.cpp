@@ -70,16 +70,88 @@ std::wstring ValueName(const std::wstring& role, int load, int thread) {
   return role + L"." + std::to_wstring(load) + L"." + std::to_wstring(thread);
 }
 
+// What each guest has done so far, in memory that it shares with the test. The test waits for as long as a guest keeps
+// making calls, however slowly, and names the one that makes none, with what each of its threads was doing.
+enum class Step : LONG {
+  kWaiting,
+  kRecords,
+  kEvents,
+  kMakersCalls,
+  kSheets,
+  kStoreWrite,
+  kLoad,
+  kRound,
+  kUnload,
+  kBetween
+};
+constexpr const char* kStepNames[] = {"waiting",     "records", "events",    "the maker's calls", "the sheets",
+                                      "store write", "loading", "its round", "unloading",         "between rounds"};
+constexpr int kMainThread = kThreads;  // The guest's own thread, after those of its crew.
+constexpr int kMostRounds = 32;
+constexpr auto kBoard = L"VQUI_GUEST_BOARD";
+
+struct GuestProgress {
+  std::atomic<LONG> calls;  // By all its threads together: what the test watches.
+  std::atomic<LONG> rounds;
+  std::array<std::atomic<DWORD>, kThreads + 1> threadIds;
+  std::array<std::atomic<Step>, kThreads + 1> steps;
+  std::array<std::atomic<LONG>, kThreads + 1> callsInStep;
+  std::array<std::atomic<ULONGLONG>, kMostRounds> roundEnds;  // GetTickCount64 when each round ended.
+  std::atomic<ULONGLONG> started;
+
+  void At(int thread, Step step) {
+    threadIds[thread] = GetCurrentThreadId();
+    steps[thread] = step;
+    callsInStep[thread] = 0;
+    ++calls;
+  }
+  void Called(int thread) {
+    ++callsInStep[thread];
+    ++calls;
+  }
+};
+struct ProgressBoard {
+  std::array<GuestProgress, 2> guests;
+};
+static_assert(std::atomic<LONG>::is_always_lock_free && std::atomic<ULONGLONG>::is_always_lock_free);
+
+// The board, made by the test and opened by name by each guest.
+class SharedBoard {
+ public:
+  explicit SharedBoard(const std::wstring& name, bool make)
+      : mapping_{make ? CreateFileMappingW(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, sizeof(ProgressBoard),
+                                           name.c_str())
+                      : OpenFileMappingW(FILE_MAP_WRITE, FALSE, name.c_str())},
+        view_{mapping_ ? MapViewOfFile(mapping_.get(), FILE_MAP_WRITE, 0, 0, sizeof(ProgressBoard)) : nullptr} {
+    host::Require(view_, L"the guests' progress board is missing");
+    if (make) new (view_) ProgressBoard{};
+  }
+  SharedBoard(const SharedBoard&) = delete;
+  SharedBoard& operator=(const SharedBoard&) = delete;
+  ~SharedBoard() { UnmapViewOfFile(view_); }
+
+  ProgressBoard& operator*() const { return *static_cast<ProgressBoard*>(view_); }
+
+ private:
+  UniqueKernelHandle mapping_;
+  void* view_;
+};
+
 // One round of what a spooler, an application and the maker's programs ask of the driver.
 class Guest {
  public:
-  Guest(const host::Driver& driver, Faults& faults) : driver_{driver}, faults_{faults} {}
+  Guest(const host::Driver& driver, Faults& faults, GuestProgress& progress, int thread)
+      : driver_{driver}, faults_{faults}, progress_{progress}, thread_{thread} {}
 
-  void Run(int thread, bool sheets) {
+  void Run(bool sheets) {
+    progress_.At(thread_, Step::kRecords);
     Records();
+    progress_.At(thread_, Step::kEvents);
     Events();
+    progress_.At(thread_, Step::kMakersCalls);
     MakersCalls();
-    if (thread == 0 && sheets) Sheets();
+    progress_.At(thread_, Step::kSheets);
+    if (thread_ == 0 && sheets) Sheets();
   }
 
  private:
@@ -89,14 +161,17 @@ class Guest {
   }
 #define GUEST_EXPORT(name) Export<decltype(::name)>(#name)
 
+  void Check(bool condition, const std::string& what) {
+    faults_.Check(condition, what);
+    progress_.Called(thread_);
+  }
+
   void Records() {
-    faults_.Check(
-        GUEST_EXPORT(DrvDeviceCapabilities)(office_.get(), officeName_.data(), DC_PAPERS, nullptr, nullptr) > 0,
-        "DC_PAPERS");
+    Check(GUEST_EXPORT(DrvDeviceCapabilities)(office_.get(), officeName_.data(), DC_PAPERS, nullptr, nullptr) > 0,
+          "DC_PAPERS");
     LONG needed = kDevmodeSize;
-    faults_.Check(
-        GUEST_EXPORT(DrvConvertDevMode)(officeName_.data(), nullptr, defaults_.get(), &needed, CDM_DRIVER_DEFAULT),
-        "CDM_DRIVER_DEFAULT");
+    Check(GUEST_EXPORT(DrvConvertDevMode)(officeName_.data(), nullptr, defaults_.get(), &needed, CDM_DRIVER_DEFAULT),
+          "CDM_DRIVER_DEFAULT");
     host::Devmode out{Bytes(kDevmodeSize)};
     DOCUMENTPROPERTYHEADER header{.cbSize = sizeof header,
                                   .hPrinter = office_.get(),
@@ -104,11 +179,11 @@ class Guest {
                                   .pdmIn = defaults_.get(),
                                   .pdmOut = out.get(),
                                   .fMode = DM_IN_BUFFER | DM_OUT_BUFFER};
-    faults_.Check(GUEST_EXPORT(DrvDocumentPropertySheets)(nullptr, reinterpret_cast<LPARAM>(&header)) == 1,
-                  "DocumentProperties");
-    faults_.Check(out->dmSize == sizeof(DEVMODEW) && out->dmDriverExtra == kDevmodeSize - sizeof(DEVMODEW), "record");
+    Check(GUEST_EXPORT(DrvDocumentPropertySheets)(nullptr, reinterpret_cast<LPARAM>(&header)) == 1,
+          "DocumentProperties");
+    Check(out->dmSize == sizeof(DEVMODEW) && out->dmDriverExtra == kDevmodeSize - sizeof(DEVMODEW), "record");
     DEVQUERYPRINT_INFO query{.cbSize = sizeof query, .Level = 1, .hPrinter = office_.get(), .pDevMode = out.get()};
-    faults_.Check(GUEST_EXPORT(DevQueryPrintEx)(&query), "DevQueryPrintEx");
+    Check(GUEST_EXPORT(DevQueryPrintEx)(&query), "DevQueryPrintEx");
   }
 
   int Send(HANDLE printer, int code, void* in = nullptr, void* out = nullptr) const {
@@ -118,20 +193,20 @@ class Guest {
   void Events() {
     DOCEVENT_CREATEDCPRE request{.pszDevice = officeName_.data(), .pdm = defaults_.get()};
     DEVMODEW* record = nullptr;
-    faults_.Check(Send(office_.get(), DOCUMENTEVENT_CREATEDCPRE, &request, &record) == 1 && record, "CreateDCPre");
-    faults_.Check(Send(office_.get(), DOCUMENTEVENT_CREATEDCPOST, &record) == 1, "CreateDCPost");
+    Check(Send(office_.get(), DOCUMENTEVENT_CREATEDCPRE, &request, &record) == 1 && record, "CreateDCPre");
+    Check(Send(office_.get(), DOCUMENTEVENT_CREATEDCPOST, &record) == 1, "CreateDCPost");
     DWORD job = kJob;
-    faults_.Check(Send(memory_.get(), DOCUMENTEVENT_STARTDOC) == 1, "StartDoc");
-    faults_.Check(Send(memory_.get(), DOCUMENTEVENT_STARTDOCPOST, &job) == 1, "StartDocPost");
-    faults_.Check(Send(memory_.get(), DOCUMENTEVENT_ENDDOCPOST) == 1, "EndDocPost");
+    Check(Send(memory_.get(), DOCUMENTEVENT_STARTDOC) == 1, "StartDoc");
+    Check(Send(memory_.get(), DOCUMENTEVENT_STARTDOCPOST, &job) == 1, "StartDocPost");
+    Check(Send(memory_.get(), DOCUMENTEVENT_ENDDOCPOST) == 1, "EndDocPost");
 
     for (const int event : {PRINTER_EVENT_CONFIGURATION_CHANGE, PRINTER_EVENT_CACHE_REFRESH}) {
-      faults_.Check(GUEST_EXPORT(DrvPrinterEvent)(officeName_.data(), event, PRINTER_EVENT_FLAG_NO_UI, 0),
-                    "printer event " + std::to_string(event));
+      Check(GUEST_EXPORT(DrvPrinterEvent)(officeName_.data(), event, PRINTER_EVENT_FLAG_NO_UI, 0),
+            "printer event " + std::to_string(event));
     }
     DRIVER_UPGRADE_INFO_1 upgrade{.pPrinterName = officeName_.data()};
-    faults_.Check(GUEST_EXPORT(DrvUpgradePrinter)(1, WritableBytesOf(upgrade).data()), "DrvUpgradePrinter");
-    faults_.Check(GUEST_EXPORT(DrvDriverEvent)(DRIVER_EVENT_INITIALIZE, 3, installed_.data(), 0), "DrvDriverEvent");
+    Check(GUEST_EXPORT(DrvUpgradePrinter)(1, WritableBytesOf(upgrade).data()), "DrvUpgradePrinter");
+    Check(GUEST_EXPORT(DrvDriverEvent)(DRIVER_EVENT_INITIALIZE, 3, installed_.data(), 0), "DrvDriverEvent");
   }
 
   void MakersCalls() {
@@ -140,27 +215,27 @@ class Guest {
     StampBitmapRequest request{.pageWidth = 300, .pageHeight = 300, .bitCount = 24};
     BITMAPINFO* info = nullptr;
     void* bits = nullptr;
-    faults_.Check(GUEST_EXPORT(CreateStampBitmap)(&info, &bits, &stamp, sizeof stamp, &job, sizeof job, &request,
-                                                  sizeof request) &&
-                      info && bits,
-                  "CreateStampBitmap");
-    faults_.Check(GUEST_EXPORT(DeleteStampBitmap)(&info, &bits), "DeleteStampBitmap");
+    Check(GUEST_EXPORT(CreateStampBitmap)(&info, &bits, &stamp, sizeof stamp, &job, sizeof job, &request,
+                                          sizeof request) &&
+              info && bits,
+          "CreateStampBitmap");
+    Check(GUEST_EXPORT(DeleteStampBitmap)(&info, &bits), "DeleteStampBitmap");
 
-    faults_.Check(GUEST_EXPORT(ExecuteSeraph)(memory_.get(), 7), "ExecuteSeraph");
+    Check(GUEST_EXPORT(ExecuteSeraph)(memory_.get(), 7), "ExecuteSeraph");
     const DWORD forms = GUEST_EXPORT(GetFormBase)(office_.get(), nullptr);
     std::vector<WORD> list(1 + 48 * forms);
-    faults_.Check(forms > 0 && GUEST_EXPORT(GetFormBase)(office_.get(), list.data()) == forms, "GetFormBase");
+    Check(forms > 0 && GUEST_EXPORT(GetFormBase)(office_.get(), list.data()) == forms, "GetFormBase");
     const DEVMODEW foreign{.dmSpecVersion = 0x401, .dmSize = sizeof foreign, .dmFields = DM_COPIES, .dmCopies = 3};
     host::Devmode out{Bytes(VQ_DEVMODE_SIZE)};
-    faults_.Check(GUEST_EXPORT(ValidateVQMIPrint)(office_.get(), &foreign, out.get(), 0) && out->dmCopies == 3,
-                  "ValidateVQMIPrint");
+    Check(GUEST_EXPORT(ValidateVQMIPrint)(office_.get(), &foreign, out.get(), 0) && out->dmCopies == 3,
+          "ValidateVQMIPrint");
   }
 
   // Both sheets, with OK, on a thread of their own as an application's dialog would be.
   void Sheets() {
     const UniqueModule library{LoadLibraryW(L"compstui.dll")};
     auto* show = FindExport<CommonPropertySheetUIFunction>(library.get(), "CommonPropertySheetUIW");
-    faults_.Check(show, "compstui.dll");
+    Check(show, "compstui.dll");
     if (!show) return;
     host::Devmode out{Bytes(kDevmodeSize)};
     DOCUMENTPROPERTYHEADER document{.cbSize = sizeof document,
@@ -179,18 +254,21 @@ class Guest {
       DWORD result = CPSUI_CANCEL;
       host::User user{[&] { show(nullptr, sheet, header, &result); }};
       try {
-        user.Top().Ok();
+        auto top = user.Top();
+        progress_.Called(thread_);
+        top.Ok();
+        progress_.Called(thread_);
         user.Finish();
       } catch (const std::exception& error) {
         // A sheet that stays open is a fault of the run: named with what is still shown, which the user then closes.
         std::string shown;
         for (const HWND window : user.Windows()) shown += " \"" + WideToUtf8(host::Window{user, window}.Text()) + '"';
-        faults_.Check(false, std::string{error.what()} + ", with these open:" + shown);
+        Check(false, std::string{error.what()} + ", with these open:" + shown);
         continue;
       }
-      faults_.Check(result == CPSUI_OK, "a sheet did not end with OK");
+      Check(result == CPSUI_OK, "a sheet did not end with OK");
     }
-    faults_.Check(out->dmSize == sizeof(DEVMODEW), "the sheet's record");
+    Check(out->dmSize == sizeof(DEVMODEW), "the sheet's record");
   }
 #undef GUEST_EXPORT
 
@@ -210,6 +288,8 @@ class Guest {
 
   const host::Driver& driver_;
   Faults& faults_;
+  GuestProgress& progress_;
+  int thread_;
   std::wstring officeName_ = kOffice;
   UniquePrinter office_ = Open(kOffice);
   UniquePrinter memory_ = Open(kMemory);
@@ -387,29 +467,38 @@ class Crew {
 // thread wrote, and unloads the DLL. No fault, and no leak from one load to the next. A sheet that closes while the
 // other threads work now and then leaves Wine with a GDI object or two, so the rounds that count leave the sheets out:
 // the sheets' own tests count theirs.
-std::vector<std::string> PlayGuest(const std::wstring& role) {
+std::vector<std::string> PlayGuest(const std::wstring& role, GuestProgress& progress) {
   Faults faults;
   int load = 0;
   std::optional<host::Driver> driver;
   bool sheets = true;
+  progress.started = GetTickCount64();
   Crew crew{[&](int thread) {
-    Guest{*driver, faults}.Run(thread, sheets);
+    Guest{*driver, faults, progress, thread}.Run(sheets);
+    progress.At(thread, Step::kStoreWrite);
     StoreKey key = StoreKey::Create(StoreKeyPath({kWrittenKey}));
     faults.Check(key.SetDword(ValueName(role, load, thread).c_str(), load) && key.Close(), "a store write");
+    progress.At(thread, Step::kWaiting);
   }};
   const auto round = [&] {
+    progress.At(kMainThread, Step::kLoad);
     driver.emplace();
     MODULEINFO image{};
     GetModuleInformation(GetCurrentProcess(), driver->module(), &image, sizeof image);
     driverStart = reinterpret_cast<uintptr_t>(image.lpBaseOfDll);
     driverEnd = driverStart + image.SizeOfImage;
+    progress.At(kMainThread, Step::kRound);
     const std::string lost = crew.Round();
     faults.Check(lost.empty(), lost);
+    progress.At(kMainThread, Step::kUnload);
     driver.reset();
     faults.Check(GetModuleHandleW(L"vqui.dll") == nullptr, "the DLL stays loaded");
     for (const auto& window : WindowsLeftToTheDriver()) {
       faults.Check(false, "a crew thread keeps a window of class " + window + " whose procedure was in the DLL");
     }
+    if (load < kMostRounds) progress.roundEnds[load] = GetTickCount64();
+    ++progress.rounds;
+    progress.At(kMainThread, Step::kBetween);
     ++load;
   };
   for (int loads = 0; loads < kLoads / 2; ++loads) round();
@@ -426,15 +515,105 @@ bool PlayRole() {
   const std::wstring role = host::EnvironmentValue(kRole);
   if (role.empty()) return false;
   AddVectoredExceptionHandler(TRUE, NoteException);
-  const auto faults = PlayGuest(role);
+  const SharedBoard board{host::EnvironmentValue(kBoard), false};
+  const auto faults = PlayGuest(role, (*board).guests[role == L"a" ? 0 : 1]);
   for (const auto& fault : faults) std::printf("%s\n", fault.c_str());
   ExitProcess(faults.empty() ? 0 : 1);
 }
 const bool isGuest = PlayRole();
 
-UniqueKernelHandle StartGuest(const wchar_t* role) {
+UniqueKernelHandle StartGuest(const wchar_t* role, const std::wstring& board) {
+  const host::ScopedEnvironment named{kBoard, board};
   const host::ScopedEnvironment environment{kRole, role};
   return host::StartThisProgramAgain();
+}
+
+// The places in the guest's modules that a thread of it holds on its stack, innermost first: its return addresses,
+// with perhaps a stale one among them.
+std::string StackOf(HANDLE process, DWORD threadId) {
+  const UniqueKernelHandle thread{OpenThread(THREAD_SUSPEND_RESUME | THREAD_GET_CONTEXT, FALSE, threadId)};
+  if (!thread || SuspendThread(thread.get()) == static_cast<DWORD>(-1)) return " (its stack cannot be read)";
+  CONTEXT context{.ContextFlags = CONTEXT_CONTROL};
+  std::vector<uintptr_t> words(2048);
+  SIZE_T read = 0;
+  const bool got = GetThreadContext(thread.get(), &context) &&
+                   (ReadProcessMemory(process, reinterpret_cast<void*>(context.Rsp), words.data(),
+                                      words.size() * sizeof(uintptr_t), &read) ||
+                    read > 0);
+  ResumeThread(thread.get());
+  if (!got) return " (its stack cannot be read)";
+  words.resize(read / sizeof(uintptr_t));
+  words.insert(words.begin(), context.Rip);
+
+  std::array<HMODULE, 256> modules{};
+  DWORD size = 0;
+  EnumProcessModules(process, modules.data(), sizeof modules, &size);
+  std::string text;
+  int places = 0;
+  for (const uintptr_t word : words) {
+    for (size_t at = 0; at < std::min<size_t>(size / sizeof(HMODULE), modules.size()) && places < 16; ++at) {
+      MODULEINFO image{};
+      const auto start = reinterpret_cast<uintptr_t>(modules[at]);
+      if (!GetModuleInformation(process, modules[at], &image, sizeof image) || word < start + 0x1000 ||
+          word >= start + image.SizeOfImage) {
+        continue;
+      }
+      char name[MAX_PATH] = "?";
+      GetModuleBaseNameA(process, modules[at], name, sizeof name);
+      char place[MAX_PATH + 32];
+      std::snprintf(place, sizeof place, " %s+0x%llx", name, static_cast<unsigned long long>(word - start));
+      text += place;
+      ++places;
+    }
+  }
+  return text;
+}
+
+std::string WhatItDid(HANDLE process, const GuestProgress& progress) {
+  std::string text = "after " + std::to_string(progress.rounds) + " rounds; round times (ms):";
+  ULONGLONG last = progress.started;
+  for (LONG round = 0; round < std::min<LONG>(progress.rounds, kMostRounds); ++round) {
+    text += " " + std::to_string(progress.roundEnds[round] - last);
+    last = progress.roundEnds[round];
+  }
+  for (int thread = 0; thread <= kThreads; ++thread) {
+    text += "\n  " + (thread == kMainThread ? std::string{"its main thread"} : "thread " + std::to_string(thread)) +
+            ": in " + kStepNames[static_cast<int>(progress.steps[thread].load())] + " after " +
+            std::to_string(progress.callsInStep[thread]) +
+            " calls there; on its stack:" + StackOf(process, progress.threadIds[thread]);
+  }
+  return text;
+}
+
+// Waits for the guests to end for as long as each keeps making calls, however slowly. Of one that makes none for
+// kPatience, tells what it did and what its threads were doing, and ends both.
+std::string AwaitGuests(const std::array<UniqueKernelHandle, 2>& guests, const ProgressBoard& board) {
+  std::array<LONG, 2> calls{};
+  std::array<ULONGLONG, 2> lastCall{};
+  lastCall.fill(GetTickCount64());
+  for (;;) {
+    std::vector<HANDLE> running;
+    for (const auto& guest : guests) {
+      if (WaitForSingleObject(guest.get(), 0) == WAIT_TIMEOUT) running.push_back(guest.get());
+    }
+    if (running.empty()) return {};
+    WaitForMultipleObjects(static_cast<DWORD>(running.size()), running.data(), FALSE, 1'000);
+    const ULONGLONG now = GetTickCount64();
+    for (size_t at = 0; at < guests.size(); ++at) {
+      if (const LONG made = board.guests[at].calls; made != calls[at]) {
+        calls[at] = made;
+        lastCall[at] = now;
+      } else if (now - lastCall[at] > host::kPatience && WaitForSingleObject(guests[at].get(), 0) == WAIT_TIMEOUT) {
+        std::string stalled = std::string{"guest "} + "ab"[at] + " made no call for " +
+                              std::to_string(host::kPatience) + " ms, " + WhatItDid(guests[at].get(), board.guests[at]);
+        for (const auto& guest : guests) {
+          TerminateProcess(guest.get(), 1);
+          WaitForSingleObject(guest.get(), INFINITE);
+        }
+        return stalled;
+      }
+    }
+  }
 }
 
 // Walks every key of the store, which reads each record on the way and throws at a damaged one.
@@ -466,9 +645,13 @@ TEST(Guest, ManyThreadsInTwoProcessesLeakNothingAndLoseNoValue) {
   const host::Printer office{host::Model{}, {.name = kOffice}};
   const host::Printer memory{host::Model{}, {.name = kMemory, .port = L"VORLAQ\\USBMemory:"}};
   MakeTheGuestsJobQueue(memory);
+  const std::wstring boardName = L"Local\\VquiGuests" + std::to_wstring(GetCurrentProcessId());
+  const SharedBoard board{boardName, true};
   // This process holds the DLL for its printers, so the guests that load and unload it are processes of their own.
-  for (const auto& guest : std::array{StartGuest(L"a"), StartGuest(L"b")}) {
-    ASSERT_EQ(WaitForSingleObject(guest.get(), 4 * host::kPatience), WAIT_OBJECT_0);
+  const std::array guests{StartGuest(L"a", boardName), StartGuest(L"b", boardName)};
+  const std::string stalled = AwaitGuests(guests, *board);
+  ASSERT_TRUE(stalled.empty()) << stalled;
+  for (const auto& guest : guests) {
     DWORD exitCode = 1;
     GetExitCodeProcess(guest.get(), &exitCode);
     EXPECT_EQ(exitCode, 0u) << "a guest found faults, which it has printed";
