@@ -4,6 +4,8 @@
 
 #include <tlhelp32.h>
 
+#include <cstdio>
+
 #include "base/files.h"
 #include "base/text.h"
 #include "host/spooler/host.h"
@@ -42,15 +44,30 @@ Run TakeRun(std::wstring_view program) {
 
 bool WasStarted(std::wstring_view program) { return IsRunning(program) || !FindRecord(program).empty(); }
 
+UniqueKernelHandle StartProcess(const std::wstring& program, std::wstring command, const wchar_t* folder,
+                                const wchar_t* what) {
+  constexpr int kStarts = 3;
+  for (int start = 1;; ++start) {
+    STARTUPINFOW startup{.cb = sizeof startup};
+    PROCESS_INFORMATION process{};
+    if (CreateProcessW(program.c_str(), command.empty() ? nullptr : command.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                       folder, &startup, &process)) {
+      const UniqueKernelHandle thread{process.hThread};
+      return UniqueKernelHandle{process.hProcess};
+    }
+    const DWORD error = GetLastError();
+    Require(error == ERROR_INTERNAL_ERROR && start < kStarts, what);
+    std::fprintf(stderr,
+                 "%ls: Wine could not set the new process up (error %lu, start %d of %d); it is started again\n",
+                 program.c_str(), error, start, kStarts);
+    std::fflush(stderr);
+  }
+}
+
 UniqueKernelHandle StartThisProgramAgain() {
   wchar_t program[MAX_PATH]{};
   GetModuleFileNameW(nullptr, program, MAX_PATH);
-  STARTUPINFOW startup{.cb = sizeof startup};
-  PROCESS_INFORMATION process{};
-  Require(CreateProcessW(program, nullptr, nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process),
-          L"this program cannot be started again");
-  const UniqueKernelHandle thread{process.hThread};
-  return UniqueKernelHandle{process.hProcess};
+  return StartProcess(program, {}, nullptr, L"this program cannot be started again");
 }
 
 ScopedEnvironment::ScopedEnvironment(const wchar_t* name, const std::wstring& value) : name_{name} {

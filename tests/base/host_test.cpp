@@ -15,7 +15,9 @@
 #include "base/files.h"
 #include "base/handles.h"
 #include "host/spooler/printer.h"
+#include "host/spooler/runs.h"
 #include "host/ui/user.h"
+#include "tests/support/import_patch.h"
 
 namespace {
 
@@ -156,6 +158,68 @@ TEST(User, ClosesWhatATestLeavesOpen) {
   int answer = 0;
   host::User{[&] { answer = MessageBoxW(nullptr, L"Go on?", L"Question", MB_YESNO); }}.Top();
   EXPECT_EQ(answer, IDNO);
+}
+
+namespace refusing {
+
+// CreateProcessW as Wine's under load, which now and then cannot set the new process up: the first `refusals` calls
+// fail with `error`.
+const ImportPatch* patch = nullptr;
+int refusals = 0;
+DWORD error = 0;
+int calls = 0;
+
+BOOL WINAPI CreateProcessW(const wchar_t* program, wchar_t* command, SECURITY_ATTRIBUTES* processAttributes,
+                           SECURITY_ATTRIBUTES* threadAttributes, BOOL inherit, DWORD flags, void* environment,
+                           const wchar_t* folder, STARTUPINFOW* startup, PROCESS_INFORMATION* started) {
+  ++calls;
+  if (refusals > 0) {
+    --refusals;
+    SetLastError(error);
+    return FALSE;
+  }
+  return patch->original<decltype(::CreateProcessW)>()(program, command, processAttributes, threadAttributes, inherit,
+                                                       flags, environment, folder, startup, started);
+}
+
+}  // namespace refusing
+
+// Only a start that Wine could not set up is made again, and no more than three times in all.
+TEST(StartProcess, StartsAgainWhereWineCouldNotSetTheProcessUpAndNowhereElse) {
+  wchar_t system[MAX_PATH]{};
+  ASSERT_NE(GetSystemDirectoryW(system, MAX_PATH), 0u);
+  const std::wstring cmd = std::wstring{system} + L"\\cmd.exe";
+  const ImportPatch patch{"CreateProcessW", reinterpret_cast<const void*>(&refusing::CreateProcessW)};
+  refusing::patch = &patch;
+  const struct {
+    int refusals;
+    DWORD error;
+    bool started;
+    int calls;
+  } kCases[] = {
+      {0, 0, true, 1},
+      {1, ERROR_INTERNAL_ERROR, true, 2},
+      {2, ERROR_INTERNAL_ERROR, true, 3},
+      {3, ERROR_INTERNAL_ERROR, false, 3},
+      {1, ERROR_FILE_NOT_FOUND, false, 1},
+      {1, ERROR_ACCESS_DENIED, false, 1},
+  };
+  for (const auto& [refusals, error, started, calls] : kCases) {
+    SCOPED_TRACE(testing::Message() << refusals << " refusals with error " << error);
+    refusing::refusals = refusals;
+    refusing::error = error;
+    refusing::calls = 0;
+    if (started) {
+      const UniqueKernelHandle process = host::StartProcess(cmd, L"cmd.exe /c exit 7", nullptr, L"cmd does not start");
+      ASSERT_EQ(WaitForSingleObject(process.get(), host::kPatience), WAIT_OBJECT_0);
+      DWORD code = 0;
+      GetExitCodeProcess(process.get(), &code);
+      EXPECT_EQ(code, 7u);
+    } else {
+      EXPECT_ANY_THROW(host::StartProcess(cmd, L"cmd.exe /c exit 7", nullptr, L"cmd does not start"));
+    }
+    EXPECT_EQ(refusing::calls, calls);
+  }
 }
 
 }  // namespace

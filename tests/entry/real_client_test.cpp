@@ -13,6 +13,7 @@
 #include "base/handles.h"
 #include "host/spooler/host.h"
 #include "host/spooler/printer.h"
+#include "host/spooler/runs.h"
 #include "host/ui/user.h"
 #include "ui/framework/ids/control_ids.h"
 
@@ -34,14 +35,8 @@ class Notepad {
         CopyFileW((host::ProgramFolder() + L"compstui.dll").c_str(), (folder_ / L"compstui.dll").c_str(), FALSE),
         L"cannot copy compstui.dll");
 
-    STARTUPINFOW startup{.cb = sizeof startup};
-    PROCESS_INFORMATION started{};
-    std::wstring command = L"\"" + program_ + L"\"";
-    host::Require(CreateProcessW(program_.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                                 folder_.path().c_str(), &startup, &started),
-                  L"Notepad does not start");
-    process_.reset(started.hProcess);
-    CloseHandle(started.hThread);
+    process_ =
+        host::StartProcess(program_, L"\"" + program_ + L"\"", folder_.path().c_str(), L"Notepad does not start");
   }
   Notepad(const Notepad&) = delete;
   Notepad& operator=(const Notepad&) = delete;
