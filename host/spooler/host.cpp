@@ -25,12 +25,21 @@ void Fail(std::wstring_view what) {
   throw std::runtime_error{WideToUtf8(what) + " (last error " + std::to_string(error) + ")"};
 }
 
+namespace {
+std::atomic<WaitObserver> waitObserver;
+}  // namespace
+
+void ObserveWaits(WaitObserver observer) { waitObserver = observer; }
+
 void WaitUntil(const std::function<bool()>& condition, std::wstring_view what) {
+  const WaitObserver observer = waitObserver;
+  if (observer) observer(what, false);
   const ULONGLONG deadline = GetTickCount64() + kPatience;
   while (!condition()) {
     if (GetTickCount64() > deadline) Fail(L"gave up waiting for " + std::wstring{what});
     Sleep(1);
   }
+  if (observer) observer(what, true);
 }
 
 std::wstring TemporaryFolder() {

@@ -21,6 +21,10 @@ void Require(const Condition& condition, std::wstring_view what) {
 inline constexpr DWORD kPatience = 30'000;  // ms
 // Waits until `condition` holds, and fails with `what` when it never does.
 void WaitUntil(const std::function<bool()>& condition, std::wstring_view what);
+// Told of each wait of WaitUntil as it begins and once it is over, on the thread that waits: so that a process that
+// waits for this one sees it get on.
+using WaitObserver = void (*)(std::wstring_view what, bool over);
+void ObserveWaits(WaitObserver observer);
 
 std::wstring TemporaryFolder();
 // The folder of the running program, where the build puts the DLL, the models and the stand-ins.

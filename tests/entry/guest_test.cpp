@@ -34,6 +34,7 @@
 #include "storage/store_image.h"
 #include "storage/store_key.h"
 #include "tests/support/leaks.h"
+#include "tests/support/progress.h"
 #include "tests/support/stamp_samples.h"
 #include "vqui.h"
 
@@ -114,28 +115,6 @@ struct ProgressBoard {
   std::array<GuestProgress, 2> guests;
 };
 static_assert(std::atomic<LONG>::is_always_lock_free && std::atomic<ULONGLONG>::is_always_lock_free);
-
-// The board, made by the test and opened by name by each guest.
-class SharedBoard {
- public:
-  explicit SharedBoard(const std::wstring& name, bool make)
-      : mapping_{make ? CreateFileMappingW(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, sizeof(ProgressBoard),
-                                           name.c_str())
-                      : OpenFileMappingW(FILE_MAP_WRITE, FALSE, name.c_str())},
-        view_{mapping_ ? MapViewOfFile(mapping_.get(), FILE_MAP_WRITE, 0, 0, sizeof(ProgressBoard)) : nullptr} {
-    host::Require(view_, L"the guests' progress board is missing");
-    if (make) new (view_) ProgressBoard{};
-  }
-  SharedBoard(const SharedBoard&) = delete;
-  SharedBoard& operator=(const SharedBoard&) = delete;
-  ~SharedBoard() { UnmapViewOfFile(view_); }
-
-  ProgressBoard& operator*() const { return *static_cast<ProgressBoard*>(view_); }
-
- private:
-  UniqueKernelHandle mapping_;
-  void* view_;
-};
 
 // One round of what a spooler, an application and the maker's programs ask of the driver.
 class Guest {
@@ -515,8 +494,8 @@ bool PlayRole() {
   const std::wstring role = host::EnvironmentValue(kRole);
   if (role.empty()) return false;
   AddVectoredExceptionHandler(TRUE, NoteException);
-  const SharedBoard board{host::EnvironmentValue(kBoard), false};
-  const auto faults = PlayGuest(role, (*board).guests[role == L"a" ? 0 : 1]);
+  const SharedBlock<ProgressBoard> board{host::EnvironmentValue(kBoard)};
+  const auto faults = PlayGuest(role, board->guests[role == L"a" ? 0 : 1]);
   for (const auto& fault : faults) std::printf("%s\n", fault.c_str());
   ExitProcess(faults.empty() ? 0 : 1);
 }
@@ -526,47 +505,6 @@ UniqueKernelHandle StartGuest(const wchar_t* role, const std::wstring& board) {
   const host::ScopedEnvironment named{kBoard, board};
   const host::ScopedEnvironment environment{kRole, role};
   return host::StartThisProgramAgain();
-}
-
-// The places in the guest's modules that a thread of it holds on its stack, innermost first: its return addresses,
-// with perhaps a stale one among them.
-std::string StackOf(HANDLE process, DWORD threadId) {
-  const UniqueKernelHandle thread{OpenThread(THREAD_SUSPEND_RESUME | THREAD_GET_CONTEXT, FALSE, threadId)};
-  if (!thread || SuspendThread(thread.get()) == static_cast<DWORD>(-1)) return " (its stack cannot be read)";
-  CONTEXT context{.ContextFlags = CONTEXT_CONTROL};
-  std::vector<uintptr_t> words(2048);
-  SIZE_T read = 0;
-  const bool got = GetThreadContext(thread.get(), &context) &&
-                   (ReadProcessMemory(process, reinterpret_cast<void*>(context.Rsp), words.data(),
-                                      words.size() * sizeof(uintptr_t), &read) ||
-                    read > 0);
-  ResumeThread(thread.get());
-  if (!got) return " (its stack cannot be read)";
-  words.resize(read / sizeof(uintptr_t));
-  words.insert(words.begin(), context.Rip);
-
-  std::array<HMODULE, 256> modules{};
-  DWORD size = 0;
-  EnumProcessModules(process, modules.data(), sizeof modules, &size);
-  std::string text;
-  int places = 0;
-  for (const uintptr_t word : words) {
-    for (size_t at = 0; at < std::min<size_t>(size / sizeof(HMODULE), modules.size()) && places < 16; ++at) {
-      MODULEINFO image{};
-      const auto start = reinterpret_cast<uintptr_t>(modules[at]);
-      if (!GetModuleInformation(process, modules[at], &image, sizeof image) || word < start + 0x1000 ||
-          word >= start + image.SizeOfImage) {
-        continue;
-      }
-      char name[MAX_PATH] = "?";
-      GetModuleBaseNameA(process, modules[at], name, sizeof name);
-      char place[MAX_PATH + 32];
-      std::snprintf(place, sizeof place, " %s+0x%llx", name, static_cast<unsigned long long>(word - start));
-      text += place;
-      ++places;
-    }
-  }
-  return text;
 }
 
 std::string WhatItDid(HANDLE process, const GuestProgress& progress) {
@@ -583,37 +521,6 @@ std::string WhatItDid(HANDLE process, const GuestProgress& progress) {
             " calls there; on its stack:" + StackOf(process, progress.threadIds[thread]);
   }
   return text;
-}
-
-// Waits for the guests to end for as long as each keeps making calls, however slowly. Of one that makes none for
-// kPatience, tells what it did and what its threads were doing, and ends both.
-std::string AwaitGuests(const std::array<UniqueKernelHandle, 2>& guests, const ProgressBoard& board) {
-  std::array<LONG, 2> calls{};
-  std::array<ULONGLONG, 2> lastCall{};
-  lastCall.fill(GetTickCount64());
-  for (;;) {
-    std::vector<HANDLE> running;
-    for (const auto& guest : guests) {
-      if (WaitForSingleObject(guest.get(), 0) == WAIT_TIMEOUT) running.push_back(guest.get());
-    }
-    if (running.empty()) return {};
-    WaitForMultipleObjects(static_cast<DWORD>(running.size()), running.data(), FALSE, 1'000);
-    const ULONGLONG now = GetTickCount64();
-    for (size_t at = 0; at < guests.size(); ++at) {
-      if (const LONG made = board.guests[at].calls; made != calls[at]) {
-        calls[at] = made;
-        lastCall[at] = now;
-      } else if (now - lastCall[at] > host::kPatience && WaitForSingleObject(guests[at].get(), 0) == WAIT_TIMEOUT) {
-        std::string stalled = std::string{"guest "} + "ab"[at] + " made no call for " +
-                              std::to_string(host::kPatience) + " ms, " + WhatItDid(guests[at].get(), board.guests[at]);
-        for (const auto& guest : guests) {
-          TerminateProcess(guest.get(), 1);
-          WaitForSingleObject(guest.get(), INFINITE);
-        }
-        return stalled;
-      }
-    }
-  }
 }
 
 // Walks every key of the store, which reads each record on the way and throws at a damaged one.
@@ -645,11 +552,20 @@ TEST(Guest, ManyThreadsInTwoProcessesLeakNothingAndLoseNoValue) {
   const host::Printer office{host::Model{}, {.name = kOffice}};
   const host::Printer memory{host::Model{}, {.name = kMemory, .port = L"VORLAQ\\USBMemory:"}};
   MakeTheGuestsJobQueue(memory);
-  const std::wstring boardName = L"Local\\VquiGuests" + std::to_wstring(GetCurrentProcessId());
-  const SharedBoard board{boardName, true};
+  const SharedBlock<ProgressBoard> board;
   // This process holds the DLL for its printers, so the guests that load and unload it are processes of their own.
-  const std::array guests{StartGuest(L"a", boardName), StartGuest(L"b", boardName)};
-  const std::string stalled = AwaitGuests(guests, *board);
+  const std::array guests{StartGuest(L"a", board.name()), StartGuest(L"b", board.name())};
+  std::vector<WatchedProcess> watched;
+  for (size_t at = 0; at < guests.size(); ++at) {
+    const HANDLE guest = guests[at].get();
+    const GuestProgress& progress = board->guests[at];
+    watched.push_back({.process = guest,
+                       .steps = &progress.calls,
+                       .name = std::string{"guest "} + "ab"[at],
+                       .doing = [guest, &progress] { return WhatItDid(guest, progress); }});
+  }
+  // Each guest goes on for as long as it keeps making calls, however slowly.
+  const std::string stalled = AwaitProgress(watched);
   ASSERT_TRUE(stalled.empty()) << stalled;
   for (const auto& guest : guests) {
     DWORD exitCode = 1;

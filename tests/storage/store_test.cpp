@@ -7,6 +7,7 @@
 #include "tests/storage/fixture.h"
 #include "tests/support/leaks.h"
 #include "tests/support/mutator.h"
+#include "tests/support/progress.h"
 
 namespace {
 
@@ -221,8 +222,10 @@ TEST_F(Store, LeavesNothingHeld) {
   }));
 }
 
-// This program is also the other process: with kRole in its environment it plays that role and ends before main.
+// This program is also the other process: with kRole in its environment it plays that role and ends before main. With
+// kProgress too, it counts its values there.
 constexpr auto kRole = L"VQUI_STORE_WRITER";
+constexpr auto kProgress = L"VQUI_STORE_WRITER_PROGRESS";
 constexpr auto kEndless = L"endless";
 constexpr int kValuesEach = 100;
 constexpr size_t kLargeValue = 1 << 20;
@@ -231,21 +234,42 @@ bool PlayRole() {
   const std::wstring role = host::EnvironmentValue(kRole);
   if (role.empty()) return false;
   for (BYTE fill = 0; role == kEndless; ++fill) Put(L"Shared", L"large", Bytes(kLargeValue, fill));
+  const SharedBlock<Progress> progress{host::EnvironmentValue(kProgress)};
   for (int number = 0; number < kValuesEach; ++number) {
-    if (!Put(L"Shared", role + std::to_wstring(number), {static_cast<BYTE>(number)})) ExitProcess(1);
+    const std::wstring name = role + std::to_wstring(number);
+    progress->Step("writing " + WideToUtf8(name));
+    if (!Put(L"Shared", name, {static_cast<BYTE>(number)})) ExitProcess(1);
   }
   ExitProcess(0);
 }
 const bool isWriter = PlayRole();
 
-UniqueKernelHandle StartWriter(const wchar_t* role) {
+UniqueKernelHandle StartWriter(const wchar_t* role, const std::wstring& progress = {}) {
   const host::ScopedEnvironment environment{kRole, role};
+  const host::ScopedEnvironment counted{kProgress, progress};
   return host::StartThisProgramAgain();
 }
 
 TEST_F(Store, TwoProcessesLoseNoValue) {
-  for (const auto& writer : std::array{StartWriter(L"a"), StartWriter(L"b")}) {
-    ASSERT_EQ(WaitForSingleObject(writer.get(), 4 * host::kPatience), WAIT_OBJECT_0);
+  const std::array<SharedBlock<Progress>, 2> progress;
+  const std::array writers{StartWriter(L"a", progress[0].name()), StartWriter(L"b", progress[1].name())};
+  std::vector<WatchedProcess> watched;
+  for (size_t at = 0; at < writers.size(); ++at) {
+    const HANDLE writer = writers[at].get();
+    const Progress& made = *progress[at];
+    watched.push_back(
+        {.process = writer, .steps = &made.steps, .name = std::string{"writer "} + "ab"[at], .doing = [writer, &made] {
+           return std::to_string(made.steps) + " values begun, the last " + made.Last() +
+                  "; on its stack:" + StackOf(writer, made.thread);
+         }});
+  }
+  // Each writer goes on for as long as it keeps writing, however slowly.
+  const std::string stalled = AwaitProgress(watched);
+  ASSERT_TRUE(stalled.empty()) << stalled;
+  for (const auto& writer : writers) {
+    DWORD code = 1;
+    GetExitCodeProcess(writer.get(), &code);
+    EXPECT_EQ(code, 0u) << "a write failed";
   }
   const auto key = StoreKey::Open(L"Shared");
   for (const std::wstring role : {L"a", L"b"}) {

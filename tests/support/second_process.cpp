@@ -4,6 +4,7 @@
 
 #include <shellapi.h>
 
+#include <atomic>
 #include <cstdio>
 #include <exception>
 #include <map>
@@ -15,11 +16,27 @@
 #include "base/handles.h"
 #include "base/text.h"
 #include "host/spooler/host.h"
+#include "tests/support/progress.h"
 
 namespace {
 
 constexpr std::wstring_view kPartSwitch = L"--second-process-part=";
 constexpr std::wstring_view kArgumentSwitch = L"--second-process-argument=";
+constexpr std::wstring_view kProgressSwitch = L"--second-process-progress=";
+
+// What the part has got done, in memory that it shares with the test.
+struct PartProgress {
+  Progress progress;
+  std::atomic<DWORD> test;  // the process that waits
+  std::atomic<LONG> waitsForTest;
+};
+
+// In the second process, its block.
+PartProgress* ownProgress = nullptr;
+
+void Step(std::string_view what) {
+  if (ownProgress) ownProgress->progress.Step(what);
+}
 
 struct Parts {
   std::map<std::string, SecondProcessPart> byName;
@@ -55,21 +72,6 @@ std::wstring ProgramPath() {
   return path;
 }
 
-// Waits for the process to end. The thread meanwhile answers what other threads send to its windows, as a waiting
-// program's thread would, so that nobody who broadcasts to the test hangs.
-bool AwaitEnd(HANDLE process, std::chrono::milliseconds timeout) {
-  const ULONGLONG deadline = GetTickCount64() + static_cast<ULONGLONG>(timeout.count());
-  for (;;) {
-    const ULONGLONG now = GetTickCount64();
-    const auto left = static_cast<DWORD>(now < deadline ? deadline - now : 0);
-    const DWORD woken = MsgWaitForMultipleObjects(1, &process, FALSE, left, QS_SENDMESSAGE);
-    if (woken == WAIT_OBJECT_0) return true;
-    if (woken != WAIT_OBJECT_0 + 1) return false;
-    MSG message{};
-    PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
-  }
-}
-
 int RunPart(const std::string& name, SecondProcessPart part, const std::wstring& argument) {
   const auto say = [&](std::string_view what) {
     std::fprintf(stderr, "The second process's part %s %.*s\n", name.c_str(), static_cast<int>(what.size()),
@@ -78,6 +80,7 @@ int RunPart(const std::string& name, SecondProcessPart part, const std::wstring&
   };
   int code = 0;
   try {
+    Step("started");
     code = part(argument);
   } catch (const std::exception& failure) {
     say(std::string{"failed: "} + failure.what());
@@ -101,7 +104,7 @@ SecondProcessRegistrar::SecondProcessRegistrar(const char* name, SecondProcessPa
   if (!parts.byName.emplace(name, part).second) parts.twice.insert(name);
 }
 
-int RunInSecondProcess(const std::string& part, const std::wstring& argument, std::chrono::milliseconds timeout) {
+int RunInSecondProcess(const std::string& part, const std::wstring& argument, std::chrono::milliseconds patience) {
   const Parts& parts = Registered();
   host::Require(parts.byName.contains(part), L"there is no second-process part " + AnsiToWideString(part));
   host::Require(!parts.twice.contains(part), L"two second-process parts are named " + AnsiToWideString(part));
@@ -109,6 +112,9 @@ int RunInSecondProcess(const std::string& part, const std::wstring& argument, st
   const std::wstring program = ProgramPath();
   std::wstring command = Quoted(program) + L' ' + Quoted(std::wstring{kPartSwitch} + AnsiToWideString(part)) + L' ' +
                          Quoted(std::wstring{kArgumentSwitch} + argument);
+  const SharedBlock<PartProgress> progress;
+  progress->test = GetCurrentProcessId();
+  command += L' ' + Quoted(std::wstring{kProgressSwitch} + progress.name());
   STARTUPINFOW startup{.cb = sizeof startup};
   PROCESS_INFORMATION started{};
   host::Require(
@@ -117,17 +123,39 @@ int RunInSecondProcess(const std::string& part, const std::wstring& argument, st
   const UniqueKernelHandle process{started.hProcess};
   const UniqueKernelHandle thread{started.hThread};
 
-  if (!AwaitEnd(process.get(), timeout)) {
-    TerminateProcess(process.get(), kSecondProcessTimedOut);
-    // Until it has ended, it may still hold the store or a printer.
-    WaitForSingleObject(process.get(), host::kPatience);
-    std::fprintf(stderr, "The second process's part %s did not end in %lld ms, and was ended.\n", part.c_str(),
-                 static_cast<long long>(timeout.count()));
-    return kSecondProcessTimedOut;
+  const HANDLE running = process.get();
+  const PartProgress& made = *progress;
+  const std::string stopped = AwaitProgress({{.process = running,
+                                              .steps = &made.progress.steps,
+                                              .name = "The second process's part " + part,
+                                              .doing =
+                                                  [&] {
+                                                    return std::to_string(made.progress.steps) +
+                                                           " steps made, the last " + made.progress.Last() +
+                                                           "; on its stack:" + StackOf(running, started.dwThreadId);
+                                                  },
+                                              .waitsForUs = &made.waitsForTest}},
+                                            static_cast<DWORD>(patience.count()));
+  if (!stopped.empty()) {
+    std::fprintf(stderr, "%s\n", stopped.c_str());
+    return kSecondProcessStopped;
   }
   DWORD code = 0;
   host::Require(GetExitCodeProcess(process.get(), &code), L"the second process's result is unknown");
   return static_cast<int>(code);
+}
+
+bool AwaitTheTest(HANDLE event, std::string_view what) {
+  host::Require(ownProgress, L"only a second process waits for the test");
+  const UniqueKernelHandle test{OpenProcess(SYNCHRONIZE, FALSE, ownProgress->test)};
+  host::Require(test, L"the test cannot be watched");
+  Step("waiting for the test to " + std::string{what});
+  ++ownProgress->waitsForTest;
+  const HANDLE either[] = {event, test.get()};
+  const DWORD woken = WaitForMultipleObjects(2, either, FALSE, INFINITE);
+  --ownProgress->waitsForTest;
+  Step("the test did " + std::string{what});
+  return woken == WAIT_OBJECT_0;
 }
 
 std::optional<int> RunSecondProcessPartIfAsked() {
@@ -135,12 +163,22 @@ std::optional<int> RunSecondProcessPartIfAsked() {
   const UniqueLocal<wchar_t**> arguments{CommandLineToArgvW(GetCommandLineW(), &count)};
   std::optional<std::wstring> name;
   std::wstring argument;
+  std::wstring progressName;
   for (int index = 1; arguments && index < count; ++index) {
     const std::wstring_view each = arguments.get()[index];
     if (each.starts_with(kPartSwitch)) name = each.substr(kPartSwitch.size());
     if (each.starts_with(kArgumentSwitch)) argument = each.substr(kArgumentSwitch.size());
+    if (each.starts_with(kProgressSwitch)) progressName = each.substr(kProgressSwitch.size());
   }
   if (!name) return std::nullopt;
+  // The test's block lives as long as it waits for this process, which is the whole of this one.
+  static std::optional<SharedBlock<PartProgress>> progress;
+  if (!progressName.empty()) {
+    progress.emplace(progressName);
+    ownProgress = &**progress;
+    host::ObserveWaits(
+        [](std::wstring_view what, bool over) { Step((over ? "waited for " : "waiting for ") + WideToUtf8(what)); });
+  }
 
   const std::string part = WideToUtf8(*name);
   const Parts& parts = Registered();

@@ -380,7 +380,7 @@ SECOND_PROCESS_PART(SavesMemoAndDeletesOldWhenTold) {
   const host::Printer printer = host::Printer::Installed(argument);
   host::DocumentSheet sheet{printer};
   SetEvent(open.get());
-  host::Require(WaitForSingleObject(go.get(), 60'000) == WAIT_OBJECT_0, L"the test did not say go");
+  host::Require(AwaitTheTest(go.get(), "say go"), L"the test did not say go");
   StoredFavorites::SaveCopies(sheet, L"Memo", L"3");
   sheet[IDC_FAVORITE_LIST].Select(L"Old");
   sheet[IDC_FAVORITE_DELETE].Click();
@@ -414,11 +414,18 @@ TEST_F(StoredFavorites, SavedInSheetsOfTwoProgramsAreAllKept) {
         },
         &run, 0, nullptr)};
     ASSERT_TRUE(other);
-    EXPECT_EQ(WaitForSingleObject(open.get(), 60'000), WAIT_OBJECT_0);
+    // The other program is waited for as long as it gets on, and ended when it stops: so are the waits here.
+    const ScopeExit join{[&] {
+      SetEvent(go.get());
+      WaitForSingleObject(other.get(), INFINITE);
+    }};
+    const HANDLE openOrEnded[] = {open.get(), other.get()};
+    ASSERT_EQ(WaitForMultipleObjects(2, openOrEnded, FALSE, INFINITE), WAIT_OBJECT_0)
+        << "the other program ended with " << run.result << " before its sheet was open";
     // Each sheet saves while the other is open and lists what it read when it opened.
     SaveCopies(sheet, L"Report", L"7");
     SetEvent(go.get());
-    ASSERT_EQ(WaitForSingleObject(other.get(), 120'000), WAIT_OBJECT_0);
+    WaitForSingleObject(other.get(), INFINITE);
     EXPECT_EQ(run.result, 0);
     SaveCopies(sheet, L"Note", L"2");
     EXPECT_THAT(UserFavorites(sheet), ElementsAre(L"Note", L"Memo", L"Report"));

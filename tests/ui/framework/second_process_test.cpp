@@ -6,6 +6,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "base/handles.h"
+#include "host/spooler/host.h"
 #include "host/ui/sheets.h"
 #include "tests/support/leaks.h"
 #include "ui/framework/ids/control_ids.h"
@@ -34,6 +36,20 @@ SECOND_PROCESS_PART(FailsACheck) {
 SECOND_PROCESS_PART(Hangs) {
   Sleep(INFINITE);
   return 0;
+}
+// Takes three times the patience that the test gives it, and waits for something every half of a second.
+SECOND_PROCESS_PART(GetsOnSlowly) {
+  const ULONGLONG start = GetTickCount64();
+  for (int wait = 1; wait <= 12; ++wait) {
+    host::WaitUntil([&] { return GetTickCount64() - start >= wait * 500u; }, L"the next half of a second");
+  }
+  return 0;
+}
+// Waits for the test, longer than its patience, and ends with 0 once the test has set the event named by the argument.
+SECOND_PROCESS_PART(WaitsForTheTest) {
+  const UniqueKernelHandle go{OpenEventW(SYNCHRONIZE, FALSE, argument.c_str())};
+  host::Require(go, L"the test's event is not there");
+  return AwaitTheTest(go.get(), "say go") ? 0 : 1;
 }
 
 // Saves the favourite "Memo" with three copies in a sheet of the printer, and cancels the sheet: a favourite is stored
@@ -82,12 +98,28 @@ TEST(SecondProcess, GivesThePartsResult) {
   EXPECT_THROW(RunInSecondProcess("NoSuchPart"), std::runtime_error);
 }
 
-TEST(SecondProcess, IsEndedWhenItTakesTooLong) {
+TEST(SecondProcess, IsEndedOnlyWhenItStopsGettingOn) {
   const ULONGLONG start = GetTickCount64();
-  EXPECT_EQ(RunInSecondProcess("Hangs", {}, 2s), kSecondProcessTimedOut);
+  EXPECT_EQ(RunInSecondProcess("Hangs", {}, 2s), kSecondProcessStopped);
   const ULONGLONG took = GetTickCount64() - start;
   EXPECT_GE(took, 2000u);
   EXPECT_LT(took, 20000u);
+
+  EXPECT_EQ(RunInSecondProcess("GetsOnSlowly", {}, 2s), 0);
+
+  const std::wstring name = L"Local\\vqui-second-process-go-" + std::to_wstring(GetCurrentProcessId());
+  const UniqueKernelHandle go{CreateEventW(nullptr, TRUE, FALSE, name.c_str())};
+  ASSERT_TRUE(go);
+  const UniqueKernelHandle setter{CreateThread(
+      nullptr, 0,
+      [](void* event) -> DWORD {
+        Sleep(6'000);
+        return SetEvent(event);
+      },
+      go.get(), 0, nullptr)};
+  ASSERT_TRUE(setter);
+  EXPECT_EQ(RunInSecondProcess("WaitsForTheTest", name, 2s), 0);
+  WaitForSingleObject(setter.get(), INFINITE);
 }
 
 TEST(SecondProcess, LeavesTheTestNothingToLeak) {

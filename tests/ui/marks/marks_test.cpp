@@ -17,6 +17,7 @@
 #include "host/ui/sheets.h"
 #include "printer/driver_devmode.h"
 #include "tests/support/leaks.h"
+#include "tests/support/progress.h"
 #include "tests/support/second_process.h"
 #include "ui/framework/ids/control_ids.h"
 #include "ui/framework/managers/ui_proc_mgr.h"
@@ -53,19 +54,25 @@ size_t InkOf(host::Printer& printer, const StampRecord& stamp, bool dated) {
   return ink;
 }
 
-// This program is also the process that lists a printer's stamps afresh: with kListed naming a stamp and kListedBy
-// its printer, it ends before main, with 0 when the printer lists the stamp.
+// This program is also the process that lists a printer's stamps afresh: with kListed naming a stamp, kListedBy
+// its printer and kListing the block where it tells how far it got, it ends before main, with 0 when the printer
+// lists the stamp.
 constexpr auto kListed = L"VQUI_LISTED_STAMP";
 constexpr auto kListedBy = L"VQUI_LISTED_BY";
+constexpr auto kListing = L"VQUI_LISTING";
 
 bool ListStamp() {
   const std::wstring stamp = host::EnvironmentValue(kListed);
   if (stamp.empty()) return false;
+  const SharedBlock<Progress> progress{host::EnvironmentValue(kListing)};
   std::wstring name = host::EnvironmentValue(kListedBy);
   UniquePrinter printer;
+  progress->Step("opening the printer");
   if (!OpenPrinterW(name.data(), printer.put(), nullptr)) ExitProcess(2);
+  progress->Step("reading the printer's settings");
   UIProc::CUIProcMgr manager{printer.get(), UIProc::kReadOnly, UIProc::SheetKind::kDocument};
   if (!manager.Init(nullptr)) ExitProcess(3);
+  progress->Step("listing the stamps");
   for (const UICore::CCoreItemInfo* item : manager.GetUICore().GetItemList(FID_STAMP)) {
     if (manager.GetItemText(FID_STAMP, *item) == stamp) ExitProcess(0);
   }
@@ -73,13 +80,24 @@ bool ListStamp() {
 }
 const bool isLister = ListStamp();
 
-// The exit code of a new process of this program that looks for the stamp.
+// The exit code of a new process of this program that looks for the stamp. It gets as long as it gets on.
 DWORD ListedInAnotherProcess(const host::Printer& printer, const std::wstring& stamp) {
+  const SharedBlock<Progress> progress;
   const host::ScopedEnvironment listed{kListed, stamp};
   const host::ScopedEnvironment by{kListedBy, printer.name()};
+  const host::ScopedEnvironment listing{kListing, progress.name()};
   const UniqueKernelHandle child = host::StartThisProgramAgain();
+  const HANDLE lister = child.get();
+  const std::string stopped = AwaitProgress(
+      {{.process = lister, .steps = &progress->steps, .name = "the process that lists the stamps", .doing = [&] {
+          return progress->Last() + "; on its stack:" + StackOf(lister, progress->thread);
+        }}});
+  if (!stopped.empty()) {
+    ADD_FAILURE() << stopped;
+    return STILL_ACTIVE;
+  }
   DWORD code = STILL_ACTIVE;
-  if (WaitForSingleObject(child.get(), host::kPatience) == WAIT_OBJECT_0) GetExitCodeProcess(child.get(), &code);
+  GetExitCodeProcess(lister, &code);
   return code;
 }
 
