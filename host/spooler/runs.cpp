@@ -45,7 +45,7 @@ Run TakeRun(std::wstring_view program) {
 bool WasStarted(std::wstring_view program) { return IsRunning(program) || !FindRecord(program).empty(); }
 
 UniqueKernelHandle StartProcess(const std::wstring& program, std::wstring command, const wchar_t* folder,
-                                const wchar_t* what) {
+                                const wchar_t* what, DWORD* threadId) {
   constexpr int kStarts = 3;
   for (int start = 1;; ++start) {
     STARTUPINFOW startup{.cb = sizeof startup};
@@ -53,6 +53,7 @@ UniqueKernelHandle StartProcess(const std::wstring& program, std::wstring comman
     if (CreateProcessW(program.c_str(), command.empty() ? nullptr : command.data(), nullptr, nullptr, FALSE, 0, nullptr,
                        folder, &startup, &process)) {
       const UniqueKernelHandle thread{process.hThread};
+      if (threadId) *threadId = process.dwThreadId;
       return UniqueKernelHandle{process.hProcess};
     }
     const DWORD error = GetLastError();

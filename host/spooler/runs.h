@@ -21,9 +21,9 @@ bool WasStarted(std::wstring_view program);
 // Starts a program, in the folder given or in this one's, as CreateProcessW does, and gives its process. Under load,
 // Wine now and then fails to set a new process up, which then ends before any of its code has run, and CreateProcessW
 // gives ERROR_INTERNAL_ERROR: that start is made once more, and said on the standard error. Any other failure throws
-// `what`.
+// `what`. `threadId`, when given, gets the id of its first thread.
 UniqueKernelHandle StartProcess(const std::wstring& program, std::wstring command, const wchar_t* folder,
-                                const wchar_t* what);
+                                const wchar_t* what, DWORD* threadId = nullptr);
 // Starts this program once more, which tells by its environment what part to play there. Gives its process.
 UniqueKernelHandle StartThisProgramAgain();
 

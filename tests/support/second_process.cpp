@@ -16,6 +16,7 @@
 #include "base/handles.h"
 #include "base/text.h"
 #include "host/spooler/host.h"
+#include "host/spooler/runs.h"
 #include "tests/support/progress.h"
 
 namespace {
@@ -115,13 +116,9 @@ int RunInSecondProcess(const std::string& part, const std::wstring& argument, st
   const SharedBlock<PartProgress> progress;
   progress->test = GetCurrentProcessId();
   command += L' ' + Quoted(std::wstring{kProgressSwitch} + progress.name());
-  STARTUPINFOW startup{.cb = sizeof startup};
-  PROCESS_INFORMATION started{};
-  host::Require(
-      CreateProcessW(program.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &started),
-      L"the second process does not start");
-  const UniqueKernelHandle process{started.hProcess};
-  const UniqueKernelHandle thread{started.hThread};
+  DWORD mainThread = 0;
+  const UniqueKernelHandle process =
+      host::StartProcess(program, command, nullptr, L"the second process does not start", &mainThread);
 
   const HANDLE running = process.get();
   const PartProgress& made = *progress;
@@ -132,7 +129,7 @@ int RunInSecondProcess(const std::string& part, const std::wstring& argument, st
                                                   [&] {
                                                     return std::to_string(made.progress.steps) +
                                                            " steps made, the last " + made.progress.Last() +
-                                                           "; on its stack:" + StackOf(running, started.dwThreadId);
+                                                           "; on its stack:" + StackOf(running, mainThread);
                                                   },
                                               .waitsForUs = &made.waitsForTest}},
                                             static_cast<DWORD>(patience.count()));
