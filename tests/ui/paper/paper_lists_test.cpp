@@ -302,6 +302,15 @@ class PaperPairs : public testing::Test {
     dialog.Cancel();
   }
 
+  // Deletes the user's paper of that name, as the user agrees to.
+  static void Delete(host::DocumentSheet& sheet, const std::wstring& name) {
+    const host::Dialog dialog = OpenUserSizes(sheet);
+    dialog[IDC_PAPER_NAME].Type(name);
+    dialog[IDC_PAPER_DELETE].Click();
+    sheet.user().AnswerMessage(dialog, IDYES);
+    dialog.Cancel();
+  }
+
   // The width and height that the dialog shows for the paper of that name, and its list of papers.
   struct Shown {
     std::wstring size;
@@ -382,6 +391,7 @@ TEST_F(PaperPairs, RegisteredInTwoOpenSheetsAreAllKeptWithTheirOwnSizes) {
 // The fixture's steps, for a part of a test that plays another program.
 struct PaperSteps : PaperPairs {
   using PaperPairs::Close;
+  using PaperPairs::Delete;
   using PaperPairs::OpenUserSizes;
   using PaperPairs::Register;
 };
@@ -389,13 +399,7 @@ struct PaperSteps : PaperPairs {
 SECOND_PROCESS_PART(DeleteCardAndRegisterBanner) {
   const host::Printer printer = host::Printer::Installed(argument);
   host::DocumentSheet sheet{printer};
-  {
-    const host::Dialog dialog = PaperSteps::OpenUserSizes(sheet);
-    dialog[IDC_PAPER_NAME].Type(L"Card");
-    dialog[IDC_PAPER_DELETE].Click();
-    sheet.user().AnswerMessage(dialog, IDYES);
-    dialog.Cancel();
-  }
+  PaperSteps::Delete(sheet, L"Card");
   PaperSteps::Register(sheet, L"Banner", 1200, 2000);
   PaperSteps::Close(sheet);
   return 0;
@@ -686,13 +690,7 @@ TEST_F(PaperPairs, GoneFromTheStoreAreNotFoundUnderTheNumberThatANewOneTook) {
     {
       host::DocumentSheet first{printer};
       host::DocumentSheet second{printer};
-      {
-        const host::Dialog dialog = OpenUserSizes(second);
-        dialog[IDC_PAPER_NAME].Type(L"Poster");
-        dialog[IDC_PAPER_DELETE].Click();
-        second.user().AnswerMessage(dialog, IDYES);
-        dialog.Cancel();
-      }
+      Delete(second, L"Poster");
       Register(second, L"Card", 900, 1400);
 
       const host::Dialog dialog = OpenUserSizes(first);
@@ -743,13 +741,7 @@ TEST_F(PaperPairs, ChosenAndGoneFromTheStoreAreLeftAsDeletedWhenTheListsAreReadA
       host::DocumentSheet second{printer};
       first[IDC_PAPER_SIZE].Select(L"Poster");
       ASSERT_EQ(first[IDC_OUTPUT_SIZE].SelectedText(), L"Poster");
-      {
-        const host::Dialog dialog = OpenUserSizes(second);
-        dialog[IDC_PAPER_NAME].Type(L"Poster");
-        dialog[IDC_PAPER_DELETE].Click();
-        second.user().AnswerMessage(dialog, IDYES);
-        dialog.Cancel();
-      }
+      Delete(second, L"Poster");
       Register(second, L"Card", 900, 1400);
 
       {
@@ -809,13 +801,7 @@ TEST_F(PaperPairs, ChosenAndGoneFromTheStoreAskForAnOutputPaperWhereTheirPlaceTa
     host::DocumentSheet second{printer};
     first[IDC_PAPER_SIZE].Select(L"Poster");
     ASSERT_FALSE(first[IDC_ZOOM].Checked());
-    {
-      const host::Dialog dialog = OpenUserSizes(second);
-      dialog[IDC_PAPER_NAME].Type(L"Poster");
-      dialog[IDC_PAPER_DELETE].Click();
-      second.user().AnswerMessage(dialog, IDYES);
-      dialog.Cancel();
-    }
+    Delete(second, L"Poster");
     Register(second, L"Card", 900, 1400);
     {
       const host::Dialog dialog = OpenUserSizes(first);
