@@ -1,0 +1,83 @@
+// The settings store's machine-wide lock, as a test sees it from outside the driver.
+//
+// Every writer of the store takes the lock, reads what is stored now, makes its change and writes it back before the
+// lock goes; otherwise another sheet or program could write in between and lose its entry, or have it lost.
+//
+//   const StoreLockWatch watch{printer.driver().module()};
+//   sheet[IDC_FAVORITE_SAVE].Click();
+//   EXPECT_TRUE(watch.HeldFromTheFirstTakingToTheLastWrite());
+//
+//   const StoreLockHeldElsewhere busy{printer.driver().module()};
+//   sheet[IDC_FAVORITE_SAVE].Click();   // the driver finds the lock taken for longer than it waits
+//   EXPECT_EQ(busy.Writes(), 0u);
+#pragma once
+
+#include <windows.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "base/handles.h"
+#include "tests/support/import_patch.h"
+
+// The name that every program of the printer shares.
+inline constexpr auto kStoreLockName = L"Global\\VQMUTEX_VQAUDFSR0105_VQAUDL01";
+
+// Whether a thread of another than the caller's holds the store's lock now: a second thread tries it.
+bool StoreLockIsHeld();
+
+// What the driver does with the store while this lives: each time it goes for the lock, and each write of a file that
+// it replaces whole or of a printer data value, with whether the lock was held by then (by the driver, as the test
+// itself does not hold it). The driver module's imports are patched; one watch at a time.
+class StoreLockWatch {
+ public:
+  struct Event {
+    bool taking;        // a taking of the lock; otherwise a write
+    bool held;          // whether the lock was held when it happened
+    std::wstring what;  // what was written
+  };
+
+  explicit StoreLockWatch(HMODULE driver);
+  ~StoreLockWatch();
+  StoreLockWatch(const StoreLockWatch&) = delete;
+  StoreLockWatch& operator=(const StoreLockWatch&) = delete;
+
+  const std::vector<Event>& Events() const;
+  size_t Writes() const;
+
+  // From the first taking to the last write, the lock was held at every later taking and at every write: so nobody
+  // else could take it between the driver's fresh read and its last write. Fails too when nothing was written.
+  testing::AssertionResult HeldFromTheFirstTakingToTheLastWrite() const;
+
+ private:
+  const ImportPatch takings_;
+  const ImportPatch files_;
+  const ImportPatch values_;
+};
+
+// Another program holding the store's lock for longer than the driver waits for it: a thread of the test holds the
+// real lock, and the driver's waits for that lock end at once. What the driver writes meanwhile is counted.
+class StoreLockHeldElsewhere {
+ public:
+  explicit StoreLockHeldElsewhere(HMODULE driver);
+  ~StoreLockHeldElsewhere();
+  StoreLockHeldElsewhere(const StoreLockHeldElsewhere&) = delete;
+  StoreLockHeldElsewhere& operator=(const StoreLockHeldElsewhere&) = delete;
+
+  // The files replaced whole and the printer data values written while this lived.
+  const std::vector<std::wstring>& Written() const;
+  size_t Writes() const { return Written().size(); }
+  // How often the driver went for the lock and did not get it.
+  int Refusals() const;
+
+ private:
+  UniqueKernelHandle release_;
+  UniqueKernelHandle holder_;
+  const ImportPatch takings_;
+  const ImportPatch waits_;
+  const ImportPatch files_;
+  const ImportPatch values_;
+};
