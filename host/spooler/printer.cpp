@@ -89,6 +89,8 @@ void Printer::InstallDriver(const ModelFiles& model) {
   std::wstring dataFile = model.dataFile();
   copied.emplace_back(FileNameOf(library));
   copied.emplace_back(FileNameOf(dataFile));
+  // The driver makes the file of the user's own items beside its data file, and it would outlive the printer there.
+  if (std::wstring userItems = model.Key(L"UCFX"); IsBareName(userItems)) copied.push_back(std::move(userItems));
   ClaimFiles(std::move(copied));
   DRIVER_INFO_3W info{.cVersion = kUserModeDriverVersion,
                       .pName = driverName_.data(),
@@ -101,8 +103,8 @@ void Printer::InstallDriver(const ModelFiles& model) {
   driver_.emplace(files_.folder() + kDriverFile);
 }
 
-// Before the spooler copies them, as a failed copy may leave some of them. A file that was there before and that no
-// printer of this process brought is another's, and stays.
+// Before the spooler copies them, as a failed copy may leave some of them, and before the driver makes any. A file that
+// was there before and that no printer of this process brought is another's, and stays.
 void Printer::ClaimFiles(std::vector<std::wstring> copied) {
   std::ranges::sort(copied);
   const auto [end, last] = std::ranges::unique(copied);

@@ -48,8 +48,9 @@ struct PrinterOptions {
   bool storeDefaults = true;
 };
 
-// An installed driver with one printer. When it dies the files that it brought go, unless another printer of this
-// process still needs them, and when the last one dies the machine is as it was, the driver's own state included.
+// An installed driver with one printer. When it dies the files that it brought go, the one in which its driver kept the
+// user's own items among them, unless another printer of this process still needs them, and when the last one dies the
+// machine is as it was, the driver's own state included.
 class Printer {
  public:
   explicit Printer(const ModelFiles& model = Model{}, PrinterOptions options = {});
@@ -111,7 +112,8 @@ class Printer {
   PrinterOptions options_;
   std::wstring driverName_;
   ModelFiles files_;
-  // The files that this printer copied into the driver folder, and that no other driver had put there before.
+  // The files that this printer copied into the driver folder, with the one that its driver keeps the user's own items
+  // in, and that no other driver had put there before.
   std::vector<std::wstring> broughtFiles_;
   std::optional<Driver> driver_;
   UniquePrinter handle_;

@@ -10,16 +10,22 @@
 #include <optional>
 #include <thread>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "base/files.h"
 #include "base/handles.h"
 #include "host/spooler/printer.h"
 #include "host/spooler/runs.h"
+#include "host/ui/sheets.h"
 #include "host/ui/user.h"
 #include "tests/support/import_patch.h"
+#include "ui/framework/ids/control_ids.h"
 
 namespace {
+
+using testing::Contains;
+using testing::Not;
 
 // A window of another thread that comes to the front when it is told to, as another program's dialog would.
 class Rival {
@@ -152,6 +158,54 @@ TEST(Printer, LeavesTheFilesOfAPrinterThatStays) {
   EXPECT_FALSE(FileExists(folder + L"later.bin"));
   EXPECT_FALSE(FileExists(folder + L"vqui.dll"));
   EXPECT_FALSE(FolderExists(cache));
+}
+
+// The papers that a sheet of the printer lists.
+std::vector<std::wstring> ListedPapers(const host::Printer& printer) {
+  host::DocumentSheet sheet{printer};
+  std::vector<std::wstring> papers = sheet[IDC_PAPER_SIZE].Items();
+  sheet.Cancel();
+  sheet.Finish();
+  return papers;
+}
+
+// The driver keeps the user's own items of a model in one file of the driver folder, which it makes when it first
+// stores one. A printer that goes takes that file along, so that the next printer of the model starts without them, as
+// on a machine where none was ever installed. A file that was there before the printer came is another's, and stays.
+TEST(Printer, TakesTheFileOfTheUsersOwnItemsAlong) {
+  const host::Model model;
+  model.SetKey(L"OUTSTREAM", L"FILE");
+  std::wstring file;
+  Bytes stored;
+  {
+    const host::Printer printer{model};
+    file = printer.files().PathOf(L"UCFX");
+    ASSERT_FALSE(FileExists(file));
+    host::DocumentSheet sheet{printer};
+    sheet[IDC_PAPER_SIZE].Select(L"Custom size...");
+    const host::Dialog dialog = sheet.user().Above(sheet);
+    dialog[IDC_PAPER_NAME].Type(L"Card");
+    dialog[IDC_PAPER_SAVE].Click();
+    dialog.Cancel();
+    sheet.Cancel();
+    sheet.Finish();
+    stored = ReadWholeFile(file).value_or(Bytes{});
+    ASSERT_FALSE(stored.empty());
+    ASSERT_THAT(ListedPapers(printer), Contains(L"Card"));
+  }
+  EXPECT_FALSE(FileExists(file));
+  {
+    const host::Printer printer{model};
+    EXPECT_THAT(ListedPapers(printer), Not(Contains(L"Card")));
+  }
+
+  ASSERT_TRUE(ReplaceWholeFile(file, stored));
+  {
+    const host::Printer printer{model};
+    EXPECT_THAT(ListedPapers(printer), Contains(L"Card"));
+  }
+  EXPECT_TRUE(ReadWholeFile(file) == stored) << "the file that was there before stays as it was";
+  DeleteFileW(file.c_str());
 }
 
 TEST(User, ClosesWhatATestLeavesOpen) {

@@ -588,15 +588,12 @@ INSTANTIATE_TEST_SUITE_P(
                        .act = ClickDeleteAndAgree,
                        .stored = {L"Memo"},
                        .settings = {{L"Memo", L"3"}}},
-        // The first place of the stored list is one that the sheet does not show.
+        // The first place of the stored list is one that the sheet does not show: A was chosen before C was saved.
         ActOnAnOldList{.name = "AMoveToTheTopGoesInFrontOfAFavouriteSavedMeanwhile",
                        .listed = {{L"A", L"4"}, {L"B", L"5"}},
+                       .first = [](host::DocumentSheet& own) { own[IDC_FAVORITE_LIST].Select(L"A"); },
                        .meanwhile = [](host::DocumentSheet& other) { StoredFavorites::SaveCopies(other, L"C", L"6"); },
-                       .act =
-                           [](host::DocumentSheet& own) {
-                             own[IDC_FAVORITE_LIST].Select(L"A");
-                             own[IDC_FAVORITE_TOP].Click();
-                           },
+                       .act = [](host::DocumentSheet& own) { own[IDC_FAVORITE_TOP].Click(); },
                        .stored = {L"A", L"C", L"B"},
                        .settings = {{L"A", L"4"}, {L"C", L"6"}, {L"B", L"5"}}}),
     [](const testing::TestParamInfo<ActOnAnOldList>& each) { return std::string{each.param.name}; });

@@ -292,8 +292,6 @@ TEST(UserSettingsInAFile, ChosenAndDeletedInAnotherSheetAreLeftAsDeletedWhenTheM
     const host::Model model;
     model.SetKey(L"OUTSTREAM", L"FILE");
     const host::Printer printer{model};
-    // The file of the user's items outlives the printer that wrote it: each case begins without one.
-    DeleteFileW(printer.files().PathOf(L"UCFX").c_str());
     {
       host::DocumentSheet sheet{printer};
       SetCyan(sheet, 5);

@@ -214,9 +214,9 @@ namespace listed {
 
 const ImportPatch* patch = nullptr;
 std::wstring folder;
-// Everyone may read and add files and folders, as users may in the common application data, but neither delete, rename
-// nor take anything: FRFX with FILE_ADD_FILE and FILE_ADD_SUBDIRECTORY.
-constexpr auto kAddFilesOnly = L"O:BAD:P(A;OICI;FA;;;SY)(A;OICI;FA;;;BA)(A;OICI;0x1200af;;;WD)";
+// Everyone may read and add files, but neither add folders, delete, rename nor take anything: FRFX with FILE_ADD_FILE
+// alone, the one right that plants a help file.
+constexpr auto kAddFilesOnly = L"O:BAD:P(A;OICI;FA;;;SY)(A;OICI;FA;;;BA)(A;OICI;0x1200ab;;;WD)";
 
 DWORD WINAPI GetNamedSecurityInfoW(const wchar_t* path, SE_OBJECT_TYPE type, SECURITY_INFORMATION wanted, PSID* owner,
                                    PSID* group, PACL* dacl, PACL* sacl, PSECURITY_DESCRIPTOR* descriptor) {

@@ -784,12 +784,13 @@ TEST_F(PaperPairs, ChosenAndGoneFromTheStoreAreLeftAsDeletedWhenTheListsAreReadA
   }
 }
 
-// Where the paper that a deleted one leaves for needs an output paper, the dialog asks for one when it is closed, as
-// after a delete.
+// Where the paper that a deleted one leaves for needs an output paper, the dialog asks for one when it is closed,
+// whether this sheet then registered, changed or deleted a paper.
 TEST_F(PaperPairs, ChosenAndGoneFromTheStoreAskForAnOutputPaperWhereTheirPlaceTakerNeedsOne) {
   model_.Replace(L"CFGX", R"(J="0" an="1" N="0" M="1" t="9"/>)", R"(J="0" an="1" N="1" M="1" t="9"/>)");
-  for (const bool change : {false, true}) {
-    SCOPED_TRACE(change ? "changed" : "registered");
+  enum class Edit { kRegister, kChange, kDelete };
+  for (const Edit edit : {Edit::kRegister, Edit::kChange, Edit::kDelete}) {
+    SCOPED_TRACE(static_cast<int>(edit));
     const host::Printer printer{model_};
     {
       host::DocumentSheet sheet{printer};
@@ -805,9 +806,9 @@ TEST_F(PaperPairs, ChosenAndGoneFromTheStoreAskForAnOutputPaperWhereTheirPlaceTa
     Register(second, L"Card", 900, 1400);
     {
       const host::Dialog dialog = OpenUserSizes(first);
-      dialog[IDC_PAPER_NAME].Type(change ? L"Slip" : L"Banner");
-      dialog[IDC_PAPER_SAVE].Click();
-      if (change) first.user().AnswerMessage(dialog, IDYES);
+      dialog[IDC_PAPER_NAME].Type(edit == Edit::kRegister ? L"Banner" : L"Slip");
+      dialog[edit == Edit::kDelete ? IDC_PAPER_DELETE : IDC_PAPER_SAVE].Click();
+      if (edit != Edit::kRegister) first.user().AnswerMessage(dialog, IDYES);
       dialog.Cancel();
     }
     const host::Dialog output = first.user().Above(first);
