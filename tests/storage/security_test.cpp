@@ -69,6 +69,39 @@ TEST(OnlyTrustedCanChange, TrustsTheUserTheAdministratorsAndTheSystemAlone) {
   EXPECT_FALSE(OnlyTrustedCanChange(&open, kFileChangeRights));
 }
 
+// Each right that changes a file or a folder is enough by itself, granted beside the rights to read it.
+TEST(OnlyTrustedCanChange, RefusesAnyOneChangeRightThatAnotherAccountHas) {
+  const std::wstring kTrusted = L"O:BAD:(A;;FA;;;SY)(A;;FA;;;BA)";
+  const struct {
+    const char* name;
+    ACCESS_MASK right;
+  } kRights[] = {
+      {"FILE_WRITE_DATA, which adds a file to a folder", FILE_WRITE_DATA},
+      {"FILE_APPEND_DATA, which adds a folder", FILE_APPEND_DATA},
+      {"FILE_WRITE_EA", FILE_WRITE_EA},
+      {"FILE_WRITE_ATTRIBUTES", FILE_WRITE_ATTRIBUTES},
+      {"FILE_DELETE_CHILD", FILE_DELETE_CHILD},
+      {"DELETE", DELETE},
+      {"WRITE_DAC", WRITE_DAC},
+      {"WRITE_OWNER", WRITE_OWNER},
+      {"GENERIC_WRITE", GENERIC_WRITE},
+      {"GENERIC_ALL", GENERIC_ALL},
+  };
+  const auto trusted = [&](ACCESS_MASK everyone) {
+    wchar_t entry[64];
+    swprintf(entry, std::size(entry), L"(A;;0x%lx;;;WD)", static_cast<unsigned long>(everyone));
+    PSECURITY_DESCRIPTOR made = nullptr;
+    EXPECT_TRUE(ConvertStringSecurityDescriptorToSecurityDescriptorW((kTrusted + entry).c_str(), SDDL_REVISION_1,
+                                                                     &made, nullptr));
+    const UniqueLocal<PSECURITY_DESCRIPTOR> descriptor{made};
+    return made && OnlyTrustedCanChange(descriptor.get(), kFileChangeRights);
+  };
+  EXPECT_TRUE(trusted(FILE_GENERIC_READ | FILE_GENERIC_EXECUTE)) << "reading and listing change nothing";
+  for (const auto& [name, right] : kRights) {
+    EXPECT_FALSE(trusted(FILE_GENERIC_READ | FILE_GENERIC_EXECUTE | right)) << "everyone reads and has " << name;
+  }
+}
+
 TEST(OnlyTrustedCanChange, ReadsTheFilesOwnAccessList) {
   const host::ScratchFolder folder;
   const std::wstring file = folder / L"a.chm";
