@@ -91,8 +91,8 @@ TEST(OnlyTrustedCanChange, RefusesAnyOneChangeRightThatAnotherAccountHas) {
     wchar_t entry[64];
     swprintf(entry, std::size(entry), L"(A;;0x%lx;;;WD)", static_cast<unsigned long>(everyone));
     PSECURITY_DESCRIPTOR made = nullptr;
-    EXPECT_TRUE(ConvertStringSecurityDescriptorToSecurityDescriptorW((kTrusted + entry).c_str(), SDDL_REVISION_1,
-                                                                     &made, nullptr));
+    EXPECT_TRUE(ConvertStringSecurityDescriptorToSecurityDescriptorW((kTrusted + entry).c_str(), SDDL_REVISION_1, &made,
+                                                                     nullptr));
     const UniqueLocal<PSECURITY_DESCRIPTOR> descriptor{made};
     return made && OnlyTrustedCanChange(descriptor.get(), kFileChangeRights);
   };
