@@ -20,6 +20,9 @@
 namespace {
 
 using testing::Contains;
+using testing::HasSubstr;
+using testing::IsSupersetOf;
+using testing::Not;
 
 std::wstring TextOf(std::span<const wchar_t> field) { return std::wstring{FieldText(field)}; }
 
@@ -124,6 +127,36 @@ TEST_P(JobMarks, AJobKeepsTheModelsMarkByItsNumberWhateverLanguageNamedIt) {
   Sheet sheet{printer_, job};
   EXPECT_EQ(sheet.Chosen(), chosen);
   EXPECT_EQ(MarkOf(sheet.Accept(), GetParam()).number, 1);
+}
+
+// What the user changed in a mark that another sheet deleted meanwhile is kept, to be registered as a new mark.
+TEST_P(JobMarks, AChangeOfAMarkThatAnotherSheetDeletedIsToldAndKeptForANewMark) {
+  Sheet(printer_).Register(L"Seal", L"SEALED");
+  Sheet first{printer_};
+  const host::Dialog editor = first.Edit(L"Seal");
+  editor[GetParam().text].Enter(L"CHANGED");
+  {
+    Sheet second{printer_};
+    ReplaceSealByCrest(second);
+  }
+  editor[IDOK].Click();
+  const std::wstring kind = GetParam().selector == IDC_STAMP ? L"stamp" : L"tint block";
+  EXPECT_EQ(first.sheet.user().AnswerMessage(editor),
+            L"This " + kind +
+                L" is no longer stored: it was deleted elsewhere. The change was not saved, but it stays here, and OK "
+                L"registers it as a new " +
+                kind + L".");
+  ASSERT_TRUE(editor.Exists());
+  EXPECT_EQ(editor[GetParam().text].Text(), L"CHANGED");
+  EXPECT_TRUE(editor[GetParam().name].Visible());
+  EXPECT_EQ(editor[GetParam().name].Text(), L"Seal");
+  first.Close(editor);
+  EXPECT_EQ(first.Chosen(), L"Seal");
+  EXPECT_THAT(first.Marks(), IsSupersetOf({L"Seal", L"Crest"})) << "the marks as they are stored";
+
+  Sheet third{printer_};
+  EXPECT_EQ(third.TextOf(L"Seal"), L"CHANGED");
+  EXPECT_EQ(third.TextOf(L"Crest"), L"CREST");
 }
 
 INSTANTIATE_TEST_SUITE_P(Marks, JobMarks, testing::Values(kStampControls, kTintControls));

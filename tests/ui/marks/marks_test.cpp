@@ -311,6 +311,7 @@ TEST_P(TwoSheets, AMarkThatTheOtherDeletedIsNeitherRegisteredAgainNorBroughtBack
     editor[GetParam().text].Enter(L"CHANGED");
     second.Delete(L"Old");
     editor[IDOK].Click();
+    EXPECT_THAT(first.sheet.user().AnswerMessage(editor), HasSubstr(L"no longer stored"));
     EXPECT_TRUE(editor.Exists()) << "the mark is gone";
     editor.Cancel();
     EXPECT_THAT(first.Marks(), Not(Contains(L"Old")));
