@@ -156,7 +156,10 @@ CtrlState CMarkDefaultButton::FilterState(CtrlState /*state*/) {
 }
 
 bool CMarkDefaultButton::OnClick() {
-  if (!ResetMark(GetCore(), kind_)) return false;
+  if (!ResetMark(GetCore(), kind_)) {
+    ShowRefusal(page_, IDS_MARK_DEFAULTS_MISSING);
+    return true;
+  }
   page_.RefreshControls();
   return true;
 }
