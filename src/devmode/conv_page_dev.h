@@ -140,6 +140,7 @@ class CConvPageDev : public IConvDev {
   void ConvertStampRecord(Conversion how);
   void ConvertTintRecord(Conversion how);
   void LoadMark(const MarkKind& kind, const StampRecord& mark);
+  bool IsMarkStored(const MarkKind& kind, const StampRecord& mark) const;
   void StoreMark(const MarkKind& kind, StampRecord& mark, ValueSource source);
   void StoreMarkForPrinting(const MarkKind& kind, StampRecord& mark);
   StampRecord BuildMark(const MarkKind& kind, bool administrator) const;

@@ -1,5 +1,8 @@
 // The converters of what is laid over the page: forms, stamps and tint blocks.
 
+#include <iterator>
+#include <string_view>
+
 #include "base/bytes.h"
 #include "base/text.h"
 #include "devmode/conv_page_dev.h"
@@ -13,6 +16,7 @@ struct CConvPageDev::MarkKind {
   FunctionID mark;
   FunctionID enabled;
   FunctionID locked;
+  // Every stored mark under its number, with the administrator's as its current item.
   FunctionID adminMark;
   FunctionID color;
   ItemID referenceColor;
@@ -137,13 +141,24 @@ void CConvPageDev::LoadMark(const MarkKind& kind, const StampRecord& mark) {
   const auto forced = core().IsOn(kind.locked) ? core().GetCurrentItemID(kind.adminMark) : std::nullopt;
   if (forced) {
     SetValue(kind.mark, *forced);
-  } else if (useDefaults_) {
+  } else if (useDefaults_ || !IsMarkStored(kind, mark)) {
+    // A mark that is no longer stored leaves the setting as a number that no stored mark holds leaves it: the core
+    // refuses to select that.
     return;
   } else if (cfgxNum_ == kCfgxCreateDCPre) {
     core().SetCurrentItemID(kind.adminMark, mark.number);
   } else {
     SetValue(kind.mark, mark.number);
   }
+}
+
+// The model's marks are taken by their numbers, since their names follow the language. A mark of the user's own may
+// have been deleted after the record was made, and its number given to a new one: the record names its mark, as it
+// holds the name, cut to fit.
+bool CConvPageDev::IsMarkStored(const MarkKind& kind, const StampRecord& mark) const {
+  if (mark.number < STAMP_NUMBER_FIRST_REGISTERED || mark.nameId != 0) return true;
+  const auto stored = core().GetItemName(kind.adminMark, static_cast<ItemID>(mark.number));
+  return stored && std::wstring_view{*stored}.substr(0, std::size(mark.name) - 1) == FieldText(mark.name);
 }
 
 // Selecting a mark again brings its text, font and colour into the settings from which its record is built.

@@ -1,9 +1,15 @@
 #include "devmode/data_manager.h"
 
+#include <string>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "base/bytes.h"
+#include "base/text.h"
+#include "core/xml/xml_core.h"
 #include "host/spooler/printer.h"
+#include "printer/driver_devmode.h"
 #include "storage/facade.h"
 #include "storage/key_map.h"
 #include "storage/printer_data.h"
@@ -67,6 +73,48 @@ TEST(DataManager, HasMarksOnlyForSheetsAndTheDeviceBlock) {
     CDataMgr data;
     ASSERT_TRUE(data.Init(printer.handle(), nullptr, cfgxNum));
     EXPECT_EQ(data.StampManager() && data.TintManager() && data.StampBridge(), cfgxNum != kCfgxCreateDCPre) << cfgxNum;
+  }
+}
+
+// A job that a document kept names its mark of the user's own, whose number may belong to another mark by now: the
+// marks that the job is printed with are the administrator's list, and what the job had.
+TEST(DataManager, PrintsAJobWithTheUsersMarkOnlyWhileItsNumberHoldsItsName) {
+  const host::Printer printer;
+  const std::wstring longName(40, L'n');
+  {
+    CDataMgr data;
+    ASSERT_TRUE(data.Init(printer.handle(), nullptr, kCfgxFull));
+    UICore::CUICore& core = *data.XmlCore();
+    ASSERT_TRUE(core.AddItem(FID_ADMIN_STAMP, 769, L"Crest", kUserItem, kSave));
+    ASSERT_TRUE(core.AddItem(FID_ADMIN_TINT_BLOCK, 769, longName, kUserItem, kSave));
+  }
+  struct Row {
+    StampRecord DriverDevmode::*mark;
+    FunctionID list;
+    std::wstring name;
+    DWORD nameId;
+    ItemID chosen;
+  };
+  const Row rows[] = {
+      {&DriverDevmode::stamp, FID_ADMIN_STAMP, L"Crest", 0, 769},
+      {&DriverDevmode::stamp, FID_ADMIN_STAMP, L"Seal", 0, 0},
+      {&DriverDevmode::stamp, FID_ADMIN_STAMP, L"Cres", 0, 0},
+      // A name that the model's strings give is taken as it is.
+      {&DriverDevmode::stamp, FID_ADMIN_STAMP, L"Seal", 34000, 769},
+      // As a record holds it.
+      {&DriverDevmode::tintBlock, FID_ADMIN_TINT_BLOCK, longName, 0, 769},
+      {&DriverDevmode::tintBlock, FID_ADMIN_TINT_BLOCK, longName.substr(0, 30), 0, 0},
+      {&DriverDevmode::tintBlock, FID_ADMIN_TINT_BLOCK, L"Seal", 0, 0},
+  };
+  for (const Row& row : rows) {
+    host::Devmode job = printer.DefaultDevmode();
+    StampRecord mark = LoadUnaligned<StampRecord>(&(job.as<DriverDevmode>().*row.mark));
+    mark.number = 769;
+    mark.nameId = row.nameId;
+    SetFieldText(mark.name, row.name);
+    StoreUnaligned(&(job.as<DriverDevmode>().*row.mark), mark);
+    EXPECT_EQ(ItemAfterInit(printer, row.list, kCfgxCreateDCPre, {}, job.get()), row.chosen)
+        << row.list << ' ' << testing::PrintToString(row.name) << ' ' << row.nameId;
   }
 }
 

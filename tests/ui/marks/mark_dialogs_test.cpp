@@ -1,4 +1,6 @@
 // A tint block designed and registered in its dialog, and what the Defaults buttons of both mark dialogs bring back.
+#include <windows.h>
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -7,8 +9,10 @@
 #include <gtest/gtest.h>
 
 #include "base/bytes.h"
+#include "core/dictionary.h"
 #include "host/ui/sheets.h"
 #include "printer/driver_devmode.h"
+#include "tests/ui/marks/mark_sheet.h"
 #include "ui/framework/ids/control_ids.h"
 #include "vqui.h"
 
@@ -250,5 +254,62 @@ TEST_F(MarkDialogs, TheTintBlockLockKeepsTintBlocksAsTheAdministratorSetThemAndS
   editor.Cancel();
   security.Cancel();
 }
+
+// Takes the list of one function out of the user's items as they are stored, as a store that an older driver or
+// another program wrote may lack it. They are kept in the printer's data under the name of their file.
+void DropStoredList(const host::Printer& printer, FunctionID function) {
+  std::wstring name = printer.files().Key(L"UCFX");
+  DWORD type = 0;
+  DWORD size = 0;
+  GetPrinterDataW(printer.handle(), name.data(), &type, nullptr, 0, &size);
+  std::string document(size, '\0');
+  ASSERT_EQ(
+      GetPrinterDataW(printer.handle(), name.data(), &type, reinterpret_cast<BYTE*>(document.data()), size, &size),
+      ERROR_SUCCESS);
+  const std::string attribute = " a=\"" + std::to_string(function) + '"';
+  const auto isTheList = [&](size_t at) {
+    return document.substr(at, document.find('>', at) - at).find(attribute) != std::string::npos;
+  };
+  size_t list = document.find("<F ");
+  while (list != std::string::npos && !isTheList(list)) list = document.find("<F ", list + 1);
+  ASSERT_NE(list, std::string::npos) << function;
+  const size_t end = document.find("</F>", list);
+  ASSERT_NE(end, std::string::npos);
+  document.erase(list, end + 4 - list);
+  ASSERT_EQ(SetPrinterDataW(printer.handle(), name.data(), type, reinterpret_cast<BYTE*>(document.data()),
+                            static_cast<DWORD>(document.size())),
+            ERROR_SUCCESS);
+}
+
+class MarkDefaults : public testing::TestWithParam<MarkControls> {
+ protected:
+  host::Printer printer_;
+};
+
+// The settings that a registered mark first had are kept in a list of their own, which the store may lack.
+TEST_P(MarkDefaults, WithoutTheFirstSettingsOfTheMarkTellTheUserAndChangeNothing) {
+  const MarkControls& kind = GetParam();
+  {
+    MarkSheet sheet{printer_, kind};
+    const host::Dialog designer = sheet.Design(L"Ours", L"OURS");
+    designer[kind.angle].Slide(30);
+    sheet.Close(designer);
+  }
+  DropStoredList(printer_, kind.selector == IDC_STAMP ? FID_249 : FID_250);
+
+  MarkSheet sheet{printer_, kind};
+  const host::Dialog editor = sheet.Edit(L"Ours");
+  ASSERT_EQ(editor[kind.angle].Position(), 30);
+  editor[kind.angle].Slide(60);
+  editor[kind.text].Enter(L"CHANGED");
+  editor[IDC_DEFAULT].Click();
+  EXPECT_EQ(sheet.sheet.user().AnswerMessage(editor),
+            L"The settings that this mark first had could not be found. Nothing was changed.");
+  EXPECT_EQ(editor[kind.angle].Position(), 60);
+  EXPECT_EQ(editor[kind.text].Text(), L"CHANGED");
+  editor.Cancel();
+}
+
+INSTANTIATE_TEST_SUITE_P(Marks, MarkDefaults, testing::Values(kStampControls, kTintControls));
 
 }  // namespace

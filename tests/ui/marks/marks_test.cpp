@@ -1,7 +1,6 @@
 // Stamps and tint blocks designed and registered in the sample printer's dialogs, through the real DLL.
 #include <shlobj.h>
 
-#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,6 +18,7 @@
 #include "tests/support/leaks.h"
 #include "tests/support/progress.h"
 #include "tests/support/second_process.h"
+#include "tests/ui/marks/mark_sheet.h"
 #include "ui/framework/ids/control_ids.h"
 #include "ui/framework/managers/ui_proc_mgr.h"
 #include "vqui.h"
@@ -228,91 +228,6 @@ TEST_F(Marks, PreviewRepaintsLeakNoGdiObject) {
   editor.Cancel();
 }
 
-// The controls of one kind of mark, for the tests that go over both.
-struct MarkControls {
-  const char* kind;
-  int add, selector, settings, name, text, remove, angle;
-};
-
-void PrintTo(const MarkControls& controls, std::ostream* out) { *out << controls.kind; }
-
-constexpr MarkControls kStampControls{.kind = "stamps",
-                                      .add = IDC_STAMP_ADD,
-                                      .selector = IDC_STAMP,
-                                      .settings = IDC_STAMP_SETTINGS,
-                                      .name = IDC_STAMP_NAME,
-                                      .text = IDC_STAMP_TEXT,
-                                      .remove = IDC_STAMP_DELETE,
-                                      .angle = IDC_STAMP_ANGLE};
-constexpr MarkControls kTintControls{.kind = "tint blocks",
-                                     .add = IDC_TINT_ADD,
-                                     .selector = IDC_TINT_BLOCK,
-                                     .settings = IDC_TINT_SETTINGS,
-                                     .name = IDC_TINT_NAME,
-                                     .text = IDC_TINT_TEXT,
-                                     .remove = IDC_TINT_DELETE,
-                                     .angle = IDC_TINT_ANGLE};
-
-// A sheet with its security dialog open, working marks of one kind.
-struct MarkSheet {
-  MarkSheet(const host::Printer& printer, const MarkControls& kind)
-      : controls{kind}, sheet{printer}, security{sheet[IDC_SECURITY].Open()} {}
-  ~MarkSheet() { security.Cancel(); }
-  MarkSheet(const MarkSheet&) = delete;
-  MarkSheet& operator=(const MarkSheet&) = delete;
-
-  std::vector<std::wstring> Marks() const { return security[controls.selector].Items(); }
-
-  // The designer of a new mark, filled in.
-  host::Dialog Design(const std::wstring& name, const std::wstring& text) const {
-    const host::Dialog designer = security[controls.add].Open();
-    designer[controls.name].Enter(name);
-    designer[controls.text].Enter(text);
-    return designer;
-  }
-
-  void Close(const host::Dialog& designer) {
-    designer[IDOK].Click();
-    if (designer.Exists()) {
-      ADD_FAILURE() << "refused: " << testing::PrintToString(sheet.user().AnswerMessage(designer));
-    }
-  }
-
-  void Register(const std::wstring& name, const std::wstring& text) { Close(Design(name, text)); }
-
-  void Delete(const std::wstring& name) {
-    security[controls.selector].Select(name);
-    const host::Dialog editor = security[controls.settings].Open();
-    editor[controls.remove].Click();
-    sheet.user().AnswerMessage(editor, IDYES);
-    editor.Cancel();
-  }
-
-  // The text as the mark's dialog shows it.
-  std::wstring TextOf(const std::wstring& name) {
-    security[controls.selector].Select(name);
-    const host::Dialog editor = security[controls.settings].Open();
-    std::wstring text = editor[controls.text].Text();
-    editor.Cancel();
-    return text;
-  }
-
-  // The angle that the mark's Defaults button brings back after the angle was moved away from `moved`.
-  int DefaultAngleOf(const std::wstring& name, int moved) {
-    security[controls.selector].Select(name);
-    const host::Dialog editor = security[controls.settings].Open();
-    editor[controls.angle].Slide(moved);
-    editor[IDC_DEFAULT].Click();
-    const int angle = editor[controls.angle].Position();
-    editor.Cancel();
-    return angle;
-  }
-
-  const MarkControls& controls;
-  host::DocumentSheet sheet;
-  host::Dialog security;
-};
-
 // Two sheets of one printer open at once, as when two programs show them: each has read the marks when it opened.
 class TwoSheets : public testing::TestWithParam<MarkControls> {
  protected:
@@ -396,6 +311,7 @@ TEST_P(TwoSheets, AMarkThatTheOtherDeletedIsNeitherRegisteredAgainNorBroughtBack
     editor[GetParam().text].Enter(L"CHANGED");
     second.Delete(L"Old");
     editor[IDOK].Click();
+    EXPECT_THAT(first.sheet.user().AnswerMessage(editor), HasSubstr(L"no longer stored"));
     EXPECT_TRUE(editor.Exists()) << "the mark is gone";
     editor.Cancel();
     EXPECT_THAT(first.Marks(), Not(Contains(L"Old")));

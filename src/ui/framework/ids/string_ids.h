@@ -31,6 +31,10 @@ inline constexpr UINT IDS_TINT_NO_TEXT = 7011;
 inline constexpr UINT IDS_TINT_NAME_TAKEN = 7012;
 inline constexpr UINT IDS_TOO_MANY_TINTS = 7013;
 inline constexpr UINT IDS_TINT_NO_NAME = 7014;
+// The driver has texts of its own for these, which a model need not hold.
+inline constexpr UINT IDS_STAMP_GONE = 7024;
+inline constexpr UINT IDS_TINT_GONE = 7025;
+inline constexpr UINT IDS_MARK_DEFAULTS_MISSING = 7026;
 inline constexpr UINT IDS_STATUS_CAPTION = 12002;
 inline constexpr UINT IDS_WHATS_THIS = 50590;
 inline constexpr UINT IDS_NEW_STAMP_NAME = 60081;

@@ -20,6 +20,20 @@ bool CMarkDlg::OnCreateControls() {
   return true;
 }
 
+// Unlike the dialog of a new mark, this one keeps the settings as the user left them: the template is chosen without
+// its recommendations. The name box holds the name of the mark that was edited.
+void CMarkDlg::KeepAsNewMark() {
+  newMark_ = true;
+  UICore::CUICore& core = GetManager().GetUICore();
+  SetDesigningMark(core, kind_, true);
+  if (const auto start = core.GetItemAttribute(FID_ENTRY_LIMITS, kind_.apply, attr::kTemplateItem)) {
+    core.SetItemByID(kind_.apply, *start);
+  }
+  // The mark's record is made from the new mark's settings from now on.
+  ReselectMark(core, kind_, kNoPropagate);
+  SetWindowTextW(GetHWND(), GetManager().Strings().Text(kind_.strings.newTitle).c_str());
+}
+
 // Windows gives the focus to the first control, unless it is told that a new mark's text has taken it.
 bool CMarkDlg::OnInitDialog() { return CNormalDlg::OnInitDialog() && !IsChild(GetHWND(), GetFocus()); }
 
@@ -63,6 +77,10 @@ bool CMarkOKButton::Register() {
   const MarkChange change =
       RegisterMarkItem(GetManager(), kind_, newName, [&](const std::wstring& name) { return IsNameTaken(name); });
   if (change == MarkChange::kDone) return true;
+  if (change == MarkChange::kGone) {
+    OfferAsNewMark();
+    return false;
+  }
   // The lists show the marks as they are stored now, which may not be what the sheet had.
   page_.RefreshControls();
   if (change == MarkChange::kNameTaken) {
@@ -103,10 +121,23 @@ bool CMarkOKButton::IsNameTaken(const std::wstring& name) const {
 
 void CMarkOKButton::RefuseName() {
   ShowRefusal(page_, kind_.strings.nameTaken);
+  OfferName();
+}
+
+void CMarkOKButton::OfferName() const {
   if (const auto* nameBox = page_.FindControl<CText>(kind_.controls.name)) {
     SetFocus(nameBox->GetHWND());
     nameBox->SetSel({0, -1});
   }
+}
+
+void CMarkOKButton::OfferAsNewMark() {
+  auto* dialog = dynamic_cast<CMarkDlg*>(&page_);
+  if (dialog && dialog->GetDlgID() == kind_.dialog) dialog->KeepAsNewMark();
+  // The lists show the marks as they are stored now, without the one that was edited.
+  page_.RefreshControls();
+  ShowRefusal(page_, kind_.strings.gone);
+  OfferName();
 }
 
 bool CMarkCancelButton::OnClick() {
@@ -125,7 +156,10 @@ CtrlState CMarkDefaultButton::FilterState(CtrlState /*state*/) {
 }
 
 bool CMarkDefaultButton::OnClick() {
-  if (!ResetMark(GetCore(), kind_)) return false;
+  if (!ResetMark(GetCore(), kind_)) {
+    ShowRefusal(page_, IDS_MARK_DEFAULTS_MISSING);
+    return true;
+  }
   page_.RefreshControls();
   return true;
 }

@@ -17,6 +17,8 @@ class CMarkDlg : public CNormalDlg {
       : CNormalDlg{manager, kind.dialog, slot}, kind_{kind}, newMark_{newMark} {}
 
   bool IsNewMark() const noexcept { return newMark_; }
+  // Lets the user register what the dialog holds as a new mark, when the one that was edited is no longer stored.
+  void KeepAsNewMark();
 
   bool OnInitDialog() override;
   bool OnCommand(WPARAM command) override;
@@ -26,7 +28,7 @@ class CMarkDlg : public CNormalDlg {
 
  private:
   const MarkKind& kind_;
-  const bool newMark_;
+  bool newMark_;
 };
 
 template <const MarkKind& kKind>
@@ -56,9 +58,13 @@ class CMarkOKButton : public COKButton {
   bool CheckText();
   bool CheckName(const std::wstring& name);
   bool Register();
+  // Tells the user that the edited mark is gone, and keeps the changes for a new one.
+  void OfferAsNewMark();
   // Whether the name belongs to one of the marks as they are listed now.
   bool IsNameTaken(const std::wstring& name) const;
   void RefuseName();
+  // Lets the user type over the name of the new mark.
+  void OfferName() const;
 
   const MarkKind& kind_;
 };

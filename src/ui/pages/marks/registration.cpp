@@ -191,7 +191,7 @@ bool ResetMark(CUICore& core, const MarkKind& kind) {
   const auto number = core.GetCurrentItemID(kind.selector);
   if (!number) return false;
   if (*number >= MARK_FIRST_REGISTERED) {
-    core.SetItemByID(kind.apply, *number, kPropagate);
+    if (!core.SetItemByID(kind.apply, *number, kPropagate)) return false;
   } else if (const auto original = core.FindModelItem(kind.store, *number)) {
     core.ApplyRecommend(*original);
   } else {

@@ -50,7 +50,7 @@ MarkChange RegisterMarkItem(CUIProcMgr& manager, const MarkKind& kind, const std
 // Drops the settings that were recorded with a mark, and brings its colours up to date, which are not recorded.
 void AdjustMarkColorEntries(UICore::CUICore& core, UICore::CCoreItemInfo& mark);
 
-// Gives the settings the values that the selected mark first had.
+// Gives the settings the values that the selected mark first had. False when they cannot be found: nothing changes.
 bool ResetMark(UICore::CUICore& core, const MarkKind& kind);
 // Deletes the selected mark for good, unless another sheet has deleted it already, and selects the one before it. False
 // when the marks could not be read or saved: the mark and the selection stay.
