@@ -389,9 +389,16 @@ TEST(FontTable, ThatCannotBeReadIsNotWrittenOver) {
       const host::Control list = sheet[IDC_FONT_TABLE];
       list.Select(0);
       sheet[IDC_PRINTER_FONT].Select(L"VQ Serif");
-      const UnreadableValue unreadable{value};
-      sheet.Accept();
-      EXPECT_GT(UnreadableValue::refusals(), 0);
+      {
+        const UnreadableValue unreadable{value};
+        sheet.Ok();
+        EXPECT_EQ(sheet.user().AnswerMessage(sheet), L"The font substitutions could not be saved.");
+        EXPECT_GT(UnreadableValue::refusals(), 0);
+      }
+      EXPECT_EQ(list.Items()[0].substr(list.Items()[0].find(L'\t')), L"\tVQ Serif")
+          << "the choice stays for another OK";
+      sheet.Cancel();
+      sheet.Finish();
     }
     EXPECT_EQ(StoredCount(printer), 2u);
     std::vector<std::wstring> stored;

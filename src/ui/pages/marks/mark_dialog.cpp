@@ -12,6 +12,15 @@
 #include "ui/pages/marks/registration.h"
 
 namespace UIProc {
+namespace {
+
+// The models have no message for a change of the marks that could not be stored, so the driver's own texts tell it.
+constexpr UINT IDS_STAMPS_NOT_SAVED = 7030;
+constexpr UINT IDS_TINTS_NOT_SAVED = 7031;
+
+UINT NotSavedMessage(const MarkKind& kind) { return kind.tint ? IDS_TINTS_NOT_SAVED : IDS_STAMPS_NOT_SAVED; }
+
+}  // namespace
 
 bool CMarkDlg::OnCreateControls() {
   if (!CNormalDlg::OnCreateControls()) return false;
@@ -69,8 +78,10 @@ bool CMarkOKButton::Register() {
     RefuseName();
   } else if (change == MarkChange::kNoRoom) {
     ShowRefusal(page_, kind_.strings.tooMany);
+  } else if (change == MarkChange::kFailed) {
+    // The user's work stays on the screen, to try again or to give up.
+    ShowRefusal(page_, NotSavedMessage(kind_));
   } else {
-    // The models have no message for this. The user's work stays on the screen, to try again or to give up.
     MessageBeep(MB_ICONEXCLAMATION);
   }
   return false;
@@ -137,8 +148,7 @@ CtrlState CMarkDeleteButton::FilterState(CtrlState /*state*/) {
 
 bool CMarkDeleteButton::OnClick() {
   if (!AskYesNo(page_, kind_.strings.askDelete)) return true;
-  // As for a registration that failed.
-  if (!DeleteMark(GetCore(), kind_)) MessageBeep(MB_ICONEXCLAMATION);
+  if (!DeleteMark(GetCore(), kind_)) ShowRefusal(page_, NotSavedMessage(kind_));
   if (!IsOwnMark(page_, kind_)) PassFocusToOK();
   return CButton::OnClick();
 }
