@@ -10,34 +10,47 @@ bool IsStoreLock(const wchar_t* name) { return name && std::wstring_view{name} =
 
 std::wstring TextOr(const wchar_t* text) { return text ? std::wstring{text} : std::wstring{L"(none)"}; }
 
+using Kind = StoreLockWatch::Kind;
+
 // What the watch in place records. The driver calls from the test's thread or from a sheet's.
 struct Watching {
   std::mutex guard;
   std::vector<StoreLockWatch::Event> events;
+  std::vector<std::wstring> valuesRead;
   decltype(::CreateMutexW)* createMutex = nullptr;
   decltype(::MoveFileExW)* moveFile = nullptr;
   decltype(::SetPrinterDataW)* setPrinterData = nullptr;
+  decltype(::GetPrinterDataW)* getPrinterData = nullptr;
 
-  void Record(bool taking, std::wstring what) {
+  void Record(Kind kind, std::wstring what) {
     const bool held = StoreLockIsHeld();
     const std::lock_guard hold{guard};
-    events.push_back({taking, held, std::move(what)});
+    events.push_back({kind, held, std::move(what)});
+  }
+
+  bool IsValueRead(const wchar_t* name) const {
+    return name && std::ranges::find(valuesRead, std::wstring_view{name}) != valuesRead.end();
   }
 } watching;
 
 HANDLE WINAPI WatchedCreateMutex(SECURITY_ATTRIBUTES* security, BOOL owned, const wchar_t* name) {
-  if (IsStoreLock(name)) watching.Record(true, L"taking");
+  if (IsStoreLock(name)) watching.Record(Kind::kTaking, L"taking");
   return watching.createMutex(security, owned, name);
 }
 
 BOOL WINAPI WatchedMoveFile(const wchar_t* from, const wchar_t* to, DWORD flags) {
-  watching.Record(false, L"file " + TextOr(to));
+  watching.Record(Kind::kWrite, L"file " + TextOr(to));
   return watching.moveFile(from, to, flags);
 }
 
 DWORD WINAPI WatchedSetPrinterData(HANDLE printer, LPWSTR name, DWORD type, LPBYTE data, DWORD size) {
-  watching.Record(false, L"value " + TextOr(name));
+  watching.Record(Kind::kWrite, L"value " + TextOr(name));
   return watching.setPrinterData(printer, name, type, data, size);
+}
+
+DWORD WINAPI WatchedGetPrinterData(HANDLE printer, LPWSTR name, LPDWORD type, LPBYTE data, DWORD size, LPDWORD needed) {
+  if (watching.IsValueRead(name)) watching.Record(Kind::kRead, L"read value " + TextOr(name));
+  return watching.getPrinterData(printer, name, type, data, size, needed);
 }
 
 // What the lock held elsewhere records and shortens.
@@ -88,7 +101,9 @@ DWORD WINAPI BusySetPrinterData(HANDLE printer, LPWSTR name, DWORD type, LPBYTE 
   return busy.setPrinterData(printer, name, type, data, size);
 }
 
-std::string Describe(const std::vector<StoreLockWatch::Event>& events) {
+using EventList = std::vector<StoreLockWatch::Event>;
+
+std::string Describe(const EventList& events) {
   std::string text;
   for (size_t index = 0; index < events.size(); ++index) {
     const StoreLockWatch::Event& event = events[index];
@@ -97,6 +112,18 @@ std::string Describe(const std::vector<StoreLockWatch::Event>& events) {
     text += event.held ? " (held)" : " (free)";
   }
   return text;
+}
+
+// Every event after `first` and up to `last` found the lock held: the driver held it throughout, from `first` on.
+testing::AssertionResult HeldFrom(const EventList& events, EventList::const_iterator first,
+                                  EventList::const_iterator last, const char* from) {
+  for (auto event = std::next(first); event <= last; ++event) {
+    if (event->held) continue;
+    return testing::AssertionFailure() << "the lock was free at event " << event - events.begin() << ", after " << from
+                                       << " (" << first - events.begin() << ") and before the last write ("
+                                       << last - events.begin() << "):" << Describe(events);
+  }
+  return testing::AssertionSuccess() << "held throughout:" << Describe(events);
 }
 
 }  // namespace
@@ -119,15 +146,18 @@ bool StoreLockIsHeld() {
          GetExitCodeThread(looker.get(), &taken) && taken == 1;
 }
 
-StoreLockWatch::StoreLockWatch(HMODULE driver)
+StoreLockWatch::StoreLockWatch(HMODULE driver, std::vector<std::wstring> valuesRead)
     : takings_{"CreateMutexW", reinterpret_cast<const void*>(&WatchedCreateMutex), driver},
       files_{"MoveFileExW", reinterpret_cast<const void*>(&WatchedMoveFile), driver},
-      values_{"SetPrinterDataW", reinterpret_cast<const void*>(&WatchedSetPrinterData), driver} {
+      values_{"SetPrinterDataW", reinterpret_cast<const void*>(&WatchedSetPrinterData), driver},
+      reads_{"GetPrinterDataW", reinterpret_cast<const void*>(&WatchedGetPrinterData), driver} {
   const std::lock_guard hold{watching.guard};
   watching.events.clear();
+  watching.valuesRead = std::move(valuesRead);
   watching.createMutex = takings_.original<decltype(::CreateMutexW)>();
   watching.moveFile = files_.original<decltype(::MoveFileExW)>();
   watching.setPrinterData = values_.original<decltype(::SetPrinterDataW)>();
+  watching.getPrinterData = reads_.original<decltype(::GetPrinterDataW)>();
 }
 
 StoreLockWatch::~StoreLockWatch() = default;
@@ -135,26 +165,37 @@ StoreLockWatch::~StoreLockWatch() = default;
 const std::vector<StoreLockWatch::Event>& StoreLockWatch::Events() const { return watching.events; }
 
 size_t StoreLockWatch::Writes() const {
-  return static_cast<size_t>(std::ranges::count(watching.events, false, &Event::taking));
+  return static_cast<size_t>(std::ranges::count(watching.events, Kind::kWrite, &Event::kind));
 }
 
 testing::AssertionResult StoreLockWatch::HeldFromTheFirstTakingToTheLastWrite() const {
-  const std::vector<Event>& events = watching.events;
-  const auto first = std::ranges::find(events, true, &Event::taking);
-  const auto last = std::ranges::find(events.rbegin(), events.rend(), false, &Event::taking);
+  const EventList& events = watching.events;
+  const auto first = std::ranges::find(events, Kind::kTaking, &Event::kind);
+  const auto last = std::ranges::find(events.rbegin(), events.rend(), Kind::kWrite, &Event::kind);
   if (first == events.end()) return testing::AssertionFailure() << "the lock was never taken:" << Describe(events);
   if (last == events.rend()) return testing::AssertionFailure() << "nothing was written:" << Describe(events);
-  const auto end = last.base();
-  if (end <= first) return testing::AssertionFailure() << "written before the lock was taken:" << Describe(events);
-  for (auto event = first; event != end; ++event) {
-    if (event == first || event->held) continue;
-    return testing::AssertionFailure() << "the lock was free at event " << event - events.begin()
-                                       << ", after the first taking (" << first - events.begin()
-                                       << ") and before the last write (" << end - 1 - events.begin()
-                                       << "):" << Describe(events);
-  }
+  if (last.base() <= first)
+    return testing::AssertionFailure() << "written before the lock was taken:" << Describe(events);
   if (first->held) return testing::AssertionFailure() << "someone held the lock before the driver:" << Describe(events);
-  return testing::AssertionSuccess() << "held throughout:" << Describe(events);
+  return HeldFrom(events, first, std::prev(last.base()), "the first taking");
+}
+
+testing::AssertionResult StoreLockWatch::HeldFromTheFreshReadToTheLastWrite() const {
+  const EventList& events = watching.events;
+  const auto isWriteOfValueRead = [&](const Event& event) {
+    return event.kind == Kind::kWrite && std::ranges::any_of(watching.valuesRead, [&](const std::wstring& value) {
+             return event.what == L"value " + value;
+           });
+  };
+  const auto first = std::ranges::find(events, Kind::kRead, &Event::kind);
+  const auto last = std::ranges::find_if(events.rbegin(), events.rend(), isWriteOfValueRead);
+  if (first == events.end()) return testing::AssertionFailure() << "the values were never read:" << Describe(events);
+  if (last == events.rend()) return testing::AssertionFailure() << "the values were not written:" << Describe(events);
+  if (std::find_if(events.begin(), first, isWriteOfValueRead) != first) {
+    return testing::AssertionFailure() << "written before they were read:" << Describe(events);
+  }
+  if (!first->held) return testing::AssertionFailure() << "read without the lock:" << Describe(events);
+  return HeldFrom(events, first, std::prev(last.base()), "the fresh read");
 }
 
 StoreLockHeldElsewhere::StoreLockHeldElsewhere(HMODULE driver)

@@ -7,6 +7,7 @@
 #include "core/xml/xml_core.h"
 #include "storage/store_key.h"
 #include "ui/framework/controls/control_access.h"
+#include "ui/framework/controls/messages.h"
 #include "ui/framework/forms/form_dll.h"
 #include "ui/framework/ids/control_ids.h"
 #include "ui/framework/ids/string_ids.h"
@@ -76,8 +77,12 @@ bool CBasePs::OnCreateControls() {
 }
 
 bool CFontSubsPs::OnApply() {
-  if (auto* table = dynamic_cast<CTTTableTextArea*>(FindControlByFunction(FID_FONT_SUBS_TABLE))) table->SaveTable();
-  return CControlsPs::OnApply();
+  auto* table = dynamic_cast<CTTTableTextArea*>(FindControlByFunction(FID_FONT_SUBS_TABLE));
+  if (!table || table->SaveTable()) return CControlsPs::OnApply();
+  // The page keeps the user's choices for another OK. Until every page has applied, the sheet stores no settings.
+  ShowRefusal(*this, IDS_FONT_TABLE_NOT_SAVED);
+  SetWindowLongPtrW(GetHWND(), DWLP_MSGRESULT, PSNRET_INVALID_NOCHANGEPAGE);
+  return true;
 }
 
 bool CBasePs::OnSetActive() {

@@ -26,8 +26,6 @@ namespace {
 using namespace UIProc;
 using testing::Contains;
 using testing::ElementsAre;
-using testing::IsEmpty;
-using testing::IsSupersetOf;
 
 constexpr const wchar_t* kDefault = L"Download as a soft font";
 
@@ -270,86 +268,6 @@ HMODULE Driver() {
   return nullptr;
 }
 
-bool IsSubstitutionValue(const wchar_t* name) {
-  return name && (std::wstring_view{name} == kFontSubstCountValue || std::wstring_view{name} == kFontSubstTableValue);
-}
-
-// Each read and write of the substitution table that the driver makes while this lives, and whether another thread of
-// the machine would have found the store's lock taken meanwhile. The driver is held up while that thread looks.
-class LockWitness {
- public:
-  LockWitness()
-      : reads_{"GetPrinterDataW", reinterpret_cast<const void*>(&Reading), Driver()},
-        writes_{"SetPrinterDataW", reinterpret_cast<const void*>(&Writing), Driver()} {
-    reading_ = reads_.original<decltype(GetPrinterDataW)>();
-    writing_ = writes_.original<decltype(SetPrinterDataW)>();
-    locked_.clear();
-    unlocked_.clear();
-  }
-
-  static const std::vector<std::wstring>& locked() { return locked_; }
-  static const std::vector<std::wstring>& unlocked() { return unlocked_; }
-
- private:
-  // The lock by the name that every program of the printer shares.
-  static bool IsTakenByAnotherThread() {
-    const UniqueKernelHandle looker{CreateThread(
-        nullptr, 0,
-        [](void*) -> DWORD {
-          const UniqueKernelHandle lock{
-              OpenMutexW(SYNCHRONIZE | MUTEX_MODIFY_STATE, FALSE, L"Global\\VQMUTEX_VQAUDFSR0105_VQAUDL01")};
-          if (!lock) return 0;
-          const DWORD wait = WaitForSingleObject(lock.get(), 0);
-          if (wait == WAIT_TIMEOUT) return 1;
-          if (wait == WAIT_OBJECT_0 || wait == WAIT_ABANDONED) ReleaseMutex(lock.get());
-          return 0;
-        },
-        nullptr, 0, nullptr)};
-    DWORD taken = 0;
-    return looker && WaitForSingleObject(looker.get(), INFINITE) == WAIT_OBJECT_0 &&
-           GetExitCodeThread(looker.get(), &taken) && taken == 1;
-  }
-
-  static void Witness(const wchar_t* what, const wchar_t* name) {
-    if (!IsSubstitutionValue(name)) return;
-    (IsTakenByAnotherThread() ? locked_ : unlocked_).push_back(std::wstring{what} + name);
-  }
-
-  static DWORD WINAPI Reading(HANDLE printer, LPWSTR name, LPDWORD type, LPBYTE data, DWORD size, LPDWORD needed) {
-    Witness(L"read ", name);
-    return reading_(printer, name, type, data, size, needed);
-  }
-
-  static DWORD WINAPI Writing(HANDLE printer, LPWSTR name, DWORD type, LPBYTE data, DWORD size) {
-    Witness(L"write ", name);
-    return writing_(printer, name, type, data, size);
-  }
-
-  static inline decltype(GetPrinterDataW)* reading_ = nullptr;
-  static inline decltype(SetPrinterDataW)* writing_ = nullptr;
-  static inline std::vector<std::wstring> locked_;
-  static inline std::vector<std::wstring> unlocked_;
-  const ImportPatch reads_;
-  const ImportPatch writes_;
-};
-
-// Without the lock another sheet could write the table between this apply's read and its write, and lose its entry.
-TEST(FontTable, IsReadAndWrittenUnderTheStoresLock) {
-  const host::Printer printer;
-  Store(printer, 1, {Entry(L"Tahoma", L"VQ Mono")});
-  host::DeviceSheet sheet{printer};
-  const host::Control list = sheet[IDC_FONT_TABLE];
-  list.Select(0);
-  sheet[IDC_PRINTER_FONT].Select(L"VQ Serif");
-  const LockWitness witness;
-  sheet.Accept();
-  const std::wstring count{kFontSubstCountValue};
-  const std::wstring table{kFontSubstTableValue};
-  EXPECT_THAT(LockWitness::unlocked(), IsEmpty());
-  EXPECT_THAT(LockWitness::locked(),
-              IsSupersetOf({L"read " + count, L"read " + table, L"write " + count, L"write " + table}));
-}
-
 // A value of the table that the driver cannot read while this lives, as when the spooler is short of memory.
 class UnreadableValue {
  public:
@@ -389,9 +307,16 @@ TEST(FontTable, ThatCannotBeReadIsNotWrittenOver) {
       const host::Control list = sheet[IDC_FONT_TABLE];
       list.Select(0);
       sheet[IDC_PRINTER_FONT].Select(L"VQ Serif");
-      const UnreadableValue unreadable{value};
-      sheet.Accept();
-      EXPECT_GT(UnreadableValue::refusals(), 0);
+      {
+        const UnreadableValue unreadable{value};
+        sheet.Ok();
+        EXPECT_EQ(sheet.user().AnswerMessage(sheet), L"The font substitutions could not be saved.");
+        EXPECT_GT(UnreadableValue::refusals(), 0);
+      }
+      EXPECT_EQ(list.Items()[0].substr(list.Items()[0].find(L'\t')), L"\tVQ Serif")
+          << "the choice stays for another OK";
+      sheet.Cancel();
+      sheet.Finish();
     }
     EXPECT_EQ(StoredCount(printer), 2u);
     std::vector<std::wstring> stored;

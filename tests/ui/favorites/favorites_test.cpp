@@ -15,7 +15,6 @@
 #include "printer/driver_devmode.h"
 #include "storage/key_map.h"
 #include "storage/store_key.h"
-#include "tests/support/import_patch.h"
 #include "tests/support/mutator.h"
 #include "tests/support/second_process.h"
 #include "ui/framework/ids/control_ids.h"
@@ -597,82 +596,6 @@ INSTANTIATE_TEST_SUITE_P(
                        .stored = {L"A", L"C", L"B"},
                        .settings = {{L"A", L"4"}, {L"C", L"6"}, {L"B", L"5"}}}),
     [](const testing::TestParamInfo<ActOnAnOldList>& each) { return std::string{each.param.name}; });
-
-// Every program that writes the settings store takes this lock first.
-constexpr auto kStoreLock = L"Global\\VQMUTEX_VQAUDFSR0105_VQAUDL01";
-
-// Sees, from a thread of its own, whether someone holds the store's lock now.
-bool StoreLockIsHeld() {
-  struct Probe {
-    bool held = false;
-  } probe;
-  const UniqueKernelHandle thread{CreateThread(
-      nullptr, 0,
-      [](void* context) -> DWORD {
-        const UniqueKernelHandle lock{OpenMutexW(SYNCHRONIZE, FALSE, kStoreLock)};
-        if (!lock) return 0;
-        const DWORD taken = WaitForSingleObject(lock.get(), 0);
-        if (taken == WAIT_OBJECT_0 || taken == WAIT_ABANDONED) ReleaseMutex(lock.get());
-        static_cast<Probe*>(context)->held = taken == WAIT_TIMEOUT;
-        return 0;
-      },
-      &probe, 0, nullptr)};
-  EXPECT_TRUE(thread);
-  if (thread) WaitForSingleObject(thread.get(), INFINITE);
-  return probe.held;
-}
-
-// Each time the driver goes for the store's lock: whether someone held it already, and whether the new favourite's
-// settings were stored by then.
-namespace locking {
-
-struct Taking {
-  bool held;
-  bool settingsStored;
-};
-
-const ImportPatch* patch = nullptr;
-std::wstring key;
-std::vector<Taking> takings;
-
-bool SettingsStored() { return StoreKey::Open(key).GetBytes(L"1000").has_value(); }
-
-HANDLE WINAPI CreateMutexW(SECURITY_ATTRIBUTES* security, BOOL owned, const wchar_t* name) {
-  if (name && std::wstring_view{name} == kStoreLock) takings.push_back({StoreLockIsHeld(), SettingsStored()});
-  return patch->original<decltype(::CreateMutexW)>()(security, owned, name);
-}
-
-}  // namespace locking
-
-TEST_F(StoredFavorites, AreStoredWithTheirSettingsBeforeAnotherProgramMayWriteTheStore) {
-  host::DocumentSheet sheet{printer_};
-  sheet[IDC_COPIES_EDIT].Enter(L"3");
-  const host::Dialog dialog = OpenSaveDialog(sheet);
-  dialog[IDC_FAVORITE_NAME].Type(L"Report");
-  locking::key = key_;
-  locking::takings.clear();
-  {
-    const ImportPatch patch{"CreateMutexW", reinterpret_cast<const void*>(&locking::CreateMutexW),
-                            printer_.driver().module()};
-    locking::patch = &patch;
-    dialog[IDC_FAVORITE_SAVE].Click();
-  }
-  dialog.Cancel();
-  EXPECT_EQ(sheet.user().OpenDialogs(), 1u);
-  ASSERT_TRUE(locking::SettingsStored());
-  std::vector<locking::Taking> takings = locking::takings;
-  takings.push_back({.held = false, .settingsStored = true});
-  const auto stored = std::ranges::find_if(takings, &locking::Taking::settingsStored);
-  // The settings are seen first after the taking that wrote them.
-  ASSERT_GE(stored - takings.begin(), 2) << "the save takes the lock, and takes it again to write the settings";
-  EXPECT_FALSE(takings.front().held) << "nobody held the lock before the save";
-  for (auto taking = takings.begin() + 1; taking != stored; ++taking) {
-    EXPECT_TRUE(taking->held) << "the lock was let go before the settings were written, at taking "
-                              << taking - takings.begin() << " of " << stored - takings.begin();
-  }
-  EXPECT_EQ(CopiesOf(sheet, L"Report"), L"3");
-  sheet.Accept();
-}
 
 }  // namespace
 

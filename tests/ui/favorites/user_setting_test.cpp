@@ -21,6 +21,8 @@ using testing::HasSubstr;
 using testing::IsSupersetOf;
 using testing::Not;
 
+constexpr auto kNotSaved = L"The modes could not be saved. They are as they were.";
+
 host::Dialog OpenModes(host::DocumentSheet& sheet) {
   sheet[IDC_QUALITY_MANUAL].Click();
   return sheet[IDC_SAVE_DELETE].Open();
@@ -259,15 +261,18 @@ TEST(UserSettingsInAFile, AreNotLostWhileTheFileCannotBeWritten) {
     dialog[IDC_USER_SETTING_NAME].Type(L"Mine");
     dialog[IDC_USER_SETTING_SAVE].Click();
     sheet.user().Above(dialog).Answer(IDYES);
+    EXPECT_EQ(sheet.user().AnswerMessage(dialog), kNotSaved);
     EXPECT_TRUE(dialog.Exists()) << "the dialog stays for another try";
     EXPECT_THAT(dialog[IDC_USER_SETTING_LIST].Items(), testing::ElementsAre(L"Mine")) << "the one to be replaced";
     dialog[IDC_USER_SETTING_NAME].Type(L"Other");
     dialog[IDC_USER_SETTING_SAVE].Click();
+    EXPECT_EQ(sheet.user().AnswerMessage(dialog), kNotSaved);
     EXPECT_TRUE(dialog.Exists());
     EXPECT_THAT(dialog[IDC_USER_SETTING_LIST].Items(), testing::ElementsAre(L"Mine"));
     dialog[IDC_USER_SETTING_LIST].Select(L"Mine");
     dialog[IDC_USER_SETTING_DELETE].Click();
     sheet.user().AnswerMessage(dialog, IDYES);
+    EXPECT_EQ(sheet.user().AnswerMessage(dialog), kNotSaved);
     EXPECT_TRUE(dialog.Exists()) << "a delete that could not be saved";
     EXPECT_THAT(dialog[IDC_USER_SETTING_LIST].Items(), testing::ElementsAre(L"Mine"));
     dialog.Cancel();
@@ -334,6 +339,7 @@ TEST(UserSettingsInAFile, ChosenAndDeletedInAnotherSheetAreLeftAsDeletedWhenTheM
           ASSERT_NE(holder.get(), INVALID_HANDLE_VALUE);
           const host::Dialog dialog = NameMode(first, L"Other");
           dialog[IDC_USER_SETTING_SAVE].Click();
+          EXPECT_EQ(first.user().AnswerMessage(dialog), kNotSaved);
           ASSERT_TRUE(dialog.Exists()) << "a save that could not be stored";
           dialog.Cancel();
           break;

@@ -400,6 +400,7 @@ TEST_P(MarksInAFile, AreNeitherRegisteredNorDeletedWhileTheFileCannotBeWritten) 
     ASSERT_NE(holder.get(), INVALID_HANDLE_VALUE);
     const host::Dialog designer = sheet.Design(L"Theirs", L"THEIRS");
     designer[IDOK].Click();
+    EXPECT_THAT(sheet.sheet.user().AnswerMessage(designer), HasSubstr(L"could not be saved"));
     EXPECT_TRUE(designer.Exists()) << "the work stays, to try again";
     designer.Cancel();
 
@@ -407,6 +408,7 @@ TEST_P(MarksInAFile, AreNeitherRegisteredNorDeletedWhileTheFileCannotBeWritten) 
     const host::Dialog editor = sheet.security[GetParam().settings].Open();
     editor[GetParam().remove].Click();
     sheet.sheet.user().AnswerMessage(editor, IDYES);
+    EXPECT_THAT(sheet.sheet.user().AnswerMessage(editor), HasSubstr(L"could not be saved"));
     EXPECT_EQ(editor[GetParam().selector == IDC_STAMP ? IDC_STAMP_NAME_LIST : IDC_TINT_NAME_LIST].SelectedText(),
               L"Mine");
     editor.Cancel();

@@ -249,7 +249,7 @@ void CTTTableTextArea::ShowValue() {
 bool CTTTableTextArea::SaveTable() {
   const HWND list = GetHWND();
   const auto rows = SendMessageW(list, LB_GETCOUNT, 0, 0);
-  if (rows <= 0) return false;
+  if (rows <= 0) return true;
   const auto fonts = PrinterFonts(GetPsDlgObj());
   const PrinterFont* fallback = FindFont(fonts, kDefaultSubstitute);
   if (!fallback) return false;

@@ -28,6 +28,7 @@ static_assert(sizeof(FontSubstEntry) == 128);
 
 inline constexpr auto kFontSubstCountValue = L"VQNumberTTSTable";
 inline constexpr auto kFontSubstTableValue = L"VQTTSTable";
+inline constexpr UINT IDS_FONT_TABLE_NOT_SAVED = 7032;
 
 // The stored table, bounded by the bytes that were read. Empty when there is none, and nothing when it is there but
 // cannot be read.
@@ -51,7 +52,8 @@ class CTTTableTextArea : public CTextArea {
   bool OnSelChange() override;
   // Writes the rows whose substitute is not the default: none at all when every row is back at its default. Another
   // sheet may have stored its own choices since this page opened: a row that this page left alone takes the stored
-  // substitute, which the list then shows, and the entries of fonts that this computer lacks stay.
+  // substitute, which the list then shows, and the entries of fonts that this computer lacks stay. False when the
+  // stored table could not be read or the new one not written; a page without rows has nothing to write.
   bool SaveTable();
   void SetReadStoredTable(bool read) noexcept { readStoredTable_ = read; }
 

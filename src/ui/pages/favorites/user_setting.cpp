@@ -255,6 +255,7 @@ bool CSaveButton::SaveMode() {
     // The list shows the modes as they are stored now.
     if (auto* modes = dynamic_cast<CSettingTextArea*>(ModeList(page_))) modes->Init();
     if (change == ModeChange::kNoRoom) ShowRefusal(page_, IDS_TOO_MANY_MODES);
+    if (change == ModeChange::kFailed) ShowRefusal(page_, IDS_MODES_NOT_SAVED);
     if (change != ModeChange::kNameTaken || !AskYesNo(page_, IDS_ASK_REPLACE_MODE)) return false;
     replacing = true;
   }
@@ -323,6 +324,7 @@ bool CDeleteButtonUserSetting::OnClick() {
   const std::wstring shown = list->GetLBText(list->GetCurSel());
   if (!DeleteMode(*item, shown)) {
     list->Init();
+    ShowRefusal(page_, IDS_MODES_NOT_SAVED);
     return false;
   }
   EndWith(page_, 1);

@@ -23,6 +23,7 @@ inline constexpr UINT IDS_ASK_DELETE_MODE = 5000;
 inline constexpr UINT IDS_ASK_REPLACE_MODE = 5001;
 inline constexpr UINT IDS_TOO_MANY_MODES = 7000;
 inline constexpr UINT IDS_MODE_NAME_BUILT_IN = 7003;
+inline constexpr UINT IDS_MODES_NOT_SAVED = 7029;
 inline constexpr UINT IDS_CURRENT_SETTINGS = 60080;
 // Without a name field a mode is called by the string of its ItemID plus this.
 inline constexpr UINT kAutomaticModeNameOffset = 49609;

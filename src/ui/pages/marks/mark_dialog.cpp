@@ -88,8 +88,8 @@ bool CMarkOKButton::Register() {
   } else if (change == MarkChange::kNoRoom) {
     ShowRefusal(page_, kind_.strings.tooMany);
   } else {
-    // The models have no message for this. The user's work stays on the screen, to try again or to give up.
-    MessageBeep(MB_ICONEXCLAMATION);
+    // The user's work stays on the screen, to try again or to give up.
+    ShowRefusal(page_, kind_.strings.notSaved);
   }
   return false;
 }
@@ -171,8 +171,7 @@ CtrlState CMarkDeleteButton::FilterState(CtrlState /*state*/) {
 
 bool CMarkDeleteButton::OnClick() {
   if (!AskYesNo(page_, kind_.strings.askDelete)) return true;
-  // As for a registration that failed.
-  if (!DeleteMark(GetCore(), kind_)) MessageBeep(MB_ICONEXCLAMATION);
+  if (!DeleteMark(GetCore(), kind_)) ShowRefusal(page_, kind_.strings.notSaved);
   if (!IsOwnMark(page_, kind_)) PassFocusToOK();
   return CButton::OnClick();
 }

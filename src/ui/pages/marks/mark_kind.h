@@ -23,7 +23,7 @@ struct MarkKind {
     UINT preview, nameList, name, text, addField, topLine, angle;
   };
   struct Strings {
-    UINT newTitle, editTitle, proposedName, tooMany, noName, noText, nameTaken, askDelete, gone;
+    UINT newTitle, editTitle, proposedName, tooMany, noName, noText, nameTaken, askDelete, gone, notSaved;
   };
 
   bool tint;
@@ -52,7 +52,8 @@ inline constexpr MarkKind kStamps{
     .controls = {IDC_STAMP_PREVIEW, IDC_STAMP_NAME_LIST, IDC_STAMP_NAME, IDC_STAMP_MULTI_TEXT, IDC_STAMP_ADD_FIELD,
                  IDC_STAMP_CHG_TOP_STR, IDC_STAMP_ANGLE},
     .strings = {IDS_NEW_STAMP_TITLE, IDS_EDIT_STAMP_TITLE, IDS_NEW_STAMP_NAME, IDS_TOO_MANY_STAMPS, IDS_STAMP_NO_NAME,
-                IDS_STAMP_NO_TEXT, IDS_STAMP_NAME_TAKEN, IDS_ASK_DELETE_STAMP, IDS_STAMP_GONE},
+                IDS_STAMP_NO_TEXT, IDS_STAMP_NAME_TAKEN, IDS_ASK_DELETE_STAMP, IDS_STAMP_GONE,
+                IDS_STAMPS_NOT_SAVED},
 };
 
 inline constexpr MarkKind kTintBlocks{
@@ -66,7 +67,8 @@ inline constexpr MarkKind kTintBlocks{
     .controls = {IDC_TINT_PREVIEW, IDC_TINT_NAME_LIST, IDC_TINT_NAME, IDC_TINT_TEXT, IDC_TINT_ADD_FIELD,
                  IDC_TINT_CHG_TOP_STR, IDC_TINT_ANGLE},
     .strings = {IDS_NEW_TINT_TITLE, IDS_EDIT_TINT_TITLE, IDS_NEW_TINT_NAME, IDS_TOO_MANY_TINTS, IDS_TINT_NO_NAME,
-                IDS_TINT_NO_TEXT, IDS_TINT_NAME_TAKEN, IDS_ASK_DELETE_TINT, IDS_TINT_GONE},
+                IDS_TINT_NO_TEXT, IDS_TINT_NAME_TAKEN, IDS_ASK_DELETE_TINT, IDS_TINT_GONE,
+                IDS_TINTS_NOT_SAVED},
 };
 
 // A control of any kind that knows which marks it is for.
