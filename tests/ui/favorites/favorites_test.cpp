@@ -304,6 +304,16 @@ class StoredFavorites : public Favorites {
     ASSERT_TRUE(store.SetBytes(L"PRESETLIST", BytesOfText(list)) && store.Close());
   }
 
+  // Writes the stored list again in a form that the driver reads but does not change, as a stranger's copy of it may
+  // be, and gives it.
+  std::string StoreListWithoutNamespaces() const {
+    std::string list = StoredList();
+    for (size_t at; (at = list.find(" xmlns=\"")) != std::string::npos;)
+      list.erase(at, list.find('"', at + 8) + 1 - at);
+    StoreList(list);
+    return list;
+  }
+
   std::optional<Bytes> StoredSettings(const wchar_t* item) const { return StoreKey::Open(key_).GetBytes(item); }
 
   const std::wstring key_ = PresetDataKeyPath(printer_.driverName(), printer_.name());
@@ -481,7 +491,6 @@ TEST_F(StoredFavorites, AreTenAtMostAsStored) {
   second.Accept();
 }
 
-// The list is written in a form that the driver reads but does not change, as a stranger's copy of it may be.
 TEST_F(StoredFavorites, ThatCannotBeListedLeaveTheStoredOnesAndTheirSettingsAsTheyWere) {
   {
     host::DocumentSheet sheet{printer_};
@@ -489,9 +498,7 @@ TEST_F(StoredFavorites, ThatCannotBeListedLeaveTheStoredOnesAndTheirSettingsAsTh
     Save(sheet, L"Report", L"Old");
     sheet.Accept();
   }
-  std::string list = StoredList();
-  for (size_t at; (at = list.find(" xmlns=\"")) != std::string::npos;) list.erase(at, list.find('"', at + 8) + 1 - at);
-  StoreList(list);
+  const std::string list = StoreListWithoutNamespaces();
   const auto settings = StoredSettings(L"1000");
   ASSERT_TRUE(settings);
 
@@ -599,7 +606,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 }  // namespace
 
-class FavoriteFiles : public Favorites {
+class FavoriteFiles : public StoredFavorites {
  protected:
   // Answers the open or save dialog that the button shows with a path; the dialog may then ask more.
   static host::Dialog ChooseFile(host::DocumentSheet& sheet, int button, const std::wstring& path) {
@@ -878,16 +885,25 @@ TEST_F(FavoriteFiles, ThatAreDamagedImportNothingHarmful) {
   EXPECT_TRUE(IsValidDEVMODE(accepted.get()));
 }
 
-// Another sheet saves a favourite while the user looks for the file to import.
+// Another sheet saves favourites while the user looks for the file to import.
 struct ImportWhileAnotherSaves {
   const char* name;
   // Favourites of other names that are stored before.
   int sets;
-  const wchar_t* savedMeanwhile;
+  // The copies of "Old", which is stored after them and which the importer has chosen. The other sheet deletes it
+  // before it saves, so that the first favourite that it saves takes its number. No Old when null.
+  const wchar_t* oldCopies = nullptr;
+  // Each saved with 7 copies, in this order.
+  std::vector<std::wstring> savedMeanwhile;
+  // Then the stored list is one that the import reads and cannot save.
+  bool unwritable = false;
   const wchar_t* asked;
   int answer;
   testing::Matcher<std::vector<std::wstring>> stored;
   std::vector<std::pair<std::wstring, const wchar_t*>> settings;
+  // The copies that the importer has at the end, as no favourite's: its changed settings are current then. Null when
+  // it ends with a favourite current.
+  const wchar_t* ownCopies = nullptr;
 };
 
 void PrintTo(const ImportWhileAnotherSaves& step, std::ostream* out) { *out << step.name; }
@@ -905,13 +921,20 @@ TEST_P(FavoriteFilesChosenMeanwhile, AreCheckedAgainstWhatIsStoredOnceTheFileIsC
     ChooseFile(sheet, IDC_FAVORITE_EXPORT, path);
     ClickDeleteAndAgree(sheet);
     for (int n = 1; n <= step.sets; ++n) Save(sheet, L"Set " + std::to_wstring(n));
+    if (step.oldCopies) StoredFavorites::SaveCopies(sheet, L"Old", step.oldCopies);
     sheet.Accept();
   }
   {
     host::DocumentSheet importer{printer_};
     host::DocumentSheet other{printer_};
+    if (step.oldCopies) importer[IDC_FAVORITE_LIST].Select(L"Old");
     const host::Dialog files = importer[IDC_FAVORITE_IMPORT].Open();
-    StoredFavorites::SaveCopies(other, step.savedMeanwhile, L"7");
+    if (step.oldCopies) {
+      other[IDC_FAVORITE_LIST].Select(L"Old");
+      ClickDeleteAndAgree(other);
+    }
+    for (const std::wstring& name : step.savedMeanwhile) StoredFavorites::SaveCopies(other, name, L"7");
+    if (step.unwritable) StoreListWithoutNamespaces();
     ChooseFileIn(files, path);
     const size_t open = importer.user().OpenDialogs();
     EXPECT_EQ(open, 2u) << "the import asks, or tells why it stops";
@@ -919,7 +942,17 @@ TEST_P(FavoriteFilesChosenMeanwhile, AreCheckedAgainstWhatIsStoredOnceTheFileIsC
       EXPECT_THAT(importer.user().AnswerMessage(importer, step.answer), HasSubstr(step.asked));
     }
     EXPECT_THAT(UserFavorites(importer), step.stored) << "the sheet shows what is stored";
-    importer.Accept();
+    if (step.ownCopies) {
+      EXPECT_THAT(UserFavorites(importer), Not(Contains(importer[IDC_FAVORITE_LIST].SelectedText())))
+          << "no favourite of the user's has its settings";
+      EXPECT_EQ(importer[IDC_COPIES_EDIT].Text(), step.ownCopies);
+      host::Devmode job = importer.Accept();
+      EXPECT_EQ(job->dmCopies, _wtoi(step.ownCopies));
+      EXPECT_EQ(job.as<DriverDevmode>().favorite, UIProc::FAVORITE_ITEM_CHANGED)
+          << "the job names no favourite of the user's";
+    } else {
+      importer.Accept();
+    }
     other.Accept();
   }
   host::DocumentSheet sheet{printer_};
@@ -932,16 +965,47 @@ INSTANTIATE_TEST_SUITE_P(
     , FavoriteFilesChosenMeanwhile,
     testing::Values(ImportWhileAnotherSaves{.name = "TheTenthIsRefused",
                                             .sets = 9,
-                                            .savedMeanwhile = L"Set 10",
+                                            .savedMeanwhile = {L"Set 10"},
                                             .asked = L"You have ten favourites",
                                             .answer = IDOK,
                                             .stored = testing::AllOf(testing::SizeIs(10), Not(Contains(L"Carried"))),
                                             .settings = {{L"Set 10", L"7"}}},
                     ImportWhileAnotherSaves{.name = "TheNameTakenIsAskedAbout",
                                             .sets = 0,
-                                            .savedMeanwhile = L"Carried",
+                                            .savedMeanwhile = {L"Carried"},
                                             .asked = L"exists already",
                                             .answer = IDYES,
                                             .stored = ElementsAre(L"(1) - Carried", L"Carried"),
-                                            .settings = {{L"(1) - Carried", L"5"}, {L"Carried", L"7"}}}),
+                                            .settings = {{L"(1) - Carried", L"5"}, {L"Carried", L"7"}}},
+                    // The favourite that the importer has chosen is deleted, and its number taken by Memo.
+                    ImportWhileAnotherSaves{.name = "TheTenthIsRefusedWhereTheChosenOnesNumberWasTaken",
+                                            .sets = 8,
+                                            .oldCopies = L"4",
+                                            .savedMeanwhile = {L"Memo", L"Report"},
+                                            .asked = L"You have ten favourites",
+                                            .answer = IDOK,
+                                            .stored = testing::AllOf(testing::SizeIs(10), Contains(L"Memo"),
+                                                                     Not(Contains(L"Old")), Not(Contains(L"Carried"))),
+                                            .settings = {{L"Memo", L"7"}},
+                                            .ownCopies = L"4"},
+                    ImportWhileAnotherSaves{.name = "TheNameTakenIsDeclinedWhereTheChosenOnesNumberWasTaken",
+                                            .sets = 0,
+                                            .oldCopies = L"4",
+                                            .savedMeanwhile = {L"Memo", L"Carried"},
+                                            .asked = L"exists already",
+                                            .answer = IDNO,
+                                            .stored = ElementsAre(L"Carried", L"Memo"),
+                                            .settings = {{L"Memo", L"7"}},
+                                            .ownCopies = L"4"},
+                    // The settings of the file are applied all the same.
+                    ImportWhileAnotherSaves{.name = "ThatCannotBeStoredWhereTheChosenOnesNumberWasTaken",
+                                            .sets = 0,
+                                            .oldCopies = L"4",
+                                            .savedMeanwhile = {L"Memo"},
+                                            .unwritable = true,
+                                            .asked = kNotSaved,
+                                            .answer = IDOK,
+                                            .stored = ElementsAre(L"Memo"),
+                                            .settings = {{L"Memo", L"7"}},
+                                            .ownCopies = L"5"}),
     [](const testing::TestParamInfo<ImportWhileAnotherSaves>& each) { return std::string{each.param.name}; });
