@@ -943,7 +943,7 @@ TEST_P(FavoriteFilesChosenMeanwhile, AreCheckedAgainstWhatIsStoredOnceTheFileIsC
     }
     EXPECT_THAT(UserFavorites(importer), step.stored) << "the sheet shows what is stored";
     if (step.ownCopies) {
-      EXPECT_THAT(UserFavorites(importer), Not(Contains(importer[IDC_FAVORITE_LIST].SelectedText())))
+      EXPECT_EQ(importer[IDC_FAVORITE_LIST].SelectedText(), L"Changed settings")
           << "no favourite of the user's has its settings";
       EXPECT_EQ(importer[IDC_COPIES_EDIT].Text(), step.ownCopies);
       host::Devmode job = importer.Accept();

@@ -183,8 +183,10 @@ bool CImportButton::OnClick() {
 
   auto record = ReadFavoriteFile(*path);
   ImportedName name = record ? ValidateImportedFavorite(*this, *record) : ImportedName::kRefused;
+  bool stored = false;
   while (name != ImportedName::kRefused) {
     const FavoriteOutcome outcome = AddImportedFavorite(*this, *record, name);
+    stored = outcome == FavoriteOutcome::kDone;
     if (outcome == FavoriteOutcome::kNameTaken) {
       // Another sheet stored a favourite of this name meanwhile. Once a unique name is agreed, this cannot come again.
       name = AskYesNo(page_, IDS_FAVORITE_NAME_TAKEN) ? ImportedName::kMadeUnique : ImportedName::kRefused;
@@ -199,7 +201,9 @@ bool CImportButton::OnClick() {
     ApplyFavoriteDevmode(page_, record->devmode);
     break;
   }
-  GetCore().SetModifiedFlag(false);
+  // The imported favourite is current now, with its own settings. Otherwise the settings are what they were, or the
+  // file's without a favourite to name them, and "Changed settings" stays in the list if it was there.
+  if (stored) GetCore().SetModifiedFlag(false);
   return CButton::OnClick();
 }
 
