@@ -46,23 +46,15 @@ bool WasStarted(std::wstring_view program) { return IsRunning(program) || !FindR
 
 UniqueKernelHandle StartProcess(const std::wstring& program, std::wstring command, const wchar_t* folder,
                                 const wchar_t* what, DWORD* threadId) {
-  constexpr int kStarts = 3;
-  for (int start = 1;; ++start) {
-    STARTUPINFOW startup{.cb = sizeof startup};
-    PROCESS_INFORMATION process{};
-    if (CreateProcessW(program.c_str(), command.empty() ? nullptr : command.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                       folder, &startup, &process)) {
-      const UniqueKernelHandle thread{process.hThread};
-      if (threadId) *threadId = process.dwThreadId;
-      return UniqueKernelHandle{process.hProcess};
-    }
-    const DWORD error = GetLastError();
-    Require(error == ERROR_INTERNAL_ERROR && start < kStarts, what);
-    std::fprintf(stderr,
-                 "%ls: Wine could not set the new process up (error %lu, start %d of %d); it is started again\n",
-                 program.c_str(), error, start, kStarts);
-    std::fflush(stderr);
-  }
+  STARTUPINFOW startup{.cb = sizeof startup};
+  PROCESS_INFORMATION process{};
+  const bool started = CreateProcessW(program.c_str(), command.empty() ? nullptr : command.data(), nullptr, nullptr,
+                                      FALSE, 0, nullptr, folder, &startup, &process);
+  const DWORD error = started ? ERROR_SUCCESS : GetLastError();
+  Require(started, std::wstring{what} + L" (error " + std::to_wstring(error) + L")");
+  const UniqueKernelHandle thread{process.hThread};
+  if (threadId) *threadId = process.dwThreadId;
+  return UniqueKernelHandle{process.hProcess};
 }
 
 UniqueKernelHandle StartThisProgramAgain() {

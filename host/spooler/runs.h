@@ -18,10 +18,9 @@ Run TakeRun(std::wstring_view program);
 // Whether it is running, or has left a run that nobody took.
 bool WasStarted(std::wstring_view program);
 
-// Starts a program, in the folder given or in this one's, as CreateProcessW does, and gives its process. Under load,
-// Wine now and then fails to set a new process up, which then ends before any of its code has run, and CreateProcessW
-// gives ERROR_INTERNAL_ERROR: that start is made once more, and said on the standard error. Any other failure throws
-// `what`. `threadId`, when given, gets the id of its first thread.
+// Starts a program, in the folder given or in this one's, as CreateProcessW does, and gives its process; a failure
+// throws `what`, with the error. `threadId`, when given, gets the id of its first thread. Wine gives
+// ERROR_INTERNAL_ERROR for a new process that died while Wine set it up: see the runner's word on shared user data.
 UniqueKernelHandle StartProcess(const std::wstring& program, std::wstring command, const wchar_t* folder,
                                 const wchar_t* what, DWORD* threadId = nullptr);
 // Starts this program once more, which tells by its environment what part to play there. Gives its process.

@@ -216,8 +216,7 @@ TEST(User, ClosesWhatATestLeavesOpen) {
 
 namespace refusing {
 
-// CreateProcessW as Wine's under load, which now and then cannot set the new process up: the first `refusals` calls
-// fail with `error`.
+// CreateProcessW refusing: the first `refusals` calls fail with `error`.
 const ImportPatch* patch = nullptr;
 int refusals = 0;
 DWORD error = 0;
@@ -238,8 +237,8 @@ BOOL WINAPI CreateProcessW(const wchar_t* program, wchar_t* command, SECURITY_AT
 
 }  // namespace refusing
 
-// Only a start that Wine could not set up is made again, and no more than three times in all.
-TEST(StartProcess, StartsAgainWhereWineCouldNotSetTheProcessUpAndNowhereElse) {
+// A start that fails is a fault to be seen, whatever the error, and is not made again.
+TEST(StartProcess, StartsOnceAndThrowsWhenTheStartFails) {
   wchar_t system[MAX_PATH]{};
   ASSERT_NE(GetSystemDirectoryW(system, MAX_PATH), 0u);
   const std::wstring cmd = std::wstring{system} + L"\\cmd.exe";
@@ -252,11 +251,8 @@ TEST(StartProcess, StartsAgainWhereWineCouldNotSetTheProcessUpAndNowhereElse) {
     int calls;
   } kCases[] = {
       {0, 0, true, 1},
-      {1, ERROR_INTERNAL_ERROR, true, 2},
-      {2, ERROR_INTERNAL_ERROR, true, 3},
-      {3, ERROR_INTERNAL_ERROR, false, 3},
+      {1, ERROR_INTERNAL_ERROR, false, 1},
       {1, ERROR_FILE_NOT_FOUND, false, 1},
-      {1, ERROR_ACCESS_DENIED, false, 1},
   };
   for (const auto& [refusals, error, started, calls] : kCases) {
     SCOPED_TRACE(testing::Message() << refusals << " refusals with error " << error);
