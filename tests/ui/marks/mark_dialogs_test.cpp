@@ -12,6 +12,7 @@
 #include "core/dictionary.h"
 #include "host/ui/sheets.h"
 #include "printer/driver_devmode.h"
+#include "tests/support/user_items.h"
 #include "tests/ui/marks/mark_sheet.h"
 #include "ui/framework/ids/control_ids.h"
 #include "vqui.h"
@@ -253,32 +254,6 @@ TEST_F(MarkDialogs, TheTintBlockLockKeepsTintBlocksAsTheAdministratorSetThemAndS
   EXPECT_TRUE(editor[IDC_DEFAULT].Usable());
   editor.Cancel();
   security.Cancel();
-}
-
-// Takes the list of one function out of the user's items as they are stored, as a store that an older driver or
-// another program wrote may lack it. They are kept in the printer's data under the name of their file.
-void DropStoredList(const host::Printer& printer, FunctionID function) {
-  std::wstring name = printer.files().Key(L"UCFX");
-  DWORD type = 0;
-  DWORD size = 0;
-  GetPrinterDataW(printer.handle(), name.data(), &type, nullptr, 0, &size);
-  std::string document(size, '\0');
-  ASSERT_EQ(
-      GetPrinterDataW(printer.handle(), name.data(), &type, reinterpret_cast<BYTE*>(document.data()), size, &size),
-      ERROR_SUCCESS);
-  const std::string attribute = " a=\"" + std::to_string(function) + '"';
-  const auto isTheList = [&](size_t at) {
-    return document.substr(at, document.find('>', at) - at).find(attribute) != std::string::npos;
-  };
-  size_t list = document.find("<F ");
-  while (list != std::string::npos && !isTheList(list)) list = document.find("<F ", list + 1);
-  ASSERT_NE(list, std::string::npos) << function;
-  const size_t end = document.find("</F>", list);
-  ASSERT_NE(end, std::string::npos);
-  document.erase(list, end + 4 - list);
-  ASSERT_EQ(SetPrinterDataW(printer.handle(), name.data(), type, reinterpret_cast<BYTE*>(document.data()),
-                            static_cast<DWORD>(document.size())),
-            ERROR_SUCCESS);
 }
 
 class MarkDefaults : public testing::TestWithParam<MarkControls> {

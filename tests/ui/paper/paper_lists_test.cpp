@@ -10,11 +10,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "core/dictionary.h"
 #include "core/model_names.h"
 #include "core/xml/nodes.h"
 #include "host/ui/sheets.h"
 #include "printer/driver_devmode.h"
 #include "tests/support/second_process.h"
+#include "tests/support/user_items.h"
 #include "ui/framework/ids/control_ids.h"
 #include "ui/pages/paper/paper_size_data.h"
 
@@ -341,26 +343,6 @@ class PaperPairs : public testing::Test {
     Close(sheet);
   }
 
-  // Takes the user's papers of one list out of the store, as an older registration could leave them in the other
-  // alone. The user's papers are kept in the printer's data under the name of their file.
-  static void DropStoredList(const host::Printer& printer, const char* function) {
-    std::wstring name = printer.files().Key(L"UCFX");
-    DWORD type = 0;
-    DWORD size = 0;
-    GetPrinterDataW(printer.handle(), name.data(), &type, nullptr, 0, &size);
-    std::string document(size, '\0');
-    ASSERT_EQ(
-        GetPrinterDataW(printer.handle(), name.data(), &type, reinterpret_cast<BYTE*>(document.data()), size, &size),
-        ERROR_SUCCESS);
-    const size_t list = document.rfind("<F", document.find(std::string{R"( a=")"} + function + '"'));
-    const size_t end = document.find("</F>", list);
-    ASSERT_TRUE(list != std::string::npos && end != std::string::npos) << function;
-    document.erase(list, end + 4 - list);
-    ASSERT_EQ(SetPrinterDataW(printer.handle(), name.data(), type, reinterpret_cast<BYTE*>(document.data()),
-                              static_cast<DWORD>(document.size())),
-              ERROR_SUCCESS);
-  }
-
   static constexpr auto kNotSaved = L"The paper sizes could not be saved.";
   static constexpr auto kGone =
       L"This paper size is no longer stored: it was deleted elsewhere. The change was not saved.";
@@ -634,7 +616,8 @@ TEST_F(PaperPairs, LeftInThePaperSizesAloneByAnOlderRegistrationCanBeDeleted) {
     Register(sheet, L"Card", 900, 1400);
     Close(sheet);
   }
-  DropStoredList(printer, "203");
+  // An older registration could leave a paper in the other list alone.
+  DropStoredList(printer, FID_OUTPUT_PAPER_SIZE);
   {
     host::DocumentSheet sheet{printer};
     ASSERT_THAT(sheet[IDC_OUTPUT_SIZE].Items(), Not(Contains(L"Card")));
@@ -659,7 +642,7 @@ TEST_F(PaperPairs, LeftInTheOutputPapersAloneKeepTheirNumberFromANewOne) {
     Register(sheet, L"Slip", 1000, 1500);
     Close(sheet);
   }
-  DropStoredList(printer, "200");
+  DropStoredList(printer, FID_PAPER_SIZE);
   {
     host::DocumentSheet sheet{printer};
     ASSERT_THAT(sheet[IDC_PAPER_SIZE].Items(), Not(Contains(L"Slip")));
